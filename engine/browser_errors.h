@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/browser_error.h"
+#include "platform/error/error.h"
+#include "platform/url/url.h"
+
+namespace lumora {
+
+// Raised by the latest-version metadata client.
+class BrowserLatestMetadataErrors final : public BrowserError {
+ public:
+  enum class Case { cantDecodeResponse, noResponseData, cantGetMetadata };
+  static constexpr int64_t kErrorCodeBase = 100;
+
+  static BrowserLatestMetadataErrors cantDecodeResponse(Error decodeError);
+  static BrowserLatestMetadataErrors noResponseData(int64_t statusCode);
+  static BrowserLatestMetadataErrors cantGetMetadata();
+
+  Case kind() const { return kind_; }
+  const std::optional<Error>& decodeError() const { return error_; }
+  int64_t statusCode() const { return statusCode_; }
+
+  int64_t errorCode() const override;
+  int64_t errorCodeBase() const override { return kErrorCodeBase; }
+  std::string errorDescription() const override;
+  const char* typeName() const override { return "BrowserLatestMetadataErrors"; }
+
+ private:
+  explicit BrowserLatestMetadataErrors(Case kind) : kind_(kind) {}
+  Case kind_;
+  std::optional<Error> error_;
+  int64_t statusCode_ = 0;
+};
+
+// Raised by the package download. The per-case numbers do not follow the declaration order.
+class BrowserDownloadErrors final : public BrowserError {
+ public:
+  enum class Case {
+    downloadFailed,
+    movingFileFailed,
+    badLocationURI,
+    cantCalculateMD5,
+    genericError,
+  };
+  static constexpr int64_t kErrorCodeBase = 200;
+
+  static BrowserDownloadErrors downloadFailed(Error error);
+  static BrowserDownloadErrors movingFileFailed(Error error);
+  static BrowserDownloadErrors badLocationURI() { return BrowserDownloadErrors(Case::badLocationURI); }
+  static BrowserDownloadErrors cantCalculateMD5() { return BrowserDownloadErrors(Case::cantCalculateMD5); }
+  static BrowserDownloadErrors genericError() { return BrowserDownloadErrors(Case::genericError); }
+
+  Case kind() const { return kind_; }
+  const std::optional<Error>& error() const { return error_; }
+
+  int64_t errorCode() const override;
+  int64_t errorCodeBase() const override { return kErrorCodeBase; }
+  std::string errorDescription() const override;
+  const char* typeName() const override { return "BrowserDownloadErrors"; }
+
+ private:
+  explicit BrowserDownloadErrors(Case kind) : kind_(kind) {}
+  Case kind_;
+  std::optional<Error> error_;
+};
+
+// Raised by the package unarchiver. Payload-free; errorCode is the declaration position from 1.
+class BrowserUnarchiverErrors final : public BrowserError {
+ public:
+  enum class Case {
+    noExpectedZIP = 1,
+    zipDoesNotContainPackageDirectory,
+    packageDoesNotContain7zaExecutable,
+    couldntMake7zaExecutable,
+    packageDoesNotContainBrowser7z,
+    couldntProduceBrowserApp,
+  };
+  static constexpr int64_t kErrorCodeBase = 300;
+
+  BrowserUnarchiverErrors(Case kind) : kind_(kind) {}  // NOLINT: a case is the value
+
+  Case kind() const { return kind_; }
+  bool operator==(const BrowserUnarchiverErrors& other) const { return kind_ == other.kind_; }
+
+  int64_t errorCode() const override { return static_cast<int64_t>(kind_); }
+  int64_t errorCodeBase() const override { return kErrorCodeBase; }
+  std::string errorDescription() const override;
+  const char* typeName() const override { return "BrowserUnarchiverErrors"; }
+
+ private:
+  Case kind_;
+};
+
+// The installation vocabulary; the only error type that crosses between the two programs, as
+// ("org.lumora.browserInstallErrors", errorCode) without a description.
+class BrowserInstallErrors final : public BrowserError {
+ public:
+  enum class Case {
+    updateScriptNotFound,
+    authorizedScriptFailed,
+    notStarted,
+    wrongError,
+    noVersionsFound,
+    updateScriptOther,
+    authorizationNotGiven,
+    blessError,
+    xpcInvalidated,
+    xpcInterrupted,
+    cantDeserialize,
+  };
+  static constexpr int64_t kErrorCodeBase = 400;
+
+  BrowserInstallErrors(Case kind);  // NOLINT: payload-free cases convert; see the two below
+  static BrowserInstallErrors updateScriptNotFound(Url url);
+  // `wrappedError` must hold a BrowserError.
+  static BrowserInstallErrors authorizedScriptFailed(const BrowserError& wrappedError);
+  template <typename E>
+    requires std::is_base_of_v<BrowserError, E>
+  static BrowserInstallErrors authorizedScriptFailed(const E& wrappedError) {
+    BrowserInstallErrors value(Case::authorizedScriptFailed);
+    value.wrapped_ = Error(wrappedError);
+    return value;
+  }
+
+  Case kind() const { return kind_; }
+  const std::optional<Url>& url() const { return url_; }
+  // The wrapped error of authorizedScriptFailed, else nullptr.
+  const BrowserError* wrappedError() const;
+  bool operator==(const BrowserInstallErrors& other) const;
+
+  int64_t errorCode() const override;
+  int64_t errorCodeBase() const override { return kErrorCodeBase; }
+  std::string errorDescription() const override;
+  const char* typeName() const override { return "BrowserInstallErrors"; }
+  PortableError portable() const override;
+
+ private:
+  Case kind_;
+  std::optional<Url> url_;
+  std::optional<Error> wrapped_;
+};
+
+// Raised by bundle inspection and, through it, by the unarchiver and the engine.
+class BrowserBundleErrors final : public BrowserError {
+ public:
+  enum class Case {
+    noBundle = 1,
+    noBundleID,
+    wrongBundleID,
+    noInfoDictionary,
+    noShortVersionStringInInfoDictionary,
+  };
+  static constexpr int64_t kErrorCodeBase = 500;
+
+  static BrowserBundleErrors noBundle(Url at);
+  static BrowserBundleErrors noBundleID(Url forBundleAt);
+  static BrowserBundleErrors wrongBundleID(std::string got, std::string expected);
+  static BrowserBundleErrors noInfoDictionary(Url forBundleAt);
+  static BrowserBundleErrors noShortVersionStringInInfoDictionary(Url forBundleAt);
+
+  Case kind() const { return kind_; }
+  const std::optional<Url>& url() const { return url_; }
+  const std::string& got() const { return got_; }
+  const std::string& expected() const { return expected_; }
+
+  int64_t errorCode() const override { return static_cast<int64_t>(kind_); }
+  int64_t errorCodeBase() const override { return kErrorCodeBase; }
+  std::string errorDescription() const override;
+  const char* typeName() const override { return "BrowserBundleErrors"; }
+
+ private:
+  BrowserBundleErrors(Case kind, std::optional<Url> url) : kind_(kind), url_(std::move(url)) {}
+  Case kind_;
+  std::optional<Url> url_;
+  std::string got_;
+  std::string expected_;
+};
+
+}  // namespace lumora

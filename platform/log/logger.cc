@@ -1,0 +1,100 @@
+#include "platform/log/logger.h"
+
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/log/journal_sink.h"
+
+namespace lumora {
+namespace {
+
+const char* levelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::debug: return "debug";
+    case LogLevel::info: return "info";
+    case LogLevel::error: return "error";
+  }
+  return "?";
+}
+
+// Standard error through spdlog, which keeps lines whole across threads.
+class StderrSink final : public LogSink {
+ public:
+  StderrSink() : logger_("lumora", std::make_shared<spdlog::sinks::stderr_sink_mt>()) {
+    logger_.set_pattern("%Y-%m-%d %H:%M:%S.%e [%t] %v");
+  }
+  void write(const LogRecord& record) override {
+    logger_.info("{} [{}:{}] {}", levelName(record.level), record.subsystem, record.category,
+                 record.message);
+  }
+
+ private:
+  spdlog::logger logger_;
+};
+
+struct Registry {
+  std::mutex mutex;
+  std::string defaultSubsystem = "org.lumora.webinstaller";
+  std::vector<std::shared_ptr<LogSink>> sinks;
+
+  Registry() {
+    // LUMORA_LOG_STDERR=0 silences standard error (the journal and added sinks still get lines).
+    const char* stderrSetting = std::getenv("LUMORA_LOG_STDERR");
+    if (!stderrSetting || std::string_view(stderrSetting) != "0") {
+      sinks.push_back(std::make_shared<StderrSink>());
+    }
+    if (auto journal = makeJournalSinkIfRunning()) sinks.push_back(journal);
+  }
+};
+
+// Lives until the process ends: loggers may write from detached threads during exit.
+Registry& registry() {
+  static Registry* instance = new Registry();
+  return *instance;
+}
+
+}  // namespace
+
+void addLogSink(std::shared_ptr<LogSink> sink) {
+  std::lock_guard lock(registry().mutex);
+  registry().sinks.push_back(std::move(sink));
+}
+
+void removeLogSink(const std::shared_ptr<LogSink>& sink) {
+  std::lock_guard lock(registry().mutex);
+  auto& sinks = registry().sinks;
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void setDefaultLogSubsystem(std::string subsystem) {
+  std::lock_guard lock(registry().mutex);
+  registry().defaultSubsystem = std::move(subsystem);
+}
+
+std::string defaultLogSubsystem() {
+  std::lock_guard lock(registry().mutex);
+  return registry().defaultSubsystem;
+}
+
+Logger::Logger(std::string category) : category_(std::move(category)) {}
+
+Logger::Logger(std::string subsystem, std::string category)
+    : subsystem_(std::move(subsystem)), category_(std::move(category)) {}
+
+void Logger::write(LogLevel level, std::string message) const {
+  std::vector<std::shared_ptr<LogSink>> sinks;
+  LogRecord record{subsystem_, category_, level, std::move(message)};
+  {
+    std::lock_guard lock(registry().mutex);
+    sinks = registry().sinks;
+    if (record.subsystem.empty()) record.subsystem = registry().defaultSubsystem;
+  }
+  for (const auto& sink : sinks) sink->write(record);
+}
+
+}  // namespace lumora

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/log/log_capture.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace {
+
+TEST(LoggerTest, WritesFormattedLinesWithSubsystemCategoryAndLevel) {
+  LogCapture capture;
+  Logger("WebInstallerManager").info("Setting state {}", "notStarted");
+  Logger("org.lumora.webinstaller.helper", "XPC").error("code {}", 42);
+
+  auto records = capture.records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].subsystem, defaultLogSubsystem());
+  EXPECT_EQ(records[0].category, "WebInstallerManager");
+  EXPECT_EQ(records[0].level, LogLevel::info);
+  EXPECT_EQ(records[0].message, "Setting state notStarted");
+  EXPECT_EQ(records[1].subsystem, "org.lumora.webinstaller.helper");
+  EXPECT_EQ(records[1].level, LogLevel::error);
+  EXPECT_EQ(records[1].message, "code 42");
+}
+
+TEST(LoggerTest, CaptureSeesLinesFromOtherThreadsAndStopsWhenGone) {
+  auto capture = std::make_unique<LogCapture>();
+  std::thread([] { Logger("Tessera").debug("from {}", "elsewhere"); }).join();
+  EXPECT_TRUE(capture->waitFor("Tessera", "from elsewhere"));
+  EXPECT_TRUE(capture->contains("Tessera", LogLevel::debug, "from elsewhere"));
+  capture.reset();
+  LogCapture later;
+  Logger("Tessera").info("after");
+  EXPECT_EQ(later.messages("Tessera"), std::vector<std::string>{"after"});
+}
+
+}  // namespace
+}  // namespace lumora

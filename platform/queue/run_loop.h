@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/queue/main_queue.h"
+
+namespace lumora {
+
+// A main queue driven by hand: the thread that calls run…() executes the queued blocks.
+// Tests and the console tools use it in place of the application's event loop.
+class RunLoop final : public MainQueue, public std::enable_shared_from_this<RunLoop> {
+ public:
+  RunLoop();
+
+  void async(Block block) override;
+  void asyncAfter(Duration delay, Block block) override;
+  bool isCurrent() const override;
+
+  // Runs blocks until `done` holds (checked before and after every block) or `timeout` passes;
+  // returns whether `done` held.
+  bool runUntil(const std::function<bool()>& done, Duration timeout);
+  // Runs blocks for the given time.
+  void runFor(Duration duration);
+  // Runs what is queued now, without waiting.
+  void drain();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Block> blocks_;
+  std::thread::id owner_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test under CTest. BUILD_DIR and extra CMake arguments may be given in the environment.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+
+build_dir=${BUILD_DIR:-build/asan}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON ${CMAKE_ARGS:-}
+cmake --build "$build_dir"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LUMORA_LOG_STDERR=${LUMORA_LOG_STDERR:-0}
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
