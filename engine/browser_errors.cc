@@ -18,14 +18,16 @@ struct CaseEntry {
 CaseEntry entry(BrowserLatestMetadataErrors::Case kind, int64_t statusCode) {
   using C = BrowserLatestMetadataErrors::Case;
   switch (kind) {
-    case C::cantDecodeResponse: return {1, "LatestMetadataError: cant decode response "};
+    case C::cantDecodeResponse:
+      return {1, "LatestMetadataError: cant decode response "};
     case C::noResponseData: {
       int64_t code = 4;
       if (statusCode >= 400 && statusCode <= 499) code = 2;
       if (statusCode >= 500 && statusCode <= 599) code = 3;
       return {code, "LatestMetadataError: no response data, got status code: "};
     }
-    case C::cantGetMetadata: return {5, "LatestMetadataError: cant get metadata"};
+    case C::cantGetMetadata:
+      return {5, "LatestMetadataError: cant get metadata"};
   }
   return {0, ""};
 }
@@ -33,11 +35,16 @@ CaseEntry entry(BrowserLatestMetadataErrors::Case kind, int64_t statusCode) {
 CaseEntry entry(BrowserDownloadErrors::Case kind) {
   using C = BrowserDownloadErrors::Case;
   switch (kind) {
-    case C::downloadFailed: return {2, "DownloadError: download failed "};
-    case C::movingFileFailed: return {3, "DownloadError: moving file failed "};
-    case C::badLocationURI: return {1, "DownloadError: Bad Location URI"};
-    case C::cantCalculateMD5: return {4, "DownloadError: can't calculate MD5"};
-    case C::genericError: return {5, "DownloadError: generic error"};
+    case C::downloadFailed:
+      return {2, "DownloadError: download failed "};
+    case C::movingFileFailed:
+      return {3, "DownloadError: moving file failed "};
+    case C::badLocationURI:
+      return {1, "DownloadError: Bad Location URI"};
+    case C::cantCalculateMD5:
+      return {4, "DownloadError: can't calculate MD5"};
+    case C::genericError:
+      return {5, "DownloadError: generic error"};
   }
   return {0, ""};
 }
@@ -45,15 +52,18 @@ CaseEntry entry(BrowserDownloadErrors::Case kind) {
 std::string_view description(BrowserUnarchiverErrors::Case kind) {
   using C = BrowserUnarchiverErrors::Case;
   switch (kind) {
-    case C::noExpectedZIP: return "UnarchiveError: no expected .zip found";
+    case C::noExpectedZIP:
+      return "UnarchiveError: no expected .zip found";
     case C::zipDoesNotContainPackageDirectory:
       return "UnarchiveError: zip does not contain package directory";
     case C::packageDoesNotContain7zaExecutable:
       return "UnarchiveError: package does not contain 7za executable";
-    case C::couldntMake7zaExecutable: return "UnarchiveError: couldn't make 7za executable";
+    case C::couldntMake7zaExecutable:
+      return "UnarchiveError: couldn't make 7za executable";
     case C::packageDoesNotContainBrowser7z:
       return "UnarchiveError: package does not contain browser.7z";
-    case C::couldntProduceBrowserApp: return "UnarchiveError: couldn't produce Lumora Browser.app";
+    case C::couldntProduceBrowserApp:
+      return "UnarchiveError: couldn't produce Lumora Browser.app";
   }
   return "";
 }
@@ -62,17 +72,28 @@ std::string_view description(BrowserUnarchiverErrors::Case kind) {
 CaseEntry entry(BrowserInstallErrors::Case kind) {
   using C = BrowserInstallErrors::Case;
   switch (kind) {
-    case C::updateScriptNotFound: return {50, "Update script not found at "};
-    case C::authorizedScriptFailed: return {1000, "Authorized script failed error: "};
-    case C::notStarted: return {10, "Not Started"};
-    case C::wrongError: return {20, "Wrong Error"};
-    case C::noVersionsFound: return {30, "No Versions Found In Bundles"};
-    case C::updateScriptOther: return {40, "Update Script Other"};
-    case C::authorizationNotGiven: return {60, "No authorization given"};
-    case C::blessError: return {61, "Bless error"};
-    case C::xpcInvalidated: return {80, "XPC Invalidated"};
-    case C::xpcInterrupted: return {70, "XPC Interrupted"};
-    case C::cantDeserialize: return {90, "Cant Deserialize"};
+    case C::updateScriptNotFound:
+      return {50, "Update script not found at "};
+    case C::authorizedScriptFailed:
+      return {1000, "Authorized script failed error: "};
+    case C::notStarted:
+      return {10, "Not Started"};
+    case C::wrongError:
+      return {20, "Wrong Error"};
+    case C::noVersionsFound:
+      return {30, "No Versions Found In Bundles"};
+    case C::updateScriptOther:
+      return {40, "Update Script Other"};
+    case C::authorizationNotGiven:
+      return {60, "No authorization given"};
+    case C::blessError:
+      return {61, "Bless error"};
+    case C::xpcInvalidated:
+      return {80, "XPC Invalidated"};
+    case C::xpcInterrupted:
+      return {70, "XPC Interrupted"};
+    case C::cantDeserialize:
+      return {90, "Cant Deserialize"};
   }
   return {0, ""};
 }
@@ -80,10 +101,14 @@ CaseEntry entry(BrowserInstallErrors::Case kind) {
 std::string_view description(BrowserBundleErrors::Case kind) {
   using C = BrowserBundleErrors::Case;
   switch (kind) {
-    case C::noBundle: return "BundleError: No bundle at ";
-    case C::noBundleID: return "BundleError: No bundle ID for bundle at ";
-    case C::wrongBundleID: return "BundleError: Wrong bundle ID. Got '";
-    case C::noInfoDictionary: return "BundleError: No info dictionary for bundle at ";
+    case C::noBundle:
+      return "BundleError: No bundle at ";
+    case C::noBundleID:
+      return "BundleError: No bundle ID for bundle at ";
+    case C::wrongBundleID:
+      return "BundleError: Wrong bundle ID. Got '";
+    case C::noInfoDictionary:
+      return "BundleError: No info dictionary for bundle at ";
     case C::noShortVersionStringInInfoDictionary:
       return "BundleError: No short version string in info dictionary for bundle at ";
   }
@@ -116,7 +141,9 @@ BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata() {
   return BrowserLatestMetadataErrors(Case::cantGetMetadata);
 }
 
-int64_t BrowserLatestMetadataErrors::errorCode() const { return entry(kind_, statusCode_).code; }
+int64_t BrowserLatestMetadataErrors::errorCode() const {
+  return entry(kind_, statusCode_).code;
+}
 
 std::string BrowserLatestMetadataErrors::errorDescription() const {
   std::string text(entry(kind_, statusCode_).description);
@@ -139,7 +166,9 @@ BrowserDownloadErrors BrowserDownloadErrors::movingFileFailed(Error error) {
   return value;
 }
 
-int64_t BrowserDownloadErrors::errorCode() const { return entry(kind_).code; }
+int64_t BrowserDownloadErrors::errorCode() const {
+  return entry(kind_).code;
+}
 
 std::string BrowserDownloadErrors::errorDescription() const {
   std::string text(entry(kind_).description);
@@ -165,10 +194,14 @@ BrowserInstallErrors BrowserInstallErrors::updateScriptNotFound(Url url) {
 
 BrowserInstallErrors BrowserInstallErrors::authorizedScriptFailed(const BrowserError& wrapped) {
   // Rebuilds the wrapped value through its own type so that the copy keeps its dynamic type.
-  if (auto* e = dynamic_cast<const BrowserLatestMetadataErrors*>(&wrapped)) return authorizedScriptFailed(*e);
-  if (auto* e = dynamic_cast<const BrowserDownloadErrors*>(&wrapped)) return authorizedScriptFailed(*e);
-  if (auto* e = dynamic_cast<const BrowserUnarchiverErrors*>(&wrapped)) return authorizedScriptFailed(*e);
-  if (auto* e = dynamic_cast<const BrowserInstallErrors*>(&wrapped)) return authorizedScriptFailed(*e);
+  if (auto* e = dynamic_cast<const BrowserLatestMetadataErrors*>(&wrapped))
+    return authorizedScriptFailed(*e);
+  if (auto* e = dynamic_cast<const BrowserDownloadErrors*>(&wrapped))
+    return authorizedScriptFailed(*e);
+  if (auto* e = dynamic_cast<const BrowserUnarchiverErrors*>(&wrapped))
+    return authorizedScriptFailed(*e);
+  if (auto* e = dynamic_cast<const BrowserInstallErrors*>(&wrapped))
+    return authorizedScriptFailed(*e);
   return authorizedScriptFailed(dynamic_cast<const BrowserBundleErrors&>(wrapped));
 }
 

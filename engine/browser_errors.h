@@ -50,8 +50,12 @@ class BrowserDownloadErrors final : public BrowserError {
 
   static BrowserDownloadErrors downloadFailed(Error error);
   static BrowserDownloadErrors movingFileFailed(Error error);
-  static BrowserDownloadErrors badLocationURI() { return BrowserDownloadErrors(Case::badLocationURI); }
-  static BrowserDownloadErrors cantCalculateMD5() { return BrowserDownloadErrors(Case::cantCalculateMD5); }
+  static BrowserDownloadErrors badLocationURI() {
+    return BrowserDownloadErrors(Case::badLocationURI);
+  }
+  static BrowserDownloadErrors cantCalculateMD5() {
+    return BrowserDownloadErrors(Case::cantCalculateMD5);
+  }
   static BrowserDownloadErrors genericError() { return BrowserDownloadErrors(Case::genericError); }
 
   Case kind() const { return kind_; }
@@ -119,7 +123,7 @@ class BrowserInstallErrors final : public BrowserError {
   // `wrappedError` must hold a BrowserError.
   static BrowserInstallErrors authorizedScriptFailed(const BrowserError& wrappedError);
   template <typename E>
-    requires std::is_base_of_v<BrowserError, E>
+  requires std::is_base_of_v<BrowserError, E>
   static BrowserInstallErrors authorizedScriptFailed(const E& wrappedError) {
     BrowserInstallErrors value(Case::authorizedScriptFailed);
     value.wrapped_ = Error(wrappedError);

@@ -12,7 +12,9 @@ namespace {
 using IE = BrowserInstallErrors::Case;
 using UE = BrowserUnarchiverErrors::Case;
 
-Url fileUrl(const char* path) { return Url::fileURL(path); }
+Url fileUrl(const char* path) {
+  return Url::fileURL(path);
+}
 
 struct CodeCase {
   const char* name;
@@ -25,8 +27,9 @@ struct CodeCase {
 std::vector<CodeCase> codeTable() {
   auto notFound = PlatformError(error_domain::kPosix, 2, "No such file or directory");
   return {
-      {"decode", BrowserLatestMetadataErrors::cantDecodeResponse(PlatformError("JSON", 1, "bad json")), 1, 101,
-       "LatestMetadataError: cant decode response bad json"},
+      {"decode",
+       BrowserLatestMetadataErrors::cantDecodeResponse(PlatformError("JSON", 1, "bad json")), 1,
+       101, "LatestMetadataError: cant decode response bad json"},
       {"status 399", BrowserLatestMetadataErrors::noResponseData(399), 4, 104,
        "LatestMetadataError: no response data, got status code: 399"},
       {"status 400", BrowserLatestMetadataErrors::noResponseData(400), 2, 102,
@@ -49,8 +52,10 @@ std::vector<CodeCase> codeTable() {
        "DownloadError: download failed No such file or directory"},
       {"moving failed", BrowserDownloadErrors::movingFileFailed(notFound), 3, 203,
        "DownloadError: moving file failed No such file or directory"},
-      {"bad location", BrowserDownloadErrors::badLocationURI(), 1, 201, "DownloadError: Bad Location URI"},
-      {"md5", BrowserDownloadErrors::cantCalculateMD5(), 4, 204, "DownloadError: can't calculate MD5"},
+      {"bad location", BrowserDownloadErrors::badLocationURI(), 1, 201,
+       "DownloadError: Bad Location URI"},
+      {"md5", BrowserDownloadErrors::cantCalculateMD5(), 4, 204,
+       "DownloadError: can't calculate MD5"},
       {"generic", BrowserDownloadErrors::genericError(), 5, 205, "DownloadError: generic error"},
       {"no zip", BrowserUnarchiverErrors(UE::noExpectedZIP), 1, 301,
        "UnarchiveError: no expected .zip found"},
@@ -64,18 +69,22 @@ std::vector<CodeCase> codeTable() {
        "UnarchiveError: package does not contain browser.7z"},
       {"no app", BrowserUnarchiverErrors(UE::couldntProduceBrowserApp), 6, 306,
        "UnarchiveError: couldn't produce Lumora Browser.app"},
-      {"script", BrowserInstallErrors::updateScriptNotFound(*Url::parse("file:///tmp/update.sh")), 50, 450,
-       "Update script not found at file:///tmp/update.sh"},
-      {"wrapped", BrowserInstallErrors::authorizedScriptFailed(BrowserInstallErrors(IE::xpcInterrupted)),
-       1070, 1470, "Authorized script failed error: XPC Interrupted"},
+      {"script", BrowserInstallErrors::updateScriptNotFound(*Url::parse("file:///tmp/update.sh")),
+       50, 450, "Update script not found at file:///tmp/update.sh"},
+      {"wrapped",
+       BrowserInstallErrors::authorizedScriptFailed(BrowserInstallErrors(IE::xpcInterrupted)), 1070,
+       1470, "Authorized script failed error: XPC Interrupted"},
       {"wrapped bundle",
-       BrowserInstallErrors::authorizedScriptFailed(BrowserBundleErrors::wrongBundleID("a", "b")), 1003,
-       1403, "Authorized script failed error: BundleError: Wrong bundle ID. Got 'a', expected 'b'"},
+       BrowserInstallErrors::authorizedScriptFailed(BrowserBundleErrors::wrongBundleID("a", "b")),
+       1003, 1403,
+       "Authorized script failed error: BundleError: Wrong bundle ID. Got 'a', expected 'b'"},
       {"not started", BrowserInstallErrors(IE::notStarted), 10, 410, "Not Started"},
       {"wrong", BrowserInstallErrors(IE::wrongError), 20, 420, "Wrong Error"},
-      {"versions", BrowserInstallErrors(IE::noVersionsFound), 30, 430, "No Versions Found In Bundles"},
+      {"versions", BrowserInstallErrors(IE::noVersionsFound), 30, 430,
+       "No Versions Found In Bundles"},
       {"other", BrowserInstallErrors(IE::updateScriptOther), 40, 440, "Update Script Other"},
-      {"authorization", BrowserInstallErrors(IE::authorizationNotGiven), 60, 460, "No authorization given"},
+      {"authorization", BrowserInstallErrors(IE::authorizationNotGiven), 60, 460,
+       "No authorization given"},
       {"bless", BrowserInstallErrors(IE::blessError), 61, 461, "Bless error"},
       {"invalidated", BrowserInstallErrors(IE::xpcInvalidated), 80, 480, "XPC Invalidated"},
       {"interrupted", BrowserInstallErrors(IE::xpcInterrupted), 70, 470, "XPC Interrupted"},
@@ -88,8 +97,9 @@ std::vector<CodeCase> codeTable() {
        "BundleError: Wrong bundle ID. Got 'Org.Other', expected 'org.lumora.browser'"},
       {"no info", BrowserBundleErrors::noInfoDictionary(fileUrl("/tmp/a.app")), 4, 504,
        "BundleError: No info dictionary for bundle at file:///tmp/a.app"},
-      {"no version", BrowserBundleErrors::noShortVersionStringInInfoDictionary(fileUrl("/tmp/a.app")), 5,
-       505, "BundleError: No short version string in info dictionary for bundle at file:///tmp/a.app"},
+      {"no version",
+       BrowserBundleErrors::noShortVersionStringInInfoDictionary(fileUrl("/tmp/a.app")), 5, 505,
+       "BundleError: No short version string in info dictionary for bundle at file:///tmp/a.app"},
   };
 }
 
@@ -104,8 +114,9 @@ TEST(BrowserErrorsTest, CodesAndDescriptionsFollowTheTable) {
 }
 
 TEST(BrowserErrorsTest, PayloadFreeInstallCodesSurviveTheRoundTrip) {
-  for (auto kind : {IE::notStarted, IE::wrongError, IE::noVersionsFound, IE::updateScriptOther,
-                    IE::authorizationNotGiven, IE::blessError, IE::xpcInterrupted, IE::xpcInvalidated}) {
+  for (auto kind :
+       {IE::notStarted, IE::wrongError, IE::noVersionsFound, IE::updateScriptOther,
+        IE::authorizationNotGiven, IE::blessError, IE::xpcInterrupted, IE::xpcInvalidated}) {
     BrowserInstallErrors error(kind);
     PortableError portable = makeInstallNSError(error);
     EXPECT_EQ(portable.domain, "org.lumora.browserInstallErrors");
@@ -150,7 +161,8 @@ TEST(BrowserErrorsTest, OtherErrorsCrossWithTheirOwnDomainCodeAndDescription) {
 }
 
 TEST(BrowserErrorsTest, NestedErrorsKeepTheirValue) {
-  Error inner = PlatformError(error_domain::kUrl, -1009, "The Internet connection appears to be offline.");
+  Error inner =
+      PlatformError(error_domain::kUrl, -1009, "The Internet connection appears to be offline.");
   Error outer = BrowserDownloadErrors::downloadFailed(inner);
   const auto* download = outer.as<BrowserDownloadErrors>();
   ASSERT_NE(download, nullptr);

@@ -20,6 +20,8 @@ class MainQueueTestBase : public ::testing::Test {
     return loop->runUntil(done, timeout);
   }
 
+  void runFor(std::chrono::milliseconds duration) { loop->runFor(duration); }
+
   std::shared_ptr<RunLoop> loop;
 };
 

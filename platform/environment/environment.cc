@@ -7,9 +7,13 @@ namespace lumora {
 
 namespace environment {
 
-bool isFlagText(const char* value) { return value != nullptr && std::string_view(value) == "true"; }
+bool isFlagText(const char* value) {
+  return value != nullptr && std::string_view(value) == "true";
+}
 
-bool flag(std::string_view name) { return isFlagText(std::getenv(std::string(name).c_str())); }
+bool flag(std::string_view name) {
+  return isFlagText(std::getenv(std::string(name).c_str()));
+}
 
 std::filesystem::path homeDirectory() {
   const char* home = std::getenv("HOME");

@@ -9,7 +9,7 @@ TEST(EnvironmentTest, OnlyTheExactTextTrueIsAFlag) {
   struct Case {
     const char* value;
     bool expected;
-  } cases[] = {{"true", true},  {"TRUE", false},  {"True", false}, {"1", false},
+  } cases[] = {{"true", true},   {"TRUE", false},   {"True", false}, {"1", false},
                {" true", false}, {"true\n", false}, {"", false},     {nullptr, false}};
   for (const auto& c : cases) {
     EXPECT_EQ(environment::isFlagText(c.value), c.expected) << (c.value ? c.value : "(unset)");

@@ -55,8 +55,8 @@ inline constexpr const char* kCocoa = "NSCocoaErrorDomain";  // decoding and fil
 class Error {
  public:
   template <typename T>
-    requires std::is_base_of_v<ErrorValue, std::decay_t<T>>
-  Error(T&& value)  // NOLINT: any error value converts to Error
+  requires std::is_base_of_v<ErrorValue, std::decay_t<T>> Error(
+      T&& value)  // NOLINT: any error value converts to Error
       : value_(std::make_shared<const std::decay_t<T>>(std::forward<T>(value))) {}
 
   std::string localizedDescription() const { return value_->localizedDescription(); }

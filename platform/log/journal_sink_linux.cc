@@ -10,12 +10,9 @@ namespace {
 class JournalSink final : public LogSink {
  public:
   void write(const LogRecord& record) override {
-    int priority = record.level == LogLevel::error  ? 3
-                   : record.level == LogLevel::info ? 6
-                                                    : 7;
-    sd_journal_send("MESSAGE=%s", record.message.c_str(), "PRIORITY=%i", priority,
-                    "SUBSYSTEM=%s", record.subsystem.c_str(), "CATEGORY=%s",
-                    record.category.c_str(), nullptr);
+    int priority = record.level == LogLevel::error ? 3 : record.level == LogLevel::info ? 6 : 7;
+    sd_journal_send("MESSAGE=%s", record.message.c_str(), "PRIORITY=%i", priority, "SUBSYSTEM=%s",
+                    record.subsystem.c_str(), "CATEGORY=%s", record.category.c_str(), nullptr);
   }
 };
 

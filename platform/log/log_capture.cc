@@ -20,9 +20,13 @@ class LogCapture::Sink final : public LogSink {
   std::vector<LogRecord> records;
 };
 
-LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) { addLogSink(sink_); }
+LogCapture::LogCapture() : sink_(std::make_shared<Sink>()) {
+  addLogSink(sink_);
+}
 
-LogCapture::~LogCapture() { removeLogSink(sink_); }
+LogCapture::~LogCapture() {
+  removeLogSink(sink_);
+}
 
 std::vector<LogRecord> LogCapture::records() const {
   std::lock_guard lock(sink_->mutex);

@@ -15,7 +15,8 @@ class DispatchQueue {
   virtual ~DispatchQueue() = default;
 
   virtual void async(Block block) = 0;
-  // Queues the block once `delay` has passed; blocks still pending when the queue is gone never run.
+  // Queues the block once `delay` has passed; blocks still pending when the queue is gone never
+  // run.
   virtual void asyncAfter(Duration delay, Block block) = 0;
 };
 

@@ -60,8 +60,9 @@ void GlobalQueue::async(Block block) {
 }
 
 void GlobalQueue::asyncAfter(Duration delay, Block block) {
-  DelayedScheduler::shared().at(DelayedScheduler::Clock::now() + delay,
-                                [this, block = std::move(block)]() mutable { async(std::move(block)); });
+  DelayedScheduler::shared().at(
+      DelayedScheduler::Clock::now() + delay,
+      [this, block = std::move(block)]() mutable { async(std::move(block)); });
 }
 
 }  // namespace lumora

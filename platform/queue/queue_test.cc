@@ -86,11 +86,12 @@ TEST(RunLoopTest, RunsQueuedAndDelayedBlocksOnTheCallingThread) {
   std::vector<std::string> order;
   std::thread::id ranOn;
   loop->asyncAfter(30ms, [&] { order.push_back("delayed"); });
-  std::thread([&] { loop->async([&] {
-                      order.push_back("queued");
-                      ranOn = std::this_thread::get_id();
-                    }); })
-      .join();
+  std::thread([&] {
+    loop->async([&] {
+      order.push_back("queued");
+      ranOn = std::this_thread::get_id();
+    });
+  }).join();
   EXPECT_TRUE(loop->runUntil([&] { return order.size() == 2; }, 5s));
   EXPECT_EQ(order, (std::vector<std::string>{"queued", "delayed"}));
   EXPECT_EQ(ranOn, std::this_thread::get_id());

@@ -37,7 +37,9 @@ RepeatingTimer::RepeatingTimer(DispatchQueue& queue, Duration interval, Block ti
   arm(state_);
 }
 
-RepeatingTimer::~RepeatingTimer() { invalidate(); }
+RepeatingTimer::~RepeatingTimer() {
+  invalidate();
+}
 
 void RepeatingTimer::invalidate() {
   std::lock_guard lock(state_->mutex);

@@ -22,7 +22,9 @@ void RunLoop::asyncAfter(Duration delay, Block block) {
                                 });
 }
 
-bool RunLoop::isCurrent() const { return std::this_thread::get_id() == owner_; }
+bool RunLoop::isCurrent() const {
+  return std::this_thread::get_id() == owner_;
+}
 
 bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;

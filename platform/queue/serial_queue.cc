@@ -59,7 +59,9 @@ SerialQueue::~SerialQueue() {
   }
 }
 
-void SerialQueue::async(Block block) { core_->push(std::move(block)); }
+void SerialQueue::async(Block block) {
+  core_->push(std::move(block));
+}
 
 void SerialQueue::asyncAfter(Duration delay, Block block) {
   std::weak_ptr<Core> weak = core_;

@@ -19,7 +19,8 @@ bool isForbidden(char c) {
 }
 
 bool isUnreservedPathChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("-._~/!$&'()*+,;=:@").find(c) != std::string_view::npos;
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("-._~/!$&'()*+,;=:@").find(c) != std::string_view::npos;
 }
 
 int hexValue(char c) {
@@ -49,7 +50,8 @@ bool parseAuthority(std::string_view authority, std::string& host, std::optional
   if (!portText.empty()) {
     int value = 0;
     auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), value);
-    if (ec != std::errc() || end != portText.data() + portText.size() || value < 0 || value > 65535) {
+    if (ec != std::errc() || end != portText.data() + portText.size() || value < 0 ||
+        value > 65535) {
       return false;
     }
     port = value;

@@ -6,7 +6,8 @@ namespace lumora {
 namespace {
 
 TEST(UrlTest, ParsesTheParts) {
-  auto url = Url::parse("https://Update.Lumora.org:8443/api/getLatest/x/mac/?update=false&arch=x64");
+  auto url =
+      Url::parse("https://Update.Lumora.org:8443/api/getLatest/x/mac/?update=false&arch=x64");
   ASSERT_TRUE(url);
   EXPECT_EQ(url->scheme(), "https");
   EXPECT_EQ(url->host(), "update.lumora.org");

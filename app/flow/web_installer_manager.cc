@@ -1,0 +1,215 @@
+#include "app/flow/web_installer_manager.h"
+
+#include <filesystem>
+
+#include "app/flow/constants.h"
+#include "app/network/error_analytics_event.h"
+#include "app/package/file_locations.h"
+#include "platform/queue/global_queue.h"
+#include "platform/queue/main_queue.h"
+
+namespace lumora {
+
+std::shared_ptr<WebInstallerManager> WebInstallerManager::create(InstallerServices services,
+                                                                 ServerConfig servers) {
+  return std::shared_ptr<WebInstallerManager>(
+      new WebInstallerManager(std::move(services), std::move(servers)));
+}
+
+WebInstallerManager::WebInstallerManager(InstallerServices services, ServerConfig servers)
+    : services_(std::move(services)), servers_(std::move(servers)) {}
+
+WebInstallerManager::State WebInstallerManager::state() const {
+  std::lock_guard lock(mutex_);
+  return state_;
+}
+
+std::optional<GetLatestResponse> WebInstallerManager::latestMetadataResponse() const {
+  std::lock_guard lock(mutex_);
+  return latestMetadataResponse_;
+}
+
+std::optional<Url> WebInstallerManager::fallbackDMGURL() const {
+  std::lock_guard lock(mutex_);
+  return fallbackDMGURL_;
+}
+
+void WebInstallerManager::setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) {
+  std::lock_guard lock(mutex_);
+  delegate_ = std::move(delegate);
+}
+
+void WebInstallerManager::setState(State state) {
+  // Assigning, logging and queueing the notification under one lock keeps the published order
+  // the order of assignment, whichever threads assign.
+  std::lock_guard lock(mutex_);
+  state_ = state;
+  log_.info("Setting state {}", state.text());
+  std::weak_ptr<WebInstallerManager> weak = weak_from_this();
+  mainQueue()->async([weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    std::shared_ptr<WebInstallerDelegate> delegate;
+    {
+      std::lock_guard lock(self->mutex_);
+      delegate = self->delegate_.lock();
+    }
+    if (delegate) delegate->stateDidChange();
+  });
+}
+
+void WebInstallerManager::startDownloadInBackground() {
+  if (services_.tessera) services_.tessera->start(services_.analytics->appInstanceUUID());
+  log_.info("Starting download in background");
+  auto self = shared_from_this();
+  GlobalQueue::userInitiated().async([self] { self->runPreparationPipeline(); });
+  GlobalQueue::userInitiated().async([self] {
+    auto url = self->services_.latestMetadata->fetchFallbackDMGURL();
+    std::lock_guard lock(self->mutex_);
+    self->fallbackDMGURL_ = std::move(url);
+  });
+}
+
+void WebInstallerManager::runPreparationPipeline() {
+  auto self = shared_from_this();
+  setState(State::downloading(0));
+
+  ProcessorType processor = services_.processorDetection->detectCurrentProcessor();
+  Url latestURL = constants::latestVersionURL(processor, servers_.updateServer);
+
+  auto response = services_.latestMetadata->fetchLatestMetadata(latestURL);
+  if (!response) return handleError(response.error());
+  {
+    std::lock_guard lock(mutex_);
+    latestMetadataResponse_ = *response;
+  }
+  services_.analytics->setBrowserVersionInstalling(response->Version);
+
+  auto package = services_.downloader->downloadBrowser(
+      response->LocationUri, response->MD5,
+      [self](double ratio) { self->setState(State::downloading(ratio)); });
+  if (!package) return handleError(package.error());
+
+  if (services_.tessera) {
+    services_.tessera->waitUntilFinished(
+        [self](double ratio) { self->setState(State::waitingForTessera(ratio)); });
+  }
+
+  setState(State::unzippingMainZip(0));
+  auto unpacked = services_.unarchiver->unarchiveMainZip(
+      *package, [self](double ratio) { self->setState(State::unzippingMainZip(ratio)); });
+  if (!unpacked) return handleError(unpacked.error());
+
+  auto app = services_.unarchiver->unarchiveBrowserVia7Z(
+      unpacked->sevenZaExecutable, unpacked->browserArchive,
+      [self](double ratio) { self->setState(State::unarchivingBrowserVia7Z(ratio)); });
+  if (!app) return handleError(app.error());
+
+  setState(State::readyToInstall());
+  serialQueue_.async([self, app = *app] {
+    self->appFileURLToInstall_ = app;
+    self->tryInstall();
+  });
+}
+
+void WebInstallerManager::userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) {
+  auto marker = file_locations::browserDataFolder() / "qa_crash_on_install";
+  std::error_code ignored;
+  if (std::filesystem::exists(marker, ignored)) {
+    log_.error("Purposely crashing because of QA file.");
+    __builtin_trap();
+  }
+  auto self = shared_from_this();
+  GlobalQueue::userInitiated().async([self, openAtStartup, addToDock, setAsDefault] {
+    self->serialQueue_.async([self, openAtStartup, addToDock, setAsDefault] {
+      self->applyChoices(openAtStartup, addToDock, setAsDefault);
+    });
+  });
+}
+
+void WebInstallerManager::applyChoices(bool openAtStartup, bool addToDock, bool setAsDefault) {
+  openBrowserAtStartup_ = openAtStartup;
+  addToDock_ = addToDock;
+  setAsDefault_ = setAsDefault;
+  allowedToInstall_ = true;
+  services_.analytics->log({AnalyticsCategory::webInstaller, AnalyticsObject::addToDock,
+                            AnalyticsAction::click, addToDock ? "1" : "0"});
+  services_.analytics->log({AnalyticsCategory::webInstaller, AnalyticsObject::setDefault,
+                            AnalyticsAction::click, setAsDefault ? "1" : "0"});
+  tryInstall();
+}
+
+void WebInstallerManager::tryInstall() {
+  if (!appFileURLToInstall_) {
+    log_.error("Can't install yet, because the file hasn't been downloaded");
+    return;
+  }
+  if (!allowedToInstall_) {
+    log_.error("Can't install yet, because user hasn't tapped install yet");
+    return;
+  }
+  auto self = shared_from_this();
+  setState(State::installing(0));
+
+  auto& detector = *services_.browserRunningDetector;
+  if (auto running = detector.findRunningBrowser()) {
+    detector.askUserToQuitBrowser(*running);
+    detector.semaphore().acquire();
+  }
+
+  auto installed = services_.installer->install(
+      *appFileURLToInstall_, [self](double ratio) { self->setState(State::installing(ratio)); });
+  if (!installed) return handleError(installed.error());
+  const Url appURL = installed->appFileURL;
+  setState(State::finished(installed->isReinstall()));
+
+  if (openBrowserAtStartup_) services_.loginItems->addLoginItem(appURL);
+  if (addToDock_) {
+    if (auto docked = services_.dock->addBrowserToDock(appURL); !docked) {
+      return handleError(docked.error());
+    }
+  }
+  if (!setAsDefault_) return finish();
+
+  std::weak_ptr<WebInstallerManager> weak = self;
+  auto requested = services_.defaultBrowser->setBrowserAsDefault(appURL, [weak] {
+    if (auto manager = weak.lock()) manager->finish();
+  });
+  if (!requested) handleError(requested.error());
+}
+
+void WebInstallerManager::finish() {
+  log_.info("Finished. Opening app");
+  // A failure to open the browser does not stop the installer from quitting.
+  (void)services_.processRunner->runProcess("/usr/bin/open",
+                                            {constants::kInstalledApplicationPath});
+  mainQueue()->async([shell = services_.shell] { shell->terminate(); });
+}
+
+void WebInstallerManager::handleError(const Error& error) {
+  log_.error("Got error {}", error.localizedDescription());
+  if (auto event = errorAnalyticsEvent(error)) services_.analytics->log(*event);
+  std::weak_ptr<WebInstallerManager> weak = weak_from_this();
+  mainQueue()->async([weak] {
+    if (auto self = weak.lock()) self->showInstallFailedAlert();
+  });
+}
+
+void WebInstallerManager::showInstallFailedAlert() {
+  auto fallback = fallbackDMGURL();
+  auto& shell = *services_.shell;
+  if (!fallback) {
+    shell.runCriticalAlert({"Browser could not be installed", constants::kProductWord, "Ok"});
+    shell.terminate();
+    return;
+  }
+  int response = shell.runCriticalAlert(
+      {"Browser could not be installed", constants::kProductWord, "Download DMG"});
+  if (response == kAlertFirstButtonReturn) {
+    log_.info("Users clicked download full installer");
+    shell.openURL(*fallback);
+    shell.terminate();
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/flow/installer_services.h"
+#include "app/flow/server_config.h"
+#include "app/flow/web_installer_state.h"
+#include "app/network/get_latest_response.h"
+#include "platform/error/error.h"
+#include "platform/log/logger.h"
+#include "platform/queue/serial_queue.h"
+#include "platform/url/url.h"
+
+namespace lumora {
+
+// The observer of the manager's state; always called on the main queue.
+class WebInstallerDelegate {
+ public:
+  virtual ~WebInstallerDelegate() = default;
+  virtual void stateDidChange() = 0;
+};
+
+// The spine of the installer: runs the preparation pipeline in the background, waits for the
+// install press, installs, applies the options, opens the browser and quits. One instance
+// lives for the whole run; make it with create().
+class WebInstallerManager : public std::enable_shared_from_this<WebInstallerManager> {
+ public:
+  using State = WebInstallerState;
+
+  static std::shared_ptr<WebInstallerManager> create(
+      InstallerServices services, ServerConfig servers = ServerConfig::fromBuild());
+  WebInstallerManager(const WebInstallerManager&) = delete;
+  WebInstallerManager& operator=(const WebInstallerManager&) = delete;
+
+  // Main queue. Starts attribution, the pipeline and the fallback look-up; returns at once.
+  void startDownloadInBackground();
+  // Main queue. Records the choices and the permission to install; may start installation.
+  void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault);
+
+  State state() const;
+  std::optional<GetLatestResponse> latestMetadataResponse() const;
+  std::optional<Url> fallbackDMGURL() const;
+  void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate);
+
+ private:
+  WebInstallerManager(InstallerServices services, ServerConfig servers);
+
+  void setState(State state);
+  void runPreparationPipeline();
+  void applyChoices(bool openAtStartup, bool addToDock, bool setAsDefault);
+  void tryInstall();
+  void finish();
+  void handleError(const Error& error);
+  void showInstallFailedAlert();
+
+  const InstallerServices services_;
+  const ServerConfig servers_;
+  const Logger log_{"WebInstallerManager"};
+
+  // Read on the main queue, written on pipeline and service threads.
+  mutable std::mutex mutex_;
+  State state_ = State::notStarted();
+  std::weak_ptr<WebInstallerDelegate> delegate_;
+  std::optional<GetLatestResponse> latestMetadataResponse_;
+  std::optional<Url> fallbackDMGURL_;
+
+  // Touched only on serialQueue_, which orders both triggers of tryInstall.
+  std::optional<Url> appFileURLToInstall_;
+  bool allowedToInstall_ = false;
+  bool openBrowserAtStartup_ = false;
+  bool addToDock_ = false;
+  bool setAsDefault_ = false;
+
+  SerialQueue serialQueue_{"org.lumora.webinstaller.webinstallermanager"};
+};
+
+}  // namespace lumora

@@ -1,0 +1,433 @@
+#include "app/flow/web_installer_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/browser_errors.h"
+#include "engine/process_errors.h"
+#include "platform/log/log_capture.h"
+#include "testing/fake_installer_services.h"
+#include "testing/main_queue_test_base.h"
+#include "testing/scratch_dir.h"
+
+namespace lumora {
+
+void PrintTo(const WebInstallerState& state, std::ostream* out) {
+  *out << state.text();
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FakeInstallerServices;
+using testing::Gate;
+using State = WebInstallerState;
+
+constexpr const char* kCategory = "WebInstallerManager";
+
+// Records what the delegate saw, and whether it was called on the main queue.
+class RecordingDelegate : public WebInstallerDelegate {
+ public:
+  explicit RecordingDelegate(WebInstallerManager* manager) : manager_(manager) {}
+  void stateDidChange() override {
+    if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
+    seen.push_back(manager_->state());
+  }
+  std::vector<State> seen;
+  bool calledOffMainQueue = false;
+
+ private:
+  WebInstallerManager* manager_;
+};
+
+class WebInstallerManagerTest : public testing::MainQueueTestBase {
+ protected:
+  void SetUp() override { setenv("HOME", home.path().c_str(), 1); }
+
+  std::shared_ptr<WebInstallerManager> makeManager() {
+    ServerConfig servers;
+    servers.updateServer = "http://127.0.0.1:9";
+    manager = WebInstallerManager::create(fakes.services(), servers);
+    delegate = std::make_shared<RecordingDelegate>(manager.get());
+    manager->setDelegate(delegate);
+    return manager;
+  }
+
+  bool waitForTermination() {
+    return runUntil([&] { return fakes.shell->terminateCount > 0; });
+  }
+  bool waitForAlert() {
+    return runUntil([&] { return !fakes.shell->alerts.empty(); });
+  }
+
+  std::vector<std::string> publishedStates() const {
+    std::vector<std::string> states;
+    const std::string prefix = "Setting state ";
+    for (const auto& message : logs.messages(kCategory)) {
+      if (message.starts_with(prefix)) states.push_back(message.substr(prefix.size()));
+    }
+    return states;
+  }
+
+  testing::ScratchDir home;
+  LogCapture logs;
+  FakeInstallerServices fakes;
+  std::shared_ptr<WebInstallerManager> manager;
+  std::shared_ptr<RecordingDelegate> delegate;
+};
+
+TEST_F(WebInstallerManagerTest, InstallPressedBeforeThePackageIsReadyInstallsWhenPreparationEnds) {
+  Gate download;
+  fakes.downloader->gate = &download;
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, true, false);
+
+  ASSERT_TRUE(
+      logs.waitFor(kCategory, "Can't install yet, because the file hasn't been downloaded"));
+  EXPECT_EQ(fakes.installer->installCount, 0);
+  download.open();
+
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.installer->installCount, 1);
+  EXPECT_EQ(manager->state(), State::finished(false));
+  auto calls = fakes.runner->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].launchPath, "/usr/bin/open");
+  EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"/Applications/Lumora Browser.app"});
+  EXPECT_TRUE(logs.contains(kCategory, LogLevel::info, "Finished. Opening app"));
+  EXPECT_EQ(fakes.dock->count, 1);
+  EXPECT_EQ(fakes.loginItems->count, 0);
+  EXPECT_EQ(fakes.defaultBrowser->count, 0);
+  EXPECT_FALSE(fakes.shell->calledOffMainQueue);
+}
+
+TEST_F(WebInstallerManagerTest, ReadyBeforeThePressWaitsForIt) {
+  makeManager()->startDownloadInBackground();
+  ASSERT_TRUE(logs.waitFor(kCategory, "Can't install yet, because user hasn't tapped install yet"));
+  EXPECT_TRUE(logs.contains(kCategory, LogLevel::error,
+                            "Can't install yet, because user hasn't tapped install yet"));
+  runFor(50ms);
+  EXPECT_EQ(manager->state(), State::readyToInstall());
+  EXPECT_EQ(fakes.installer->installCount, 0);
+
+  manager->userTappedInstall(true, false, false);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.installer->installCount, 1);
+  EXPECT_EQ(fakes.loginItems->count, 1);
+  EXPECT_EQ(fakes.dock->count, 0);
+}
+
+TEST_F(WebInstallerManagerTest, InstallationRunsExactlyOnceWhenPressAndPreparationRace) {
+  for (int round = 0; round < 150; ++round) {
+    FakeInstallerServices roundFakes;
+    ServerConfig servers;
+    servers.updateServer = "http://127.0.0.1:9";
+    auto roundManager = WebInstallerManager::create(roundFakes.services(), servers);
+    roundManager->startDownloadInBackground();
+    if (round % 3 == 1) std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
+    roundManager->userTappedInstall(false, false, false);
+    ASSERT_TRUE(runUntil([&] { return roundFakes.shell->terminateCount > 0; }))
+        << "round " << round;
+    runFor(1ms);
+    ASSERT_EQ(roundFakes.installer->installCount, 1) << "round " << round;
+  }
+}
+
+TEST_F(WebInstallerManagerTest, PublishesEveryStateInOrderOnTheMainQueue) {
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, false);
+  ASSERT_TRUE(waitForTermination());
+  runFor(20ms);
+
+  std::vector<std::string> expected = {"downloading(ratio: 0.0)",
+                                       "downloading(ratio: 0.5)",
+                                       "downloading(ratio: 1.0)",
+                                       "waitingForTessera(ratio: 1.0)",
+                                       "unzippingMainZip(ratio: 0.0)",
+                                       "unzippingMainZip(ratio: 0.1)",
+                                       "unzippingMainZip(ratio: 1.0)",
+                                       "unarchivingBrowserVia7Z(ratio: 0.42)",
+                                       "unarchivingBrowserVia7Z(ratio: 0.99)",
+                                       "readyToInstall",
+                                       "installing(ratio: 0.0)",
+                                       "installing(ratio: 0.5)",
+                                       "installing(ratio: 1.0)",
+                                       "finished(didReinstall: false)"};
+  EXPECT_EQ(publishedStates(), expected);
+
+  // One notification per assignment, each on the main queue, never going backwards.
+  EXPECT_FALSE(delegate->calledOffMainQueue);
+  ASSERT_EQ(delegate->seen.size(), expected.size());
+  // The delegate reads the current state, so it may skip ahead, but never goes back.
+  size_t position = 0;
+  for (const auto& seen : delegate->seen) {
+    auto at = std::find(expected.begin() + position, expected.end(), seen.text());
+    ASSERT_NE(at, expected.end()) << seen.text() << " seen out of order";
+    position = at - expected.begin();
+  }
+  EXPECT_EQ(delegate->seen.back(), State::finished(false));
+  EXPECT_EQ(fakes.tessera->startedWith(), fakes.analytics->appInstanceUUID());
+  EXPECT_EQ(fakes.analytics->browserVersion(), "1.2.3");
+}
+
+TEST_F(WebInstallerManagerTest, WithoutTesseraThePipelineGoesStraightToUnzipping) {
+  fakes.withTessera = false;
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, false);
+  ASSERT_TRUE(waitForTermination());
+  auto states = publishedStates();
+  auto at = std::find(states.begin(), states.end(), "downloading(ratio: 1.0)");
+  ASSERT_NE(at, states.end());
+  EXPECT_EQ(*(at + 1), "unzippingMainZip(ratio: 0.0)");
+}
+
+TEST_F(WebInstallerManagerTest, ArmProcessorAsksForTheArmBuild) {
+  fakes.processor->type = ProcessorType::APPLE_ARM;
+  makeManager()->startDownloadInBackground();
+  ASSERT_TRUE(logs.waitFor(kCategory, "Setting state readyToInstall"));
+  auto urls = fakes.metadata->requestedURLs();
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_TRUE(urls[0].absoluteString().ends_with("arch=arm64"));
+}
+
+TEST_F(WebInstallerManagerTest, ChoicesAreReportedInOrderWhenInstallIsPressed) {
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(true, false, true);
+  ASSERT_TRUE(waitForTermination());
+  auto events = fakes.analytics->events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], (AnalyticsEvent{AnalyticsCategory::webInstaller, AnalyticsObject::addToDock,
+                                       AnalyticsAction::click, "0"}));
+  EXPECT_EQ(events[1], (AnalyticsEvent{AnalyticsCategory::webInstaller, AnalyticsObject::setDefault,
+                                       AnalyticsAction::click, "1"}));
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(FakeInstallerServices&)> breakIt;
+  std::optional<AnalyticsEvent> errorEvent;
+  std::string loggedError;
+};
+
+TEST_F(WebInstallerManagerTest, PipelineFailureWithoutFallbackShowsOkAndQuits) {
+  using O = AnalyticsObject;
+  using A = AnalyticsAction;
+  auto errorEvent = [](O object, A action, const char* value) {
+    return AnalyticsEvent{AnalyticsCategory::webInstallerError, object, action, value};
+  };
+  std::vector<FailureCase> cases = {
+      {"metadata",
+       [](auto& f) {
+         f.metadata->response =
+             std::unexpected(Error(BrowserLatestMetadataErrors::noResponseData(404)));
+       },
+       errorEvent(O::networkRequest, A::getProductVersion, "102"),
+       "Got error LatestMetadataError: no response data, got status code: 404"},
+      {"download",
+       [](auto& f) {
+         f.downloader->result = std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5()));
+       },
+       errorEvent(O::networkRequest, A::downloadFullInstaller, "204"),
+       "Got error DownloadError: can't calculate MD5"},
+      {"unzip",
+       [](auto& f) {
+         f.unarchiver->zipResult = std::unexpected(
+             Error(BrowserUnarchiverErrors(BrowserUnarchiverErrors::Case::noExpectedZIP)));
+       },
+       errorEvent(O::fullInstaller, A::install, "301"),
+       "Got error UnarchiveError: no expected .zip found"},
+      {"7z",
+       [](auto& f) {
+         f.unarchiver->appResult = std::unexpected(
+             Error(BrowserBundleErrors::wrongBundleID("a.b", "org.lumora.browser")));
+       },
+       errorEvent(O::fullInstaller, A::install, "503"),
+       "Got error BundleError: Wrong bundle ID. Got 'a.b', expected 'org.lumora.browser'"},
+      {"tool",
+       [](auto& f) {
+         f.unarchiver->zipResult =
+             std::unexpected(Error(ProcessErrors::terminatedNon0("/usr/bin/unzip", 9)));
+       },
+       std::nullopt, ""},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes = FakeInstallerServices();
+    c.breakIt(fakes);
+    LogCapture caseLogs;
+    makeManager()->startDownloadInBackground();
+    manager->userTappedInstall(false, false, false);
+    ASSERT_TRUE(waitForTermination());
+    ASSERT_EQ(fakes.shell->alerts.size(), 1u);
+    EXPECT_EQ(fakes.shell->alerts[0].messageKey, "Browser could not be installed");
+    EXPECT_EQ(fakes.shell->alerts[0].messageArgument, "Lumora");
+    EXPECT_EQ(fakes.shell->alerts[0].buttonTitleKey, "Ok");
+    EXPECT_EQ(fakes.installer->installCount, 0);
+    EXPECT_TRUE(fakes.runner->calls().empty());
+    if (!c.loggedError.empty()) {
+      EXPECT_TRUE(caseLogs.contains(kCategory, LogLevel::error, c.loggedError));
+    }
+    auto events = fakes.analytics->events();
+    auto errors = std::count_if(events.begin(), events.end(), [](const AnalyticsEvent& e) {
+      return e.category == AnalyticsCategory::webInstallerError;
+    });
+    if (c.errorEvent) {
+      EXPECT_EQ(errors, 1);
+      EXPECT_NE(std::find(events.begin(), events.end(), *c.errorEvent), events.end());
+    } else {
+      EXPECT_EQ(errors, 0);
+    }
+  }
+}
+
+TEST_F(WebInstallerManagerTest, FailureWithKnownFallbackOffersTheDiskImage) {
+  Gate download;
+  fakes.downloader->gate = &download;
+  fakes.downloader->result =
+      std::unexpected(Error(BrowserDownloadErrors::downloadFailed(posixError(104))));
+  fakes.metadata->fallback = *Url::parse("https://update.example.org/full/Lumora.dmg");
+  makeManager()->startDownloadInBackground();
+  ASSERT_TRUE(runUntil([&] { return manager->fallbackDMGURL().has_value(); }));
+  download.open();
+
+  ASSERT_TRUE(waitForTermination());
+  ASSERT_EQ(fakes.shell->alerts.size(), 1u);
+  EXPECT_EQ(fakes.shell->alerts[0].buttonTitleKey, "Download DMG");
+  ASSERT_EQ(fakes.shell->openedURLs.size(), 1u);
+  EXPECT_EQ(fakes.shell->openedURLs[0], *fakes.metadata->fallback);
+  EXPECT_TRUE(logs.contains(kCategory, LogLevel::info, "Users clicked download full installer"));
+  auto events = fakes.analytics->events();
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      AnalyticsEvent{AnalyticsCategory::webInstallerError,
+                                     AnalyticsObject::networkRequest,
+                                     AnalyticsAction::downloadFullInstaller, "202"}),
+            events.end());
+}
+
+TEST_F(WebInstallerManagerTest, DismissingTheDiskImageAlertOtherwiseDoesNothingFurther) {
+  Gate download;
+  fakes.downloader->gate = &download;
+  fakes.downloader->result = std::unexpected(Error(BrowserDownloadErrors::genericError()));
+  fakes.metadata->fallback = *Url::parse("https://update.example.org/full/Lumora.dmg");
+  fakes.shell->alertResponse = 1001;
+  makeManager()->startDownloadInBackground();
+  ASSERT_TRUE(runUntil([&] { return manager->fallbackDMGURL().has_value(); }));
+  download.open();
+  ASSERT_TRUE(waitForAlert());
+  runFor(30ms);
+  EXPECT_TRUE(fakes.shell->openedURLs.empty());
+  EXPECT_EQ(fakes.shell->terminateCount, 0);
+}
+
+TEST_F(WebInstallerManagerTest, ErrorBeforeTheFallbackLookUpEndsShowsOk) {
+  Gate fallback;
+  fakes.metadata->fallbackGate = &fallback;
+  fakes.metadata->fallback = *Url::parse("https://update.example.org/full/Lumora.dmg");
+  fakes.metadata->response = std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata()));
+  makeManager()->startDownloadInBackground();
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.shell->alerts.at(0).buttonTitleKey, "Ok");
+  fallback.open();
+}
+
+TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
+  fakes.installer->result =
+      SuccessfulInstallationType::reinstall(Url::fileURL("/Applications/Lumora Browser.app", true));
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, false);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(manager->state(), State::finished(true));
+  EXPECT_EQ(publishedStates().back(), "finished(didReinstall: true)");
+}
+
+TEST_F(WebInstallerManagerTest, InstallationFailureShowsTheAlertAndKeepsTheState) {
+  fakes.installer->result = std::unexpected(
+      Error(BrowserInstallErrors(BrowserInstallErrors::Case::authorizationNotGiven)));
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, true, true);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(manager->state(), State::installing(1.0));  // the last reported progress stays
+  EXPECT_EQ(fakes.dock->count, 0);
+  EXPECT_TRUE(fakes.runner->calls().empty());
+  auto events = fakes.analytics->events();
+  EXPECT_EQ(events.back(),
+            (AnalyticsEvent{AnalyticsCategory::webInstallerError, AnalyticsObject::fullInstaller,
+                            AnalyticsAction::install, "460"}));
+}
+
+TEST_F(WebInstallerManagerTest, DockFailureAfterInstallationShowsTheAlertWithStateFinished) {
+  fakes.dock->result = std::unexpected(Error(posixError(13)));
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, true, true);
+  ASSERT_TRUE(waitForAlert());
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(manager->state(), State::finished(false));
+  EXPECT_EQ(fakes.installer->installCount, 1);
+  EXPECT_EQ(fakes.defaultBrowser->count, 0);
+  EXPECT_TRUE(fakes.runner->calls().empty());  // the browser is not opened
+  EXPECT_TRUE(logs.contains(kCategory, LogLevel::error, "Got error Permission denied"));
+}
+
+TEST_F(WebInstallerManagerTest, DefaultBrowserCompletionFinishesLater) {
+  fakes.defaultBrowser->completesLaterOnAnotherThread = true;
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, true);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.defaultBrowser->count, 1);
+  EXPECT_EQ(fakes.runner->calls().size(), 1u);
+}
+
+TEST_F(WebInstallerManagerTest, DefaultBrowserWithoutCompletionStaysFinishedAndOpen) {
+  fakes.defaultBrowser->callsCompletion = false;
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, true);
+  ASSERT_TRUE(logs.waitFor(kCategory, "Setting state finished(didReinstall: false)"));
+  runFor(50ms);
+  EXPECT_EQ(fakes.shell->terminateCount, 0);
+  EXPECT_TRUE(fakes.runner->calls().empty());
+  EXPECT_EQ(manager->state(), State::finished(false));
+}
+
+TEST_F(WebInstallerManagerTest, DefaultBrowserCheckFailureGoesToTheAlert) {
+  fakes.defaultBrowser->result =
+      std::unexpected(Error(BrowserBundleErrors::noBundle(Url::fileURL("/x.app"))));
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, true);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.shell->alerts.size(), 1u);
+  EXPECT_TRUE(fakes.runner->calls().empty());
+}
+
+TEST_F(WebInstallerManagerTest, RunningBrowserIsWaitedForBeforeInstalling) {
+  Gate quit;
+  fakes.detector->running =
+      RunningApplication{1234, Url::fileURL("/Applications/Lumora Browser.app", true)};
+  fakes.detector->quitGate = &quit;
+  makeManager()->startDownloadInBackground();
+  manager->userTappedInstall(false, false, false);
+  ASSERT_TRUE(runUntil([&] { return fakes.detector->asked.load(); }));
+  runFor(30ms);
+  EXPECT_EQ(fakes.installer->installCount, 0);
+  quit.open();
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(fakes.installer->installCount, 1);
+  EXPECT_FALSE(fakes.installer->browserWasRunningDuringInstall);
+}
+
+TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {
+  std::filesystem::create_directories(home.path() / "Library/Application Support/LumoraBrowser");
+  std::ofstream(home.path() / "Library/Application Support/LumoraBrowser/qa_crash_on_install")
+      << "";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        setenv("HOME", home.path().c_str(), 1);
+        makeManager()->userTappedInstall(false, false, false);
+      },
+      "");
+}
+
+}  // namespace
+}  // namespace lumora

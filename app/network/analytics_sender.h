@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/network/analytics_event.h"
+
+namespace lumora {
+
+// Why an interface: every Part reports events without knowing how they travel, and tests
+// record them. The real one is Analytics (its shared instance).
+class AnalyticsSender {
+ public:
+  virtual ~AnalyticsSender() = default;
+
+  // Returns at once and never fails; `completion` (optional) gets true for a 2xx answer and
+  // false otherwise, on a network thread.
+  virtual void log(const AnalyticsEvent& event, std::function<void(bool)> completion = nullptr) = 0;
+  virtual std::string appInstanceUUID() const = 0;
+  virtual bool didFindExistingUUID() const = 0;
+  virtual void setBrowserVersionInstalling(std::string version) = 0;
+};
+
+}  // namespace lumora

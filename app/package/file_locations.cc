@@ -1,0 +1,13 @@
+#include "app/package/file_locations.h"
+
+#include "app/flow/constants.h"
+#include "platform/environment/environment.h"
+
+namespace lumora::file_locations {
+
+std::filesystem::path browserDataFolder() {
+  return environment::homeDirectory() / "Library" / "Application Support" /
+         constants::browserNameWithoutSpaces();
+}
+
+}  // namespace lumora::file_locations
