@@ -330,6 +330,8 @@ TEST_F(WebInstallerManagerTest, ErrorBeforeTheFallbackLookUpEndsShowsOk) {
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(fakes.shell->alerts.at(0).buttonTitleKey, "Ok");
   fallback.open();
+  // The look-up still ends and stores its answer; the gate must outlive it.
+  EXPECT_TRUE(runUntil([&] { return manager->fallbackDMGURL().has_value(); }));
 }
 
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
