@@ -1,20 +1,29 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/url/url.h"
 
 namespace lumora {
 
-// A critical alert with one button; texts are localization keys with one format argument.
-struct CriticalAlert {
-  std::string messageKey;
-  std::string messageArgument;
-  std::string buttonTitleKey;
+// A localized text: a key of the string tables, used as a format with the given arguments.
+struct LocalizedText {
+  std::string key;
+  std::vector<std::string> arguments;
+
+  bool operator==(const LocalizedText&) const = default;
 };
 
-// The response of an alert's first button.
+// A critical alert: a message and its buttons, first to last.
+struct CriticalAlert {
+  LocalizedText message;
+  std::vector<LocalizedText> buttons;
+};
+
+// The responses of an alert's first and second buttons.
 inline constexpr int kAlertFirstButtonReturn = 1000;
+inline constexpr int kAlertSecondButtonReturn = 1001;
 
 // Why an interface: the flow shows its alert, opens web pages and quits without knowing the
 // window system. The real one is the Qt application; the console front end has its own.

@@ -3,21 +3,12 @@
 #include <string>
 
 #include "app/flow/processor_type.h"
+#include "engine/product_constants.h"
 #include "platform/url/url.h"
 
+// The installer's own values; the names and paths that the helper shares are in
+// engine/product_constants.h, in the same namespace.
 namespace lumora::constants {
-
-// Names and paths.
-inline constexpr const char* kBrowserApplicationFileName = "Lumora Browser.app";
-// "Lumora Browser": the file name without ".app".
-const std::string& browserName();
-// "LumoraBrowser": the browser name without blanks; names the per-user data folder.
-const std::string& browserNameWithoutSpaces();
-inline constexpr const char* kInstalledApplicationPath = "/Applications/Lumora Browser.app";
-inline constexpr const char* kBrowserBundleIdentifier = "org.lumora.browser";
-inline constexpr const char* kInstallerWorkingFolderName = "LumoraWebInstaller";
-inline constexpr const char* kInstallerBundleIdentifier = "org.lumora.webinstaller";
-inline constexpr const char* kProductWord = "Lumora";
 
 // The installer's application key: the latest-version path segment and analytics' AppKey.
 inline constexpr const char* kAppKey = "5d1e7a2c-93b4-4c07-8e61-2f4a9b0c3d18";

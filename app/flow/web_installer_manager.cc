@@ -198,13 +198,13 @@ void WebInstallerManager::handleError(const Error& error) {
 void WebInstallerManager::showInstallFailedAlert() {
   auto fallback = fallbackDMGURL();
   auto& shell = *services_.shell;
+  const LocalizedText message{"Browser could not be installed", {constants::kProductWord}};
   if (!fallback) {
-    shell.runCriticalAlert({"Browser could not be installed", constants::kProductWord, "Ok"});
+    shell.runCriticalAlert({message, {{"Ok", {}}}});
     shell.terminate();
     return;
   }
-  int response = shell.runCriticalAlert(
-      {"Browser could not be installed", constants::kProductWord, "Download DMG"});
+  int response = shell.runCriticalAlert({message, {{"Download DMG", {}}}});
   if (response == kAlertFirstButtonReturn) {
     log_.info("Users clicked download full installer");
     shell.openURL(*fallback);

@@ -261,9 +261,9 @@ TEST_F(WebInstallerManagerTest, PipelineFailureWithoutFallbackShowsOkAndQuits) {
     manager->userTappedInstall(false, false, false);
     ASSERT_TRUE(waitForTermination());
     ASSERT_EQ(fakes.shell->alerts.size(), 1u);
-    EXPECT_EQ(fakes.shell->alerts[0].messageKey, "Browser could not be installed");
-    EXPECT_EQ(fakes.shell->alerts[0].messageArgument, "Lumora");
-    EXPECT_EQ(fakes.shell->alerts[0].buttonTitleKey, "Ok");
+    EXPECT_EQ(fakes.shell->alerts[0].message,
+              (LocalizedText{"Browser could not be installed", {"Lumora"}}));
+    EXPECT_EQ(fakes.shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Ok", {}}}));
     EXPECT_EQ(fakes.installer->installCount, 0);
     EXPECT_TRUE(fakes.runner->calls().empty());
     if (!c.loggedError.empty()) {
@@ -294,7 +294,7 @@ TEST_F(WebInstallerManagerTest, FailureWithKnownFallbackOffersTheDiskImage) {
 
   ASSERT_TRUE(waitForTermination());
   ASSERT_EQ(fakes.shell->alerts.size(), 1u);
-  EXPECT_EQ(fakes.shell->alerts[0].buttonTitleKey, "Download DMG");
+  EXPECT_EQ(fakes.shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Download DMG", {}}}));
   ASSERT_EQ(fakes.shell->openedURLs.size(), 1u);
   EXPECT_EQ(fakes.shell->openedURLs[0], *fakes.metadata->fallback);
   EXPECT_TRUE(logs.contains(kCategory, LogLevel::info, "Users clicked download full installer"));
@@ -328,8 +328,10 @@ TEST_F(WebInstallerManagerTest, ErrorBeforeTheFallbackLookUpEndsShowsOk) {
   fakes.metadata->response = std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata()));
   makeManager()->startDownloadInBackground();
   ASSERT_TRUE(waitForTermination());
-  EXPECT_EQ(fakes.shell->alerts.at(0).buttonTitleKey, "Ok");
+  EXPECT_EQ(fakes.shell->alerts.at(0).buttons, (std::vector<LocalizedText>{{"Ok", {}}}));
   fallback.open();
+  // The look-up still ends and stores its answer; the gate must outlive it.
+  EXPECT_TRUE(runUntil([&] { return manager->fallbackDMGURL().has_value(); }));
 }
 
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {

@@ -1,6 +1,6 @@
 #include "app/package/file_locations.h"
 
-#include "app/flow/constants.h"
+#include "engine/product_constants.h"
 #include "platform/environment/environment.h"
 
 namespace lumora::file_locations {

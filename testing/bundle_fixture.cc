@@ -1,0 +1,33 @@
+#include "testing/bundle_fixture.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace lumora::testing {
+
+void writeBundle(const std::filesystem::path& bundle,
+                 const std::optional<std::map<std::string, std::string>>& info,
+                 PropertyListFormat format) {
+  std::filesystem::create_directories(bundle / "Contents" / "MacOS");
+  if (!info) return;
+  if (!writePropertyListStrings(bundle / "Contents" / "Info.plist", *info, format)) {
+    throw std::runtime_error("cannot write Info.plist");
+  }
+  auto executable = info->find("CFBundleExecutable");
+  if (executable != info->end()) {
+    auto path = bundle / "Contents" / "MacOS" / executable->second;
+    std::ofstream(path) << "#!/bin/sh\nexec sleep 3600\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::group_exec);
+  }
+}
+
+std::map<std::string, std::string> browserInfo(const std::string& version) {
+  return {{"CFBundleIdentifier", "org.lumora.browser"},
+          {"CFBundleShortVersionString", version},
+          {"CFBundleExecutable", "Lumora Browser"},
+          {"CFBundleName", "Lumora Browser"}};
+}
+
+}  // namespace lumora::testing
