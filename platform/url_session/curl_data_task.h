@@ -1,0 +1,31 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "platform/url_session/curl_transfer.h"
+#include "platform/url_session/url_session.h"
+
+namespace lumora {
+
+// A data task: the body is gathered in memory (metadata and analytics answers are small) and
+// handed to the completion on the task's thread.
+class CurlDataTask final : public UrlSessionTask,
+                           public std::enable_shared_from_this<CurlDataTask> {
+ public:
+  CurlDataTask(UrlRequest request, CurlTransfer::Limits limits, DataTaskCompletion completion);
+
+  void resume() override;
+  void cancel() override { cancelled_ = true; }
+
+ private:
+  void run();
+
+  const UrlRequest request_;
+  const CurlTransfer::Limits limits_;
+  DataTaskCompletion completion_;
+  std::atomic<bool> started_{false};
+  std::atomic<bool> cancelled_{false};
+};
+
+}  // namespace lumora

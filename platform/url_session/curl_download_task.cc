@@ -1,0 +1,127 @@
+#include "platform/url_session/curl_download_task.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lumora {
+namespace {
+
+// The temporary file that holds the body; closed and, unless kept, removed when it goes.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::filesystem::path& folder) {
+    std::string pattern = (folder / "LumoraDownload_XXXXXX.tmp").string();
+    fd_ = mkostemps(pattern.data(), 4, O_CLOEXEC);
+    if (fd_ >= 0) path_ = pattern;
+  }
+  ~TemporaryFile() { remove(); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  const std::filesystem::path& path() const { return path_; }
+
+  bool writeAll(const char* data, size_t size) {
+    while (size > 0) {
+      ssize_t written = ::write(fd_, data, size);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return false;
+      data += written;
+      size -= static_cast<size_t>(written);
+    }
+    return true;
+  }
+
+  // Closes the file and removes it if it is still there.
+  void remove() {
+    close();
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+  }
+
+  bool close() {
+    if (fd_ < 0) return true;
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int fd_ = -1;
+  std::filesystem::path path_;
+};
+
+}  // namespace
+
+CurlDownloadTask::CurlDownloadTask(Url url, UrlSessionConfiguration configuration,
+                                   std::shared_ptr<DownloadDelegate> delegate)
+    : url_(std::move(url)),
+      configuration_(std::move(configuration)),
+      delegate_(std::move(delegate)) {}
+
+void CurlDownloadTask::resume() {
+  if (started_.exchange(true)) return;
+  // The thread keeps the task alive until the delegate has heard didComplete.
+  std::thread([self = shared_from_this()] { self->run(); }).detach();
+}
+
+void CurlDownloadTask::run() {
+  TemporaryFile file(configuration_.temporaryDirectory);
+  if (!file.isOpen()) {
+    delegate_->didComplete(urlError(UrlErrorCode::cannotCreateFile));
+    return;
+  }
+
+  CurlTransfer::Limits limits{
+      .connectTimeout = configuration_.connectTimeout,
+      .totalTimeout = std::chrono::milliseconds(0),
+      .idleTimeout = configuration_.idleTimeout,
+      .receiveBufferSize = configuration_.receiveBufferSize,
+  };
+  std::vector<char> buffer;
+  buffer.reserve(configuration_.fileWriteBufferSize);
+  int64_t totalWritten = 0;
+  CurlTransfer* transferPtr = nullptr;
+
+  // Writes what the buffer holds and tells the delegate; false when the file refused it.
+  auto flush = [&] {
+    if (buffer.empty()) return true;
+    if (!file.writeAll(buffer.data(), buffer.size())) return false;
+    auto written = static_cast<int64_t>(buffer.size());
+    totalWritten += written;
+    buffer.clear();
+    delegate_->didWriteData(written, totalWritten, transferPtr->expectedContentLength());
+    return true;
+  };
+
+  UrlRequest request{.url = url_};
+  CurlTransfer transfer(
+      request, limits,
+      [&](const char* data, size_t size) {
+        buffer.insert(buffer.end(), data, data + size);
+        return buffer.size() < configuration_.fileWriteBufferSize || flush();
+      },
+      cancelled_);
+  transferPtr = &transfer;
+  auto outcome = transfer.perform();
+
+  std::optional<UrlErrorCode> failure = outcome.error;
+  if (!failure && (!flush() || !file.close())) failure = UrlErrorCode::cannotWriteToFile;
+  if (failure) {
+    file.remove();
+    delegate_->didComplete(urlError(*failure));
+    return;
+  }
+  delegate_->didFinishDownloading(Url::fileURL(file.path()));
+  // What the delegate left behind goes before the task reports its end.
+  file.remove();
+  delegate_->didComplete(std::nullopt);
+}
+
+}  // namespace lumora

@@ -1,0 +1,145 @@
+#include "platform/url_session/curl_transfer.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string_view>
+
+#include "platform/url_session/curl_url_error.h"
+
+namespace lumora {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
+                           text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+}  // namespace
+
+void ensureCurlInitialized() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
+                           const std::atomic<bool>& cancelled)
+    : handle_(curl_easy_init()), sink_(std::move(sink)), cancelled_(cancelled) {
+  curl_easy_setopt(handle_, CURLOPT_URL, request.url.absoluteString().c_str());
+  curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 16L);
+  // Several transfers run on threads of their own: no signals for timeouts.
+  curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+
+  if (request.method == "GET") {
+    curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+  } else if (request.method == "POST") {
+    curl_easy_setopt(handle_, CURLOPT_POST, 1L);
+  } else {
+    curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+  if (!request.body.empty() || request.method == "POST") {
+    curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  }
+  for (const auto& [name, value] : request.headers) {
+    headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+  }
+  // libcurl would otherwise add "Expect: 100-continue" to larger bodies.
+  headerList_ = curl_slist_append(headerList_, "Expect:");
+  curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headerList_);
+
+  if (limits.connectTimeout.count() > 0) {
+    curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits.connectTimeout.count()));
+  }
+  if (limits.totalTimeout.count() > 0) {
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
+  }
+  if (limits.idleTimeout.count() > 0) {
+    // Less than one byte a second for the whole idle time: the transfer has stalled.
+    long seconds =
+        static_cast<long>(std::max<int64_t>(1, (limits.idleTimeout.count() + 999) / 1000));
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, seconds);
+  }
+  if (limits.receiveBufferSize > 0) {
+    curl_easy_setopt(handle_, CURLOPT_BUFFERSIZE, static_cast<long>(limits.receiveBufferSize));
+  }
+
+  curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &CurlTransfer::onBody);
+  curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(handle_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
+  curl_easy_setopt(handle_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+  curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+}
+
+CurlTransfer::~CurlTransfer() {
+  curl_easy_cleanup(handle_);
+  curl_slist_free_all(headerList_);
+}
+
+CurlTransfer::Outcome CurlTransfer::perform() {
+  CURLcode code = curl_easy_perform(handle_);
+  Outcome outcome;
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  if (code != CURLE_OK) {
+    long osErrno = 0;
+    curl_easy_getinfo(handle_, CURLINFO_OS_ERRNO, &osErrno);
+    outcome.error = cancelled_ ? UrlErrorCode::cancelled : urlErrorCodeForCurl(code, osErrno);
+    return outcome;
+  }
+  if (status > 0) {
+    const char* effectiveUrl = nullptr;
+    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
+    HttpResponse response;
+    auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
+    response.url = url ? *url : Url();
+    response.statusCode = static_cast<int>(status);
+    response.headers = responseHeaders_;
+    response.expectedContentLength = expectedContentLength();
+    outcome.response = std::move(response);
+  }
+  return outcome;
+}
+
+int64_t CurlTransfer::expectedContentLength() const {
+  curl_off_t length = -1;
+  curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  return length;
+}
+
+size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
+  auto* transfer = static_cast<CurlTransfer*>(self);
+  if (transfer->cancelled_) return 0;
+  return transfer->sink_(data, size * count) ? size * count : 0;
+}
+
+size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
+  auto* transfer = static_cast<CurlTransfer*>(self);
+  std::string_view line(data, size * count);
+  // A new status line starts a new response (a redirect or an interim answer).
+  if (line.starts_with("HTTP/")) {
+    transfer->responseHeaders_.clear();
+  } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    transfer->responseHeaders_.emplace_back(std::string(trimmed(line.substr(0, colon))),
+                                            std::string(trimmed(line.substr(colon + 1))));
+  }
+  return size * count;
+}
+
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<CurlTransfer*>(self)->cancelled_ ? 1 : 0;
+}
+
+}  // namespace lumora

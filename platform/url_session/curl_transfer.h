@@ -1,0 +1,60 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform/url_session/url_error.h"
+#include "platform/url_session/url_request.h"
+
+namespace lumora {
+
+// One libcurl transfer of a request, performed on the calling thread. Both task kinds build on
+// it; it owns its easy handle.
+class CurlTransfer {
+ public:
+  struct Limits {
+    std::chrono::milliseconds connectTimeout{0};
+    std::chrono::milliseconds totalTimeout{0};  // 0: none
+    std::chrono::milliseconds idleTimeout{0};   // 0: none
+    size_t receiveBufferSize = 0;               // 0: libcurl's own
+  };
+  // Receives the body as it arrives; false stops the transfer with a write error.
+  using BodySink = std::function<bool(const char* data, size_t size)>;
+
+  struct Outcome {
+    // Set when the transfer failed.
+    std::optional<UrlErrorCode> error;
+    // Set when an HTTP response head arrived.
+    std::optional<HttpResponse> response;
+  };
+
+  CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
+               const std::atomic<bool>& cancelled);
+  ~CurlTransfer();
+  CurlTransfer(const CurlTransfer&) = delete;
+  CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+  Outcome perform();
+  // The length the current response announced, -1 when none. Valid inside the sink.
+  int64_t expectedContentLength() const;
+
+ private:
+  static size_t onBody(char* data, size_t size, size_t count, void* self);
+  static size_t onHeader(char* data, size_t size, size_t count, void* self);
+  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+  CURL* handle_;
+  curl_slist* headerList_ = nullptr;
+  BodySink sink_;
+  const std::atomic<bool>& cancelled_;
+  HttpHeaders responseHeaders_;
+};
+
+// libcurl's global set-up, done once per process before the first transfer.
+void ensureCurlInitialized();
+
+}  // namespace lumora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/error/error.h"
+
+namespace lumora {
+
+// The URL loading errors the session reports, in the domain "NSURLErrorDomain", with the
+// platform's codes.
+enum class UrlErrorCode : int64_t {
+  unknown = -1,
+  cancelled = -999,
+  badURL = -1000,
+  timedOut = -1001,
+  unsupportedURL = -1002,
+  cannotFindHost = -1003,
+  cannotConnectToHost = -1004,
+  networkConnectionLost = -1005,
+  httpTooManyRedirects = -1007,
+  notConnectedToInternet = -1009,
+  badServerResponse = -1011,
+  userAuthenticationRequired = -1013,
+  cannotDecodeRawData = -1015,
+  dataLengthExceedsMaximum = -1103,
+  secureConnectionFailed = -1200,
+  serverCertificateUntrusted = -1202,
+  cannotCreateFile = -3000,
+  cannotWriteToFile = -3003,
+};
+
+// The platform's description of a code.
+std::string_view urlErrorDescription(UrlErrorCode code);
+// A PlatformError in the URL domain with the code's description.
+Error urlError(UrlErrorCode code);
+
+}  // namespace lumora

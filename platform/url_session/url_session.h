@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/error/error.h"
+#include "platform/url/url.h"
+#include "platform/url_session/url_request.h"
+
+namespace lumora {
+
+// A data or download task. Nothing happens before resume(); cancel() ends a running task with
+// the URL error "cancelled" (-999).
+class UrlSessionTask {
+ public:
+  virtual ~UrlSessionTask() = default;
+  virtual void resume() = 0;
+  virtual void cancel() = 0;
+};
+
+// Receives a data task's outcome exactly once, on a session callback thread: the body (possibly
+// empty) and the response whenever an HTTP response arrived; no data, no response and an error
+// when the transfer failed.
+using DataTaskCompletion =
+    std::function<void(std::optional<std::string> data, std::optional<HttpResponse> response,
+                       std::optional<Error> error)>;
+
+// The delegate of a download task, called on the task's own delegate thread in this order:
+// didWriteData… (never after didFinishDownloading), then didFinishDownloading when the whole
+// body arrived, then didComplete exactly once.
+class DownloadDelegate {
+ public:
+  virtual ~DownloadDelegate() = default;
+  // `totalBytesExpectedToWrite` is -1 when the server announced no length.
+  virtual void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
+                            int64_t totalBytesExpectedToWrite) = 0;
+  // `location` is a temporary file holding the body. Move it away inside this call: it is
+  // deleted when the call returns.
+  virtual void didFinishDownloading(const Url& location) = 0;
+  // No error: the transfer succeeded and didFinishDownloading has run.
+  virtual void didComplete(std::optional<Error> error) = 0;
+};
+
+struct UrlSessionConfiguration {
+  // How long a connection may take to be made.
+  std::chrono::milliseconds connectTimeout = std::chrono::seconds(60);
+  // How long a download may go without receiving a byte before it fails as timed out. A
+  // download has no limit on its total time.
+  std::chrono::milliseconds idleTimeout = std::chrono::seconds(60);
+  // Where download tasks keep the body until it is handed over.
+  std::filesystem::path temporaryDirectory = std::filesystem::temp_directory_path();
+  // How much the transfer reads from the socket at once and writes to the file at once.
+  size_t receiveBufferSize = 512 * 1024;
+  size_t fileWriteBufferSize = 2 * 1024 * 1024;
+
+  static UrlSessionConfiguration defaultConfiguration() { return {}; }
+};
+
+// Why an interface: the services make requests without knowing the HTTP stack, and tests can
+// answer them from a script (ScriptedUrlSession). The real one runs on libcurl
+// (makeUrlSession).
+class UrlSession {
+ public:
+  virtual ~UrlSession() = default;
+
+  // The process-wide session with the default configuration. It belongs to the platform layer
+  // and is never destroyed.
+  static std::shared_ptr<UrlSession> shared();
+
+  virtual std::shared_ptr<UrlSessionTask> dataTask(UrlRequest request,
+                                                   DataTaskCompletion completion) = 0;
+  // A plain GET of `url` whose body goes to a temporary file.
+  virtual std::shared_ptr<UrlSessionTask> downloadTask(
+      Url url, std::shared_ptr<DownloadDelegate> delegate) = 0;
+};
+
+// A session on libcurl. Every task runs on a thread of its own, which is also the thread its
+// completion or delegate is called on.
+std::shared_ptr<UrlSession> makeUrlSession(UrlSessionConfiguration configuration);
+
+}  // namespace lumora

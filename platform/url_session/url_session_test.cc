@@ -1,0 +1,379 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "platform/queue/semaphore.h"
+#include "platform/url_session/url_session.h"
+#include "testing/scratch_dir.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string patternBytes(size_t size) {
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 31 + i / 4096) & 0xff);
+  return bytes;
+}
+
+// A loopback HTTP server with the answers these tests need, including broken ones.
+class LoopbackServer {
+ public:
+  static constexpr size_t kBigSize = 5 * 1024 * 1024 + 3;
+
+  LoopbackServer() : big_(patternBytes(kBigSize)) {
+    server_.Get("/body", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Reply", "yes");
+      res.set_content("hello", "text/plain");
+    });
+    server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.method + "|" + req.get_header_value("X-Test") + "|" + req.body,
+                      "text/plain");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 404;
+      res.set_content("<html>not found</html>", "text/html");
+    });
+    server_.Get("/nothing",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+    server_.Get("/redirect",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/body"); });
+    server_.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(big_.size(), "application/zip",
+                               [this](size_t offset, size_t length, httplib::DataSink& sink) {
+                                 return sink.write(big_.data() + offset,
+                                                   std::min<size_t>(length, 256 * 1024));
+                               });
+    });
+    server_.Get("/chunked", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider(
+          "application/zip", [this](size_t offset, httplib::DataSink& sink) {
+            if (offset >= big_.size()) {
+              sink.done();
+              return true;
+            }
+            return sink.write(big_.data() + offset, std::min<size_t>(big_.size() - offset, 100000));
+          });
+    });
+    // Announces the whole length, sends a part and closes the connection.
+    server_.Get("/drop", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(big_.size(), "application/zip",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) return false;
+                                 return sink.write(big_.data(), 1000);
+                               });
+    });
+    // Sends a part of the body, then nothing until the server stops.
+    server_.Get("/stall-mid-body", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content_provider(big_.size(), "application/zip",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) {
+                                   waitForStop();
+                                   return false;
+                                 }
+                                 return sink.write(big_.data(), 1000);
+                               });
+    });
+    server_.Get("/stall", [this](const httplib::Request&, httplib::Response&) { waitForStop(); });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+
+  ~LoopbackServer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    stopChanged_.notify_all();
+    server_.stop();
+    thread_.join();
+  }
+
+  Url url(const std::string& path) const {
+    return *Url::parse("http://127.0.0.1:" + std::to_string(port_) + path);
+  }
+  const std::string& big() const { return big_; }
+
+ private:
+  void waitForStop() {
+    std::unique_lock lock(mutex_);
+    stopChanged_.wait(lock, [this] { return stopping_; });
+  }
+
+  const std::string big_;
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable stopChanged_;
+  bool stopping_ = false;
+};
+
+// A loopback port that nothing listens on: bound once to learn a free number, then closed.
+Url closedPortUrl() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return *Url::parse("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x");
+}
+
+struct DataOutcome {
+  std::optional<std::string> data;
+  std::optional<HttpResponse> response;
+  std::optional<Error> error;
+  std::thread::id thread;
+};
+
+DataOutcome runDataTask(UrlRequest request, bool cancelSoon = false) {
+  DataOutcome outcome;
+  Semaphore done(0);
+  auto task = UrlSession::shared()->dataTask(std::move(request), [&](auto data, auto response,
+                                                                     auto error) {
+    outcome = {std::move(data), std::move(response), std::move(error), std::this_thread::get_id()};
+    done.release();
+  });
+  task->resume();
+  if (cancelSoon) {
+    std::this_thread::sleep_for(100ms);
+    task->cancel();
+  }
+  done.acquire();
+  return outcome;
+}
+
+int64_t urlCode(const std::optional<Error>& error) {
+  return error ? error->portable().code : 0;
+}
+
+TEST(UrlSessionDataTaskTest, DeliversTheBodyWheneverAResponseArrived) {
+  LoopbackServer server;
+  struct Case {
+    const char* path;
+    int status;
+    std::string body;
+  } cases[] = {
+      {"/body", 200, "hello"},
+      {"/missing", 404, "<html>not found</html>"},
+      {"/nothing", 204, ""},
+      {"/redirect", 200, "hello"},
+  };
+  for (const auto& c : cases) {
+    auto outcome = runDataTask({.url = server.url(c.path)});
+    EXPECT_FALSE(outcome.error) << c.path;
+    ASSERT_TRUE(outcome.data) << c.path;
+    EXPECT_EQ(*outcome.data, c.body) << c.path;
+    ASSERT_TRUE(outcome.response) << c.path;
+    EXPECT_EQ(outcome.response->statusCode, c.status) << c.path;
+    EXPECT_NE(outcome.thread, std::this_thread::get_id()) << c.path;
+  }
+  auto redirected = runDataTask({.url = server.url("/redirect")});
+  EXPECT_EQ(redirected.response->url.encodedPath(), "/body");
+  auto headers = redirected.response->headers;
+  EXPECT_NE(std::find(headers.begin(), headers.end(),
+                      std::pair<std::string, std::string>("X-Reply", "yes")),
+            headers.end());
+}
+
+TEST(UrlSessionDataTaskTest, SendsMethodHeadersAndBody) {
+  LoopbackServer server;
+  auto outcome = runDataTask({.url = server.url("/echo"),
+                              .method = "POST",
+                              .headers = {{"X-Test", "value"}},
+                              .body = "{\"event\":1}"});
+  ASSERT_TRUE(outcome.data);
+  EXPECT_EQ(*outcome.data, "POST|value|{\"event\":1}");
+}
+
+TEST(UrlSessionDataTaskTest, TransportFailuresCarryNoDataNoResponseAndTheUrlError) {
+  LoopbackServer server;
+  struct Case {
+    Url url;
+    int64_t code;
+  } cases[] = {
+      {closedPortUrl(), -1004},
+      {*Url::parse("ftp://127.0.0.1/file"), -1002},
+      {server.url("/drop"), -1005},
+      {server.url("/stall"), -1001},
+  };
+  for (const auto& c : cases) {
+    auto outcome = runDataTask({.url = c.url, .timeoutInterval = 500ms});
+    EXPECT_FALSE(outcome.data) << c.url.absoluteString();
+    EXPECT_FALSE(outcome.response) << c.url.absoluteString();
+    ASSERT_TRUE(outcome.error) << c.url.absoluteString();
+    EXPECT_EQ(outcome.error->portable().domain, "NSURLErrorDomain");
+    EXPECT_EQ(urlCode(outcome.error), c.code) << c.url.absoluteString();
+  }
+}
+
+TEST(UrlSessionDataTaskTest, CancelEndsTheTaskAsCancelled) {
+  LoopbackServer server;
+  auto outcome = runDataTask({.url = server.url("/stall"), .timeoutInterval = 30s}, true);
+  EXPECT_FALSE(outcome.data);
+  EXPECT_EQ(urlCode(outcome.error), -999);
+}
+
+// Records the delegate calls; moves the finished file to `moveTo` when set.
+class RecordingDelegate final : public DownloadDelegate {
+ public:
+  struct Progress {
+    int64_t written, total, expected;
+  };
+
+  void didWriteData(int64_t written, int64_t total, int64_t expected) override {
+    std::lock_guard lock(mutex_);
+    events.push_back("progress");
+    progress.push_back({written, total, expected});
+    threads.push_back(std::this_thread::get_id());
+  }
+  void didFinishDownloading(const Url& location) override {
+    std::lock_guard lock(mutex_);
+    events.push_back("finished");
+    threads.push_back(std::this_thread::get_id());
+    temporaryFile = location.filePath();
+    if (moveTo) std::filesystem::rename(*temporaryFile, *moveTo);
+  }
+  void didComplete(std::optional<Error> completionError) override {
+    {
+      std::lock_guard lock(mutex_);
+      events.push_back("completed");
+      threads.push_back(std::this_thread::get_id());
+      error = std::move(completionError);
+    }
+    done_.release();
+  }
+  void wait() { done_.acquire(); }
+
+  std::optional<std::filesystem::path> moveTo;
+  // Read after wait().
+  std::vector<std::string> events;
+  std::vector<Progress> progress;
+  std::vector<std::thread::id> threads;
+  std::optional<std::filesystem::path> temporaryFile;
+  std::optional<Error> error;
+
+ private:
+  std::mutex mutex_;
+  Semaphore done_{0};
+};
+
+class UrlSessionDownloadTest : public ::testing::Test {
+ protected:
+  UrlSessionDownloadTest() { std::filesystem::create_directory(temporaryFolder); }
+
+  std::shared_ptr<RecordingDelegate> download(const Url& url, bool moveAway,
+                                              std::chrono::milliseconds idleTimeout = 30s) {
+    UrlSessionConfiguration configuration;
+    configuration.temporaryDirectory = temporaryFolder;
+    configuration.idleTimeout = idleTimeout;
+    configuration.fileWriteBufferSize = 1024 * 1024;
+    auto delegate = std::make_shared<RecordingDelegate>();
+    if (moveAway) delegate->moveTo = scratch / "package.zip";
+    makeUrlSession(configuration)->downloadTask(url, delegate)->resume();
+    delegate->wait();
+    return delegate;
+  }
+
+  std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+
+  bool temporaryFolderIsEmpty() { return std::filesystem::is_empty(temporaryFolder); }
+
+  testing::ScratchDir scratch;
+  std::filesystem::path temporaryFolder = scratch / "tmp";
+  LoopbackServer server;
+};
+
+TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnThread) {
+  auto delegate = download(server.url("/big"), true);
+  ASSERT_FALSE(delegate->error) << delegate->error->localizedDescription();
+  ASSERT_GE(delegate->events.size(), 3u);
+  EXPECT_EQ(delegate->events[delegate->events.size() - 2], "finished");
+  EXPECT_EQ(delegate->events.back(), "completed");
+  int64_t sum = 0;
+  for (size_t i = 0; i < delegate->progress.size(); ++i) {
+    const auto& p = delegate->progress[i];
+    sum += p.written;
+    EXPECT_EQ(p.total, sum);
+    EXPECT_EQ(p.expected, static_cast<int64_t>(LoopbackServer::kBigSize));
+    EXPECT_EQ(delegate->events[i], "progress");
+  }
+  EXPECT_EQ(sum, static_cast<int64_t>(LoopbackServer::kBigSize));
+  EXPECT_GT(delegate->progress.size(), 1u);
+  EXPECT_EQ(delegate->temporaryFile->parent_path(), temporaryFolder);
+  EXPECT_TRUE(readFile(scratch / "package.zip") == server.big());
+  for (auto thread : delegate->threads) {
+    EXPECT_EQ(thread, delegate->threads.front());
+    EXPECT_NE(thread, std::this_thread::get_id());
+  }
+}
+
+TEST_F(UrlSessionDownloadTest, RemovesTheTemporaryFileTheDelegateLeft) {
+  auto delegate = download(server.url("/body"), false);
+  EXPECT_FALSE(delegate->error);
+  EXPECT_EQ(delegate->events, (std::vector<std::string>{"progress", "finished", "completed"}));
+  EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+TEST_F(UrlSessionDownloadTest, AnnouncesAnUnknownLengthAsMinusOne) {
+  auto delegate = download(server.url("/chunked"), true);
+  ASSERT_FALSE(delegate->error);
+  ASSERT_FALSE(delegate->progress.empty());
+  for (const auto& p : delegate->progress) EXPECT_EQ(p.expected, -1);
+  EXPECT_EQ(delegate->progress.back().total, static_cast<int64_t>(LoopbackServer::kBigSize));
+}
+
+TEST_F(UrlSessionDownloadTest, SavesAnErrorPageLikeAnyBody) {
+  auto delegate = download(server.url("/missing"), true);
+  EXPECT_FALSE(delegate->error);
+  EXPECT_EQ(readFile(scratch / "package.zip"), "<html>not found</html>");
+}
+
+TEST_F(UrlSessionDownloadTest, FailuresEndWithoutAFileAndLeaveNothingBehind) {
+  struct Case {
+    Url url;
+    int64_t code;
+  } cases[] = {
+      {server.url("/drop"), -1005},
+      {server.url("/stall-mid-body"), -1001},
+      {server.url("/stall"), -1001},
+      {closedPortUrl(), -1004},
+  };
+  for (const auto& c : cases) {
+    auto delegate = download(c.url, true, 1s);
+    EXPECT_EQ(urlCode(delegate->error), c.code) << c.url.absoluteString();
+    EXPECT_EQ(std::count(delegate->events.begin(), delegate->events.end(), "finished"), 0)
+        << c.url.absoluteString();
+    EXPECT_EQ(delegate->events.back(), "completed");
+    EXPECT_TRUE(temporaryFolderIsEmpty()) << c.url.absoluteString();
+    EXPECT_FALSE(std::filesystem::exists(scratch / "package.zip"));
+  }
+}
+
+TEST_F(UrlSessionDownloadTest, ATemporaryFolderThatIsMissingFailsAsCannotCreateFile) {
+  std::filesystem::remove(temporaryFolder);
+  auto delegate = download(server.url("/body"), true);
+  EXPECT_EQ(urlCode(delegate->error), -3000);
+  EXPECT_EQ(delegate->events, std::vector<std::string>{"completed"});
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "tools/vendor_simulator/fault.h"
+
+namespace lumora::simulator {
+namespace {
+
+using K = Fault::Kind;
+
+TEST(FaultTest, ReadsTheCommandLineSpelling) {
+  struct Case {
+    const char* text;
+    Endpoint endpoint;
+    K kind;
+    int status;
+    bool withBody;
+    std::string key;
+    int64_t bytes;
+  } cases[] = {
+      {"latest:status:500", Endpoint::latest, K::status, 500, true, "", 0},
+      {"fallback:status-no-body:204", Endpoint::fallback, K::status, 204, false, "", 0},
+      {"package:empty-body", Endpoint::package, K::emptyBody, 200, true, "", 0},
+      {"latest:wrong-digest", Endpoint::latest, K::wrongDigest, 200, true, "", 0},
+      {"latest:upper-case-digest", Endpoint::latest, K::upperCaseDigest, 200, true, "", 0},
+      {"latest:not-json", Endpoint::latest, K::notJson, 200, true, "", 0},
+      {"latest:missing-key:MD5", Endpoint::latest, K::missingKey, 200, true, "MD5", 0},
+      {"latest:build-id-as-string", Endpoint::latest, K::buildIdAsString, 200, true, "", 0},
+      {"package:stall", Endpoint::package, K::stall, 200, true, "", 0},
+      {"package:stall-mid-body:1000", Endpoint::package, K::stallMidBody, 200, true, "", 1000},
+      {"package:drop:1048576", Endpoint::package, K::dropAfterBytes, 200, true, "", 1048576},
+  };
+  for (const auto& c : cases) {
+    auto parsed = parseFault(c.text);
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.error().localizedDescription();
+    EXPECT_EQ(parsed->endpoint, c.endpoint) << c.text;
+    EXPECT_EQ(parsed->fault.kind, c.kind) << c.text;
+    EXPECT_EQ(parsed->fault.status, c.status) << c.text;
+    EXPECT_EQ(parsed->fault.withBody, c.withBody) << c.text;
+    EXPECT_EQ(parsed->fault.key, c.key) << c.text;
+    EXPECT_EQ(parsed->fault.bytes, c.bytes) << c.text;
+  }
+}
+
+TEST(FaultTest, RefusesWhatItCannotServe) {
+  for (const char* text :
+       {"", "latest", "match:stall", "latest:status", "latest:status:99", "latest:status:abc",
+        "package:drop", "package:drop:-1", "latest:missing-key", "latest:stall:5",
+        "package:not-json", "package:missing-key:MD5", "latest:explode", "latest:status:500:1"}) {
+    auto parsed = parseFault(text);
+    ASSERT_FALSE(parsed) << text;
+    EXPECT_FALSE(parsed.error().localizedDescription().empty()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace lumora::simulator

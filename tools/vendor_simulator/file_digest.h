@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace lumora::simulator {
+
+// The MD5 digests of served files, each computed once (OpenSSL, streamed) and kept until the
+// file changes size or time.
+class FileDigests {
+ public:
+  std::optional<std::string> md5(const std::filesystem::path& file);
+
+ private:
+  struct Entry {
+    uintmax_t size;
+    std::filesystem::file_time_type time;
+    std::string md5;
+  };
+  std::mutex mutex_;
+  std::map<std::filesystem::path, Entry> entries_;
+};
+
+// The MD5 of a text, in lower-case hexadecimal.
+std::string md5OfText(const std::string& text);
+
+}  // namespace lumora::simulator

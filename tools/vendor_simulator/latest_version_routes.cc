@@ -1,0 +1,84 @@
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "tools/vendor_simulator/simulator_state.h"
+
+namespace lumora::simulator {
+namespace {
+
+std::string upperCased(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
+  return text;
+}
+
+std::string document(SimulatorState& state, Endpoint endpoint, const std::string& file,
+                     const std::string& md5, const Fault& fault) {
+  using K = Fault::Kind;
+  if (fault.kind == K::notJson) {
+    return "<html><body><h1>Service temporarily unavailable</h1></body></html>";
+  }
+  auto location = state.locationFor(endpoint).value_or(state.publicBase + "/packages/" + file);
+  nlohmann::ordered_json json;
+  json["BuildId"] = state.config.buildId;
+  if (fault.kind == K::buildIdAsString) json["BuildId"] = std::to_string(state.config.buildId);
+  json["LocationUri"] = location;
+  json["MD5"] = md5;
+  if (fault.kind == K::wrongDigest) json["MD5"] = md5OfText("not the package");
+  if (fault.kind == K::upperCaseDigest) json["MD5"] = upperCased(md5);
+  json["Version"] = state.config.version;
+  if (fault.kind == K::missingKey) json.erase(fault.key);
+  return json.dump();
+}
+
+void answerLatest(SimulatorState& state, const httplib::Request& request,
+                  httplib::Response& response) {
+  const std::string key = request.matches[1];
+  const auto& config = state.config;
+  Endpoint endpoint;
+  if (key == kInstallerAppKey) {
+    endpoint = Endpoint::latest;
+  } else if (key == kFallbackDMGAppKey) {
+    endpoint = Endpoint::fallback;
+  } else {
+    response.status = 404;
+    response.set_content(errorPage(404), "text/html");
+    return;
+  }
+
+  auto arch = request.get_param_value("arch");
+  if (request.get_param_value("update") != "false" ||
+      request.get_param_value("channelprofilename") != "PROD" ||
+      !config.packageFiles.contains(arch)) {
+    response.status = 400;
+    response.set_content(errorPage(400), "text/html");
+    return;
+  }
+
+  Fault fault = state.faultFor(endpoint);
+  if (answeredByFault(response, state, fault)) return;
+
+  const std::string file =
+      endpoint == Endpoint::latest ? config.packageFiles.at(arch) : config.dmgFile;
+  auto md5 = state.digests.md5(config.packagesDirectory / file);
+  if (!md5) {
+    response.status = 500;
+    response.set_content("the simulator has no file " + file, "text/plain");
+    return;
+  }
+  sendText(response, state, fault, document(state, endpoint, file, *md5, fault),
+           "application/json");
+}
+
+}  // namespace
+
+void addLatestVersionRoutes(RouteTable& routes, SimulatorState& state) {
+  routes.get(R"(/api/getLatest/([^/]+)/mac/)",
+             [&state](const httplib::Request& request, httplib::Response& response) {
+               answerLatest(state, request, response);
+             });
+}
+
+}  // namespace lumora::simulator

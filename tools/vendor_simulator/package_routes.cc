@@ -1,0 +1,58 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "tools/vendor_simulator/simulator_state.h"
+
+namespace lumora::simulator {
+namespace {
+
+// Packages may be gigabytes: they are streamed from the file in large slices.
+constexpr size_t kSliceSize = 1 << 20;
+
+void answerPackage(SimulatorState& state, const httplib::Request& request,
+                   httplib::Response& response) {
+  const std::string name = request.matches[1];
+  auto notFound = [&response] {
+    response.status = 404;
+    response.set_content(errorPage(404), "text/html");
+  };
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) {
+    return notFound();
+  }
+
+  Fault fault = state.faultFor(Endpoint::package);
+  if (answeredByFault(response, state, fault)) return;
+
+  int fd = ::open((state.config.packagesDirectory / name).c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    return notFound();
+  }
+  auto buffer = std::make_shared<std::vector<char>>(kSliceSize);
+  sendBody(
+      response, state, fault, static_cast<size_t>(info.st_size), "application/zip",
+      [fd, buffer](size_t offset, size_t length, httplib::DataSink& sink) {
+        size_t wanted = std::min(length, buffer->size());
+        ssize_t got = ::pread(fd, buffer->data(), wanted, static_cast<off_t>(offset));
+        if (got < 0 && errno == EINTR) return true;
+        if (got <= 0) return false;
+        return sink.write(buffer->data(), static_cast<size_t>(got));
+      },
+      [fd] { ::close(fd); });
+}
+
+}  // namespace
+
+void addPackageRoutes(RouteTable& routes, SimulatorState& state) {
+  routes.get(R"(/packages/([^/]+))",
+             [&state](const httplib::Request& request, httplib::Response& response) {
+               answerPackage(state, request, response);
+             });
+}
+
+}  // namespace lumora::simulator

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "tools/vendor_simulator/fault.h"
+#include "tools/vendor_simulator/file_digest.h"
+#include "tools/vendor_simulator/request_log.h"
+#include "tools/vendor_simulator/vendor_simulator.h"
+
+namespace lumora::simulator {
+
+// What the routes share: the configuration, the faults, the log and the stop signal.
+class SimulatorState {
+ public:
+  SimulatorState(VendorSimulatorConfig config);
+
+  const VendorSimulatorConfig config;
+  std::string publicBase;  // set once the port is known
+  RequestLog log;
+  FileDigests digests;
+
+  Fault faultFor(Endpoint endpoint) const;
+  void setFault(Endpoint endpoint, Fault fault);
+  void clearFaults();
+  std::optional<std::string> locationFor(Endpoint endpoint) const;
+  void setLocation(Endpoint endpoint, std::optional<std::string> location);
+
+  // Blocks a stalled answer until the simulator stops.
+  void waitForStop();
+  void signalStop();
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable stopChanged_;
+  bool stopping_ = false;
+  std::map<Endpoint, Fault> faults_;
+  std::map<Endpoint, std::string> locations_;
+};
+
+using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+// Registers routes so that every request is logged before its handler runs, and answers what
+// no route serves with 404, logged as unexpected.
+class RouteTable {
+ public:
+  RouteTable(httplib::Server& server, SimulatorState& state) : server_(server), state_(state) {}
+  void get(const std::string& pattern, Handler handler);
+  void post(const std::string& pattern, Handler handler);
+  // Adds the catch-all routes; call after every other route.
+  void finish();
+
+ private:
+  Handler recorded(Handler handler, bool expected);
+  httplib::Server& server_;
+  SimulatorState& state_;
+};
+
+// The body of an answer, `length` bytes read through `source`, sent with the endpoint's
+// byte-limit faults (stall or drop after N bytes) applied.
+using BodySource = std::function<bool(size_t offset, size_t length, httplib::DataSink& sink)>;
+void sendBody(httplib::Response& response, SimulatorState& state, const Fault& fault, size_t length,
+              const std::string& contentType, BodySource source,
+              std::function<void()> release = nullptr);
+void sendText(httplib::Response& response, SimulatorState& state, const Fault& fault,
+              std::string text, const std::string& contentType);
+
+// Answers the request when the fault replaces the whole answer (a status, an empty body, a
+// stall); false leaves the answer to the route.
+bool answeredByFault(httplib::Response& response, SimulatorState& state, const Fault& fault);
+
+// The page that error statuses carry.
+std::string errorPage(int status);
+
+// Each endpoint family registers its routes in one function. The analytics endpoint
+// (POST /v2/core) and the match endpoint (GET /match) are added the same way.
+void addLatestVersionRoutes(RouteTable& routes, SimulatorState& state);
+void addPackageRoutes(RouteTable& routes, SimulatorState& state);
+
+}  // namespace lumora::simulator
