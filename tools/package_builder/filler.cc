@@ -1,8 +1,10 @@
 #include "tools/package_builder/filler.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -35,17 +37,20 @@ class Random {
   uint64_t state_;
 };
 
+// Twelve words per line, each picked by five bits of one random number.
 void fillBlock(std::vector<char>& block, size_t length, Random& random) {
-  block.clear();
-  while (block.size() < length) {
+  char* out = block.data();
+  char* end = out + length;
+  while (out < end) {
     uint64_t bits = random.next();
-    for (int word = 0; word < 12 && block.size() < length; ++word, bits >>= 5) {
+    for (int word = 0; word < 12 && out < end; ++word, bits >>= 5) {
       std::string_view text = kWords[bits & 31];
-      block.insert(block.end(), text.begin(), text.end());
+      size_t count = std::min<size_t>(text.size(), static_cast<size_t>(end - out));
+      std::memcpy(out, text.data(), count);
+      out += count;
     }
-    block.push_back('\n');
+    if (out < end) *out++ = '\n';
   }
-  block.resize(length);
 }
 
 struct FileCloser {
@@ -58,8 +63,7 @@ Result<void> writeFillerFile(const std::filesystem::path& file, uint64_t size, u
   std::unique_ptr<FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
   if (!out) return std::unexpected(posixError(errno));
   Random random(seed);
-  std::vector<char> block;
-  block.reserve(kBlockSize + 16);
+  std::vector<char> block(kBlockSize);
   for (uint64_t written = 0; written < size;) {
     size_t length = static_cast<size_t>(std::min<uint64_t>(kBlockSize, size - written));
     fillBlock(block, length, random);
