@@ -87,16 +87,19 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
   Url package = appendingPathSegment(output, "package");
   Url sevenZa = appendingPathSegment(package, "7za");
   Url browserArchive = appendingPathSegment(package, "browser.7z");
-  if (!existsAt(package))
+  if (!existsAt(package)) {
     return std::unexpected(unarchiverError(Case::zipDoesNotContainPackageDirectory));
-  if (!existsAt(sevenZa))
+  }
+  if (!existsAt(sevenZa)) {
     return std::unexpected(unarchiverError(Case::packageDoesNotContain7zaExecutable));
+  }
   if (auto made = makeExecutable(sevenZa); !made) return std::unexpected(made.error());
   if (::access(sevenZa.filePath().c_str(), X_OK) != 0) {
     return std::unexpected(unarchiverError(Case::couldntMake7zaExecutable));
   }
-  if (!existsAt(browserArchive))
+  if (!existsAt(browserArchive)) {
     return std::unexpected(unarchiverError(Case::packageDoesNotContainBrowser7z));
+  }
 
   logger().info("Unarchived zip successfully and everything is in the expected places");
   progress(1.0);
