@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -63,24 +62,16 @@ void writeTree(const fs::path& root, const std::vector<TreeItem>& items) {
   }
 }
 
-namespace {
-
-struct Snapshot {
-  std::string kind;
-  mode_t mode = 0;
-  std::string content;
-};
-
-std::map<std::string, Snapshot> snapshot(const fs::path& root) {
-  std::map<std::string, Snapshot> items;
+TreeSnapshot snapshotTree(const fs::path& root) {
+  TreeSnapshot snapshot;
   struct stat rootStat;
-  if (::lstat(root.c_str(), &rootStat) != 0) return items;
-  items["."] = {"folder", rootStat.st_mode & 07777, ""};
+  if (::lstat(root.c_str(), &rootStat) != 0) return snapshot;
+  snapshot.items["."] = {"folder", static_cast<mode_t>(rootStat.st_mode & 07777), ""};
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
        ++it) {
     struct stat st;
     if (::lstat(it->path().c_str(), &st) != 0) throw std::runtime_error("lstat failed");
-    Snapshot item;
+    TreeSnapshot::Item item;
     item.mode = st.st_mode & 07777;
     if (S_ISLNK(st.st_mode)) {
       item.kind = "link";
@@ -97,18 +88,18 @@ std::map<std::string, Snapshot> snapshot(const fs::path& root) {
     } else {
       item.kind = "special";
     }
-    items[fs::relative(it->path(), root).string()] = std::move(item);
+    snapshot.items[fs::relative(it->path(), root).string()] = std::move(item);
   }
-  return items;
+  return snapshot;
 }
 
-}  // namespace
-
-std::optional<std::string> treeDifference(const fs::path& a, const fs::path& b) {
-  auto left = snapshot(a);
-  auto right = snapshot(b);
-  if (left.empty() != right.empty())
+std::optional<std::string> treeDifference(const TreeSnapshot& a, const TreeSnapshot& b) {
+  const auto& left = a.items;
+  const auto& right = b.items;
+  if (left.empty() || right.empty()) {
+    if (left.empty() && right.empty()) return std::nullopt;
     return std::string(left.empty() ? "first" : "second") + " tree is missing";
+  }
   for (const auto& [name, item] : left) {
     auto other = right.find(name);
     if (other == right.end()) return name + " only in the first tree";
@@ -120,6 +111,10 @@ std::optional<std::string> treeDifference(const fs::path& a, const fs::path& b) 
     if (!left.contains(name)) return name + " only in the second tree";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> treeDifference(const fs::path& a, const fs::path& b) {
+  return treeDifference(snapshotTree(a), snapshotTree(b));
 }
 
 void writeBrowserTree(const fs::path& bundle, const std::string& version, unsigned seed,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +27,20 @@ TreeItem link(std::string path, std::string target);
 
 void writeTree(const std::filesystem::path& root, const std::vector<TreeItem>& items);
 
-// The first difference between two trees, compared item by item: kind, permission bits, link
-// target, file bytes. Nothing when they are the same.
+// What a tree holds, item by item (relative path → kind, permission bits, link target or file
+// bytes); empty when nothing is at the root.
+struct TreeSnapshot {
+  struct Item {
+    std::string kind;
+    mode_t mode = 0;
+    std::string content;
+  };
+  std::map<std::string, Item> items;
+};
+TreeSnapshot snapshotTree(const std::filesystem::path& root);
+
+// The first difference between two trees, or nothing when they are the same.
+std::optional<std::string> treeDifference(const TreeSnapshot& a, const TreeSnapshot& b);
 std::optional<std::string> treeDifference(const std::filesystem::path& a,
                                           const std::filesystem::path& b);
 
