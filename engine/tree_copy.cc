@@ -48,6 +48,7 @@ class Copy {
     UniqueFd out(
         ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
     if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0) {
