@@ -35,6 +35,8 @@ bool somethingAt(const fs::path& path) {
 }
 
 Result<std::optional<fs::path>> renamePair(const fs::path& staged, const fs::path& destination) {
+  // Checked first so that a missing staged copy never moves the destination aside.
+  if (!somethingAt(staged)) return std::unexpected(fileError(ENOENT, "move", staged.string()));
   std::optional<fs::path> replaced;
   if (somethingAt(destination)) {
     replaced = staging_names::replacedPath(destination, ::getpid());
@@ -57,11 +59,14 @@ Result<std::optional<fs::path>> swapIntoPlace(const fs::path& staged, const fs::
   Result<std::optional<fs::path>> swapped;
   if (method == SwapMethod::exchange && renameExchange(staged, destination) == 0) {
     swapped = std::optional<fs::path>(staged);
-  } else if (method == SwapMethod::exchange && errno != ENOENT && errno != EINVAL &&
-             errno != ENOSYS && errno != EOPNOTSUPP) {
-    return std::unexpected(fileError(errno, "move", staged.string()));
   } else {
-    // Nothing at the destination (ENOENT), no exchange on this file system, or asked for.
+    int errnum = errno;
+    bool noExchange = errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP;
+    // ENOENT with an occupied destination means the staged copy is missing: nothing to move.
+    bool emptyDestination = errnum == ENOENT && !somethingAt(destination);
+    if (method == SwapMethod::exchange && !noExchange && !emptyDestination) {
+      return std::unexpected(fileError(errnum, "move", staged.string()));
+    }
     swapped = renamePair(staged, destination);
     if (!swapped) return swapped;
   }
