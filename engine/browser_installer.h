@@ -21,9 +21,10 @@ class BrowserInstallerClient {
   virtual void installationDidFinishWithNewInstallTo(const Url& appFileURL) = 0;
   // An installed browser was found and replaced, or kept because it had the same version.
   virtual void installationDidFinishWithReInstallTo(const Url& appFileURL) = 0;
-  // BrowserInstallErrors arrive as ("org.lumora.browserInstallErrors", errorCode, ""); every
-  // other error in its own portable form.
-  virtual void installationDidErrorith(const PortableError& error) = 0;
+  // The error as the engine raised it. Where it crosses to another process it travels in its
+  // portable form: BrowserInstallErrors as ("org.lumora.browserInstallErrors", errorCode, ""),
+  // every other error as its own (domain, code, description).
+  virtual void installationDidErrorith(const Error& error) = 0;
 };
 
 // Implemented by the engine (BrowserInstallerImpl), in process or served by the helper.

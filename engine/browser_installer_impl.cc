@@ -46,11 +46,6 @@ bool somethingAt(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-PortableError portableForm(const Error& error) {
-  if (const auto* install = error.as<BrowserInstallErrors>()) return makeInstallNSError(*install);
-  return error.portable();
-}
-
 // Sends bytes copied over the bundle's size, at most every kProgressInterval while the copy
 // runs. The copy's end is reported apart, as exactly 1.0, once the copy is in place.
 class ProgressReporter {
@@ -113,7 +108,7 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
   if (!installed) {
     auto copied = copyIntoPlace(appFileURL, destination, false, client.get());
     if (!copied) {
-      if (client) client->installationDidErrorith(portableForm(copied.error()));
+      if (client) client->installationDidErrorith(copied.error());
       return;
     }
     if (client) client->installationDidFinishWithNewInstallTo(destination.url);
@@ -121,7 +116,7 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
   }
   auto updated = update(destination, appFileURL, skipExistingVersionCheck, client.get());
   if (!updated) {
-    if (client) client->installationDidErrorith(portableForm(updated.error()));
+    if (client) client->installationDidErrorith(updated.error());
     return;
   }
   if (client) client->installationDidFinishWithReInstallTo(destination.url);

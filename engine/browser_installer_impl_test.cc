@@ -45,7 +45,7 @@ class RecordingClient : public BrowserInstallerClient {
   }
   void installationDidFinishWithNewInstallTo(const Url& url) override { add(NewInstall{url}); }
   void installationDidFinishWithReInstallTo(const Url& url) override { add(Reinstall{url}); }
-  void installationDidErrorith(const PortableError& error) override { add(error); }
+  void installationDidErrorith(const Error& error) override { add(error.portable()); }
 
   std::vector<Message> messages() const {
     std::lock_guard lock(mutex_);

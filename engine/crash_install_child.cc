@@ -16,8 +16,8 @@ class OutcomeClient : public lumora::BrowserInstallerClient {
   void installationProgressCompletion(double) override {}
   void installationDidFinishWithNewInstallTo(const lumora::Url&) override { finished = true; }
   void installationDidFinishWithReInstallTo(const lumora::Url&) override { finished = true; }
-  void installationDidErrorith(const lumora::PortableError& error) override {
-    std::fprintf(stderr, "%s\n", error.description.c_str());
+  void installationDidErrorith(const lumora::Error& error) override {
+    std::fprintf(stderr, "%s\n", error.localizedDescription().c_str());
   }
   std::atomic<bool> finished{false};
 };

@@ -1,6 +1,5 @@
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 
-#include "engine/install_error_coding.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -19,11 +18,6 @@ std::string displayPath(const Url& url) {
 }
 
 }  // namespace
-
-Error errorFromEngine(const PortableError& error) {
-  if (auto install = decodeInstallError(error)) return *install;
-  return PlatformError(error);
-}
 
 BrowserInstallerClientViaMainInstaller::BrowserInstallerClientViaMainInstaller(
     ProgressCallback progressCompletionCallback, FinishCallback didFinishCallback)
@@ -47,10 +41,10 @@ void BrowserInstallerClientViaMainInstaller::installationDidFinishWithReInstallT
   didFinishCallback_(SuccessfulInstallationType::reinstall(appFileURL));
 }
 
-void BrowserInstallerClientViaMainInstaller::installationDidErrorith(const PortableError& error) {
-  Error rebuilt = errorFromEngine(error);
-  log().info("Installation did finish with error {}", rebuilt.localizedDescription());
-  didFinishCallback_(std::unexpected(rebuilt));
+// In process the engine's error is passed on unchanged, so the flow sees its own error types.
+void BrowserInstallerClientViaMainInstaller::installationDidErrorith(const Error& error) {
+  log().info("Installation did finish with error {}", error.localizedDescription());
+  didFinishCallback_(std::unexpected(error));
 }
 
 }  // namespace lumora

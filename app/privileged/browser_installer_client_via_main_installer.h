@@ -20,15 +20,11 @@ class BrowserInstallerClientViaMainInstaller final : public BrowserInstallerClie
   void installationProgressCompletion(double completion) override;
   void installationDidFinishWithNewInstallTo(const Url& appFileURL) override;
   void installationDidFinishWithReInstallTo(const Url& appFileURL) override;
-  void installationDidErrorith(const PortableError& error) override;
+  void installationDidErrorith(const Error& error) override;
 
  private:
   ProgressCallback progressCompletionCallback_;
   FinishCallback didFinishCallback_;
 };
-
-// An error that the engine reported, back as an Error: a BrowserInstallErrors value is rebuilt
-// from its code; any other error keeps its domain, code and description.
-Error errorFromEngine(const PortableError& error);
 
 }  // namespace lumora

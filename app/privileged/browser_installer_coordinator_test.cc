@@ -110,39 +110,13 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
   ASSERT_FALSE(result);
   auto expected = BrowserBundleErrors::noShortVersionStringInInfoDictionary(source);
   EXPECT_EQ(result.error().localizedDescription(), expected.localizedDescription());
-  EXPECT_EQ(result.error().portable(), expected.portable());
+  // In process the error keeps its own type, so the flow can report its analytics code (505).
+  const auto* bundleError = result.error().as<BrowserBundleErrors>();
+  ASSERT_NE(bundleError, nullptr);
+  EXPECT_EQ(bundleError->fullErrorCode(), 505);
   EXPECT_TRUE(
       capture.contains("BrowserInstallerCoordinator", LogLevel::info,
                        "Installation did finish with error " + expected.localizedDescription()));
-}
-
-TEST_F(BrowserInstallerCoordinatorTest, EngineErrorsAreRebuiltFromWhatCrossed) {
-  using C = BrowserInstallErrors::Case;
-  // Install-domain errors come back as BrowserInstallErrors.
-  struct InstallCase {
-    PortableError crossed;
-    C kind;
-    const char* description;
-  } installCases[] = {
-      {makeInstallNSError(C::xpcInterrupted), C::xpcInterrupted, "XPC Interrupted"},
-      {{kBrowserInstallErrorsDomain, 50, ""}, C::cantDeserialize, "Cant Deserialize"},
-  };
-  for (const auto& c : installCases) {
-    Error error = errorFromEngine(c.crossed);
-    const auto* install = error.as<BrowserInstallErrors>();
-    ASSERT_NE(install, nullptr) << c.description;
-    EXPECT_EQ(install->kind(), c.kind);
-    EXPECT_EQ(error.localizedDescription(), c.description);
-  }
-  // Everything else keeps the fields it crossed with.
-  for (const PortableError& crossed :
-       {PortableError{error_domain::kPosix, EACCES, "Couldn't copy /x: Permission denied"},
-        BrowserBundleErrors::noBundle(Url::fileURL("/x")).portable()}) {
-    Error error = errorFromEngine(crossed);
-    ASSERT_NE(error.as<PlatformError>(), nullptr) << crossed.domain;
-    EXPECT_EQ(error.portable(), crossed);
-    EXPECT_EQ(error.localizedDescription(), crossed.description);
-  }
 }
 
 TEST_F(BrowserInstallerCoordinatorTest, WithoutTheDirectRoadInstallFailsAndTouchesNothing) {
