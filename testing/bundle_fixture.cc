@@ -16,7 +16,8 @@ void writeBundle(const std::filesystem::path& bundle,
   auto executable = info->find("CFBundleExecutable");
   if (executable != info->end()) {
     auto path = bundle / "Contents" / "MacOS" / executable->second;
-    std::ofstream(path) << "#!/bin/sh\nexec sleep 3600\n";
+    // The shell stays the running process (no exec), so the script's path shows in /proc.
+    std::ofstream(path) << "#!/bin/sh\nwhile true; do sleep 1; done\n";
     std::filesystem::permissions(path, std::filesystem::perms::owner_all |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::group_exec);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/flow/application_shell.h"
+#include "app/system/application_shell.h"
 #include "app/flow/processor_type.h"
 #include "app/network/analytics_sender.h"
 #include "app/network/attribution_request.h"

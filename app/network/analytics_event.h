@@ -49,7 +49,7 @@ struct AnalyticsEvent {
   AnalyticsCategory category;
   AnalyticsObject object;
   AnalyticsAction action;
-  std::optional<std::string> value;
+  std::optional<std::string> value = std::nullopt;
 
   bool operator==(const AnalyticsEvent&) const = default;
 };

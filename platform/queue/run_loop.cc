@@ -1,8 +1,13 @@
 #include "platform/queue/run_loop.h"
 
+#include <algorithm>
+
 #include "platform/queue/delayed_scheduler.h"
 
 namespace lumora {
+namespace {
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+}
 
 RunLoop::RunLoop() : owner_(std::this_thread::get_id()) {}
 
@@ -31,9 +36,13 @@ bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
   while (true) {
     if (done()) return true;
     std::unique_lock lock(mutex_);
-    if (!changed_.wait_until(lock, deadline, [&] { return !blocks_.empty(); })) {
+    // The condition may be made true by another thread without a block being queued, so it is
+    // looked at again every few milliseconds.
+    auto wakeUp = std::min(deadline, std::chrono::steady_clock::now() + kPollInterval);
+    if (!changed_.wait_until(lock, wakeUp, [&] { return !blocks_.empty(); })) {
       lock.unlock();
-      return done();
+      if (std::chrono::steady_clock::now() >= deadline) return done();
+      continue;
     }
     Block block = std::move(blocks_.front());
     blocks_.pop_front();

@@ -21,8 +21,8 @@ class RunLoop final : public MainQueue, public std::enable_shared_from_this<RunL
   void asyncAfter(Duration delay, Block block) override;
   bool isCurrent() const override;
 
-  // Runs blocks until `done` holds (checked before and after every block) or `timeout` passes;
-  // returns whether `done` held.
+  // Runs blocks until `done` holds (checked after every block and every few milliseconds) or
+  // `timeout` passes; returns whether `done` held.
   bool runUntil(const std::function<bool()>& done, Duration timeout);
   // Runs blocks for the given time.
   void runFor(Duration duration);

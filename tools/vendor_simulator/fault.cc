@@ -44,7 +44,7 @@ bool Fault::spoilsDocument() const {
 }
 
 const char* faultUsage() {
-  return "  ENDPOINT is latest, fallback or package; KIND[:ARGUMENT] is one of\n"
+  return "  ENDPOINT is latest, fallback, package, analytics or match; KIND[:ARGUMENT] is one of\n"
          "    status:CODE           answer CODE with an HTML error page\n"
          "    status-no-body:CODE   answer CODE with an empty body\n"
          "    empty-body            answer 200 with an empty body\n"
@@ -70,6 +70,10 @@ Result<EndpointFault> parseFault(std::string_view text) {
     result.endpoint = Endpoint::fallback;
   } else if (parts[0] == "package") {
     result.endpoint = Endpoint::package;
+  } else if (parts[0] == "analytics") {
+    result.endpoint = Endpoint::analytics;
+  } else if (parts[0] == "match") {
+    result.endpoint = Endpoint::match;
   } else {
     return std::unexpected(usageError("unknown endpoint '" + std::string(parts[0]) + "'"));
   }
@@ -115,7 +119,8 @@ Result<EndpointFault> parseFault(std::string_view text) {
   } else {
     return std::unexpected(usageError("unknown fault '" + std::string(kind) + "'"));
   }
-  if (fault.spoilsDocument() && result.endpoint == Endpoint::package) {
+  if (fault.spoilsDocument() && result.endpoint != Endpoint::latest &&
+      result.endpoint != Endpoint::fallback) {
     return std::unexpected(usageError(std::string(kind) + " applies to latest and fallback only"));
   }
   return result;

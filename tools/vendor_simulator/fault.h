@@ -14,6 +14,8 @@ enum class Endpoint {
   latest,    // the installer's latest-version endpoint
   fallback,  // the disk image's latest-version endpoint
   package,   // /packages/<file>
+  analytics, // POST /v2/core?channel=PROD
+  match,     // GET /match, when no scripted answer is left
 };
 
 // What goes wrong with an endpoint's answer. Faults that spoil the JSON document apply to the

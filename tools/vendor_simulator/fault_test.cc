@@ -43,9 +43,10 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
 
 TEST(FaultTest, RefusesWhatItCannotServe) {
   for (const char* text :
-       {"", "latest", "match:stall", "latest:status", "latest:status:99", "latest:status:abc",
-        "package:drop", "package:drop:-1", "latest:missing-key", "latest:stall:5",
-        "package:not-json", "package:missing-key:MD5", "latest:explode", "latest:status:500:1"}) {
+       {"", "latest", "tracking:stall", "match:not-json", "analytics:wrong-digest", "latest:status",
+        "latest:status:99", "latest:status:abc", "package:drop", "package:drop:-1",
+        "latest:missing-key", "latest:stall:5", "package:not-json", "package:missing-key:MD5",
+        "latest:explode", "latest:status:500:1"}) {
     auto parsed = parseFault(text);
     ASSERT_FALSE(parsed) << text;
     EXPECT_FALSE(parsed.error().localizedDescription().empty()) << text;

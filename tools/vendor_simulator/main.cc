@@ -20,8 +20,9 @@ void printUsage(std::FILE* out) {
              "Usage: lumora-vendor-simulator --packages DIR [options]\n"
              "\n"
              "Plays the vendor's update server (GET /api/getLatest/<appkey>/mac/) and package\n"
-             "server (GET /packages/<file>, streamed from DIR) on one local HTTP server, with\n"
-             "faults on demand. Every request is written to standard error.\n"
+             "server (GET /packages/<file>, streamed from DIR), analytics server (POST\n"
+             "/v2/core?channel=PROD) and attribution server (GET /match?AppInstanceUid=...) on one\n"
+             "local HTTP server, with faults on demand. Every request is written to standard error.\n"
              "\n"
              "Options:\n"
              "  --packages DIR        folder of the served files (required)\n"
@@ -35,6 +36,7 @@ void printUsage(std::FILE* out) {
              "  --build-id N          BuildId of the answers (default 4242)\n"
              "  --version TEXT        Version of the answers (default 1.0.0)\n"
              "  --public-url URL      base of the package locations (default http://HOST:PORT)\n"
+             "  --match-raw-data TEXT rawData of the match answer (default lumora-demo-attribution)\n"
              "  --fault ENDPOINT:KIND[:ARGUMENT]\n"
              "                        spoil an endpoint's answers; may be repeated\n"
              "{}"
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
       config.version = value;
     } else if (flag == "--public-url") {
       config.publicUrl = value;
+    } else if (flag == "--match-raw-data") {
+      config.matchRawData = value;
     } else if (flag == "--fault") {
       auto fault = lumora::simulator::parseFault(value);
       if (!fault) fail(fault.error().localizedDescription());

@@ -82,5 +82,7 @@ std::string errorPage(int status);
 // (POST /v2/core) and the match endpoint (GET /match) are added the same way.
 void addLatestVersionRoutes(RouteTable& routes, SimulatorState& state);
 void addPackageRoutes(RouteTable& routes, SimulatorState& state);
+class MatchScript;
+void addAttributionRoutes(RouteTable& routes, SimulatorState& state, MatchScript& script);
 
 }  // namespace lumora::simulator

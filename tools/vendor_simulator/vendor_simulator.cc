@@ -13,6 +13,7 @@ struct VendorSimulator::Impl {
   explicit Impl(VendorSimulatorConfig config) : state(std::move(config)) {}
 
   SimulatorState state;
+  MatchScript matchScript;
   httplib::Server server;
   std::thread thread;
   std::once_flag stopOnce;
@@ -24,6 +25,7 @@ Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorC
   RouteTable routes(impl->server, state);
   addLatestVersionRoutes(routes, state);
   addPackageRoutes(routes, state);
+  addAttributionRoutes(routes, state, impl->matchScript);
   routes.finish();
   impl->server.set_keep_alive_timeout(1);
 
@@ -52,6 +54,10 @@ Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorC
 }
 
 VendorSimulator::VendorSimulator(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+void VendorSimulator::scriptMatchAnswers(std::vector<MatchAnswer> answers) {
+  impl_->matchScript.set(std::move(answers));
+}
 
 VendorSimulator::~VendorSimulator() {
   stop();

@@ -10,6 +10,7 @@
 
 #include "platform/error/error.h"
 #include "tools/vendor_simulator/fault.h"
+#include "tools/vendor_simulator/match_script.h"
 #include "tools/vendor_simulator/request_log.h"
 
 namespace lumora::simulator {
@@ -34,6 +35,8 @@ struct VendorSimulatorConfig {
   std::string publicUrl{};
   // Echo every request to stderr.
   bool echoRequests = true;
+  // The raw data of the match endpoint's default answer.
+  std::string matchRawData = "lumora-demo-attribution";
   std::vector<EndpointFault> faults{};
 };
 
@@ -61,6 +64,9 @@ class VendorSimulator {
   // Answers `location` as LocationUri of a latest-version endpoint (the MD5 stays that of the
   // configured file); nothing restores the simulator's own.
   void setLocationUri(Endpoint endpoint, std::optional<std::string> location);
+
+  // The match endpoint's next answers, in order (replacing what was scripted before).
+  void scriptMatchAnswers(std::vector<MatchAnswer> answers);
 
   std::vector<RecordedRequest> requests() const;
   // The requests whose path starts with `prefix`.

@@ -75,7 +75,7 @@ TEST_F(VendorSimulatorTest, StreamsPackagesWhole) {
 TEST_F(VendorSimulatorTest, LogsEveryRequestAndFlagsTheUnexpected) {
   client->Get(latestTarget("x64"), {{"X-Probe", "1"}});
   client->Get("/packages/../secret");
-  client->Post("/v2/core?channel=PROD", "{\"a\":1}", "application/json");
+  client->Post("/v3/events", "{\"a\":1}", "application/json");
   client->Get("/api/getLatest/not-a-key/mac/?update=false&channelprofilename=PROD&arch=x64");
   client->Get(latestTarget("ppc"));
 
@@ -191,6 +191,25 @@ TEST_F(VendorSimulatorTest, StopReleasesAStalledRequest) {
   caller.join();
   // The stalled request never got the document.
   EXPECT_TRUE(!answered || status == 503);
+}
+
+TEST_F(VendorSimulatorTest, AnalyticsAndMatchEndpointsAnswerTheirScripts) {
+  auto posted = client->Post("/v2/core?channel=PROD", R"({"Action":"click"})", "application/json");
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->status, 200);
+  simulator->setFault(Endpoint::analytics, Fault::answerStatus(500, true));
+  EXPECT_EQ(client->Post("/v2/core?channel=PROD", "{}", "application/json")->status, 500);
+  EXPECT_EQ(client->Post("/v2/core", "{}", "application/json")->status, 400);
+  EXPECT_EQ(simulator->requestsTo("/v2/core").at(0).body, R"({"Action":"click"})");
+
+  simulator->scriptMatchAnswers({MatchAnswer::withStatus(503), MatchAnswer::json("[]")});
+  EXPECT_EQ(client->Get("/match?AppInstanceUid=u")->status, 503);
+  EXPECT_EQ(client->Get("/match?AppInstanceUid=u")->body, "[]");
+  auto fallback = client->Get("/match?AppInstanceUid=u");
+  EXPECT_EQ(nlohmann::json::parse(fallback->body),
+            (nlohmann::json{{"rawData", "lumora-demo-attribution"}}));
+  EXPECT_EQ(client->Get("/match")->status, 400);
+  EXPECT_TRUE(simulator->unexpectedRequests().empty());
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+#include "app/network/tessera.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "app/flow/server_config.h"
+#include "app/package/file_locations.h"
+#include "app/package/file_utilities.h"
+#include "platform/queue/global_queue.h"
+#include "platform/queue/main_queue.h"
+#include "platform/queue/semaphore.h"
+
+namespace lumora {
+namespace {
+
+constexpr int kMaximumAttempts = 2;
+
+std::string trimmed(const std::string& text) {
+  const char* blanks = " \t\n\r\f\v";
+  auto first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::optional<std::string> readOverride(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text =
+      trimmed(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+// Escapes a query value; unreserved characters stay.
+std::string queryEscaped(const std::string& text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string result;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      result += static_cast<char>(c);
+    } else {
+      result += '%';
+      result += kHex[c >> 4];
+      result += kHex[c & 0xf];
+    }
+  }
+  return result;
+}
+
+std::string describe(const std::optional<int>& statusCode) {
+  return statusCode ? std::to_string(*statusCode) : "nil";
+}
+
+std::string describe(const std::optional<Error>& error) {
+  if (!error) return "nil";
+  auto portable = error->portable();
+  return "Error Domain=" + portable.domain + " Code=" + std::to_string(portable.code) + " \"" +
+         error->localizedDescription() + "\"";
+}
+
+}  // namespace
+
+Tessera::Configuration Tessera::defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics) {
+  std::string server = ServerConfig::fromBuild().tesseraServer;
+  while (server.ends_with('/')) server.pop_back();
+  return Configuration{.defaultURL = server + "/match",
+                       .dataFolder = file_locations::browserDataFolder(),
+                       .analytics = std::move(analytics),
+                       .session = UrlSession::shared()};
+}
+
+std::shared_ptr<Tessera> Tessera::create(Configuration configuration) {
+  return std::shared_ptr<Tessera>(new Tessera(std::move(configuration)));
+}
+
+Tessera::Tessera(Configuration configuration)
+    : configuration_(std::move(configuration)), urlString_(configuration_.defaultURL) {
+  if (auto custom = readOverride(configuration_.dataFolder / "qa_override_tessera_url")) {
+    urlString_ = *custom;
+    analyticsLog_.debug("Using custom Tessera URL {}", urlString_);
+  }
+}
+
+void Tessera::start(const std::string& appInstanceUid) {
+  auto self = shared_from_this();
+  if (attemptCounter_.load() >= kMaximumAttempts) {
+    serialQueue_.async([self] { self->finishAttempts(); });
+    return;
+  }
+  // An override that is no URL counts as a failed attempt, like a request that got no answer.
+  auto url = Url::parse(urlString_);
+  if (!url) {
+    retryOrGiveUp(appInstanceUid, std::nullopt, std::nullopt);
+    return;
+  }
+  UrlRequest request{.url = url->withQuery("AppInstanceUid=" + queryEscaped(appInstanceUid)),
+                     .cachePolicy = UrlRequestCachePolicy::useProtocolCachePolicy,
+                     .timeoutInterval = configuration_.timeout};
+  log_.info("Making Tessera request {}", attemptCounter_.load());
+  auto task = configuration_.session->dataTask(
+      std::move(request),
+      [self, appInstanceUid](std::optional<std::string> data, std::optional<HttpResponse> response,
+                             std::optional<Error> error) {
+        self->handleResponse(appInstanceUid, std::move(data), std::move(response),
+                             std::move(error));
+      });
+  task->resume();
+}
+
+void Tessera::handleResponse(const std::string& appInstanceUid, std::optional<std::string> data,
+                             std::optional<HttpResponse> response, std::optional<Error> error) {
+  log_.info("Tessera maybe got response");
+  if (!response) return retryOrGiveUp(appInstanceUid, std::nullopt, std::move(error));
+  if (response->statusCode != 200) {
+    return retryOrGiveUp(appInstanceUid, response->statusCode, std::nullopt);
+  }
+  nlohmann::json body = data ? nlohmann::json::parse(*data, nullptr, false) : nlohmann::json();
+  if (body.is_object()) {
+    log_.info("Tessera response with json ");
+    send(AnalyticsAction::registered, "0");
+    saveInitialPreferences(body.dump());
+  } else {
+    log_.info("Tessera response is empty");
+    send(AnalyticsAction::registered, "1");
+  }
+  auto self = shared_from_this();
+  serialQueue_.async([self] { self->finishAttempts(); });
+}
+
+void Tessera::retryOrGiveUp(const std::string& appInstanceUid, std::optional<int> statusCode,
+                            std::optional<Error> otherError) {
+  auto self = shared_from_this();
+  if (attemptCounter_.load() + 1 < kMaximumAttempts) {
+    log_.info("Tessera request will retry later. Status code: {}, otherError: {}",
+              describe(statusCode), describe(otherError));
+    attemptCounter_.fetch_add(1);
+    mainQueue()->asyncAfter(configuration_.retryDelay,
+                            [self, appInstanceUid] { self->start(appInstanceUid); });
+    return;
+  }
+  int64_t value = 999;
+  if (statusCode) {
+    value = *statusCode;
+  } else if (otherError) {
+    value = otherError->portable().code + 1000;
+  }
+  send(AnalyticsAction::error, std::to_string(value));
+  serialQueue_.async([self] { self->finishAttempts(); });
+}
+
+void Tessera::finishAttempts() {
+  finishedAttempts_ = true;
+  // Called once: the waiter it belongs to is gone after it.
+  if (auto completion = std::exchange(progressCompletion_, nullptr)) completion(1.0);
+}
+
+void Tessera::waitUntilFinished(std::function<void(double)> progress) {
+  Semaphore finished(0);
+  serialQueue_.async([this, &finished, &progress] {
+    if (!finishedAttempts_) {
+      // The progress goes out before the waiter is released, so that the pipeline's next state
+      // can never be overtaken by this one.
+      progressCompletion_ = [&finished, progress](double ratio) {
+        progress(ratio);
+        if (ratio == 1.0) finished.release();
+      };
+    } else {
+      progress(1.0);
+      finished.release();
+    }
+  });
+  finished.acquire();
+}
+
+void Tessera::saveInitialPreferences(const std::string& rawDataObjectJson) {
+  auto object = nlohmann::json::parse(rawDataObjectJson);
+  auto rawData = object.find("rawData");
+  if (rawData == object.end() || !rawData->is_string()) {
+    log_.info("Tessera no raw data received to save");
+    return;
+  }
+  log_.info("Tessera received & saving raw data");
+  auto file = configuration_.dataFolder / kInitialPreferencesFileName;
+  std::error_code ignored;
+  if (std::filesystem::exists(file, ignored)) {
+    log_.info("Tessera removing already existing raw data file");
+    std::filesystem::remove(file, ignored);
+  }
+  std::string text;
+  try {
+    nlohmann::json preferences = {
+        {"distribution", {{kInitialPreferencesDistributionKey, rawData->get<std::string>()}}}};
+    text = preferences.dump();
+  } catch (const nlohmann::json::exception&) {
+    log_.error("Tessera couldn't serialize raw data to JSON");
+    return;
+  }
+  GlobalQueue::userInitiated().async([text, file, log = analyticsLog_] {
+    auto written = writeCreatingParentDirectory(text, Url::fileURL(file), true);
+    if (written) {
+      log.debug("Tessera saved raw data in file: {}", text);
+    } else {
+      log.error("Tessera error saving raw data in file: {}",
+                written.error().localizedDescription());
+    }
+  });
+}
+
+void Tessera::send(AnalyticsAction action, std::string value) {
+  configuration_.analytics->log(
+      {AnalyticsCategory::webInstaller, AnalyticsObject::tessera, action, std::move(value)});
+}
+
+}  // namespace lumora

@@ -1,0 +1,137 @@
+#include "app/package/browser_unarchiver.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include "app/package/seven_zip_progress.h"
+#include "engine/browser_errors.h"
+#include "engine/bundle_inspection.h"
+#include "engine/product_constants.h"
+#include "platform/log/logger.h"
+#include "platform/queue/repeating_timer.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUnzipTool = "/usr/bin/unzip";
+constexpr auto kTimerInterval = std::chrono::microseconds(1'000'000 / 60);
+constexpr double kSyntheticSeconds = 5.0;
+
+const Logger& logger() {
+  static const Logger logger("BrowserUnarchiver");
+  return logger;
+}
+
+// Anything at the path, file or folder alike (a dangling link counts as nothing).
+bool existsAt(const Url& url) {
+  std::error_code ignored;
+  return fs::exists(url.filePath(), ignored);
+}
+
+Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
+  return BrowserUnarchiverErrors(kind);
+}
+
+// "<name without extension>-output".
+std::string outputFolderName(const Url& zip) {
+  return fs::path(zip.lastPathComponent()).stem().string() + "-output";
+}
+
+Url parentDirectory(const Url& url) {
+  return Url::fileURL(url.filePath().parent_path(), true);
+}
+
+}  // namespace
+
+BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
+                                     std::shared_ptr<ProcessRunner> runner)
+    : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)) {}
+
+Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
+    const Url& zip, std::function<void(double)> progress) {
+  using Case = BrowserUnarchiverErrors::Case;
+  logger().info("Unarchiving zip from {}", zip.path());
+  if (!zip.absoluteString().ends_with(".zip")) {
+    return std::unexpected(unarchiverError(Case::noExpectedZIP));
+  }
+  progress(0.0);
+
+  auto scratch = workingDirectory_();
+  if (!scratch) return std::unexpected(scratch.error());
+  Url output = appendingPathSegment(*scratch, outputFolderName(zip));
+  logger().info("Unarchiving to {}", output.absoluteString());
+  if (existsAt(output)) {
+    logger().info("Already found output directory. Removing it first");
+    std::error_code error;
+    fs::remove_all(output.filePath(), error);
+    if (error) return std::unexpected(posixError(error));
+  }
+  progress(0.1);
+
+  auto started = std::chrono::steady_clock::now();
+  RepeatingTimer timer(timerQueue_, kTimerInterval, [progress, started] {
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    progress(0.1 + 0.9 * std::min(elapsed.count() / kSyntheticSeconds, 1.0));
+  });
+  auto unzipped =
+      runner_->runProcess(kUnzipTool, {"-qq", zip.path(), "-d", output.path()}, nullptr, nullptr);
+  // Waits for a tick in flight: no synthetic value comes after this point.
+  timer.invalidate();
+  if (!unzipped) return std::unexpected(unzipped.error());
+
+  Url package = appendingPathSegment(output, "package");
+  Url sevenZa = appendingPathSegment(package, "7za");
+  Url browserArchive = appendingPathSegment(package, "browser.7z");
+  if (!existsAt(package)) {
+    return std::unexpected(unarchiverError(Case::zipDoesNotContainPackageDirectory));
+  }
+  if (!existsAt(sevenZa)) {
+    return std::unexpected(unarchiverError(Case::packageDoesNotContain7zaExecutable));
+  }
+  if (auto made = makeExecutable(sevenZa); !made) return std::unexpected(made.error());
+  if (::access(sevenZa.filePath().c_str(), X_OK) != 0) {
+    return std::unexpected(unarchiverError(Case::couldntMake7zaExecutable));
+  }
+  if (!existsAt(browserArchive)) {
+    return std::unexpected(unarchiverError(Case::packageDoesNotContainBrowser7z));
+  }
+
+  logger().info("Unarchived zip successfully and everything is in the expected places");
+  progress(1.0);
+  return UnarchivedPackage{sevenZa, browserArchive};
+}
+
+Result<Url> BrowserUnarchiver::unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
+                                                     std::function<void(double)> progress) {
+  logger().info("Unarchiving via 7z");
+  // Not removed first: the tool overwrites what it extracts.
+  Url appOutput = appendingPathSegment(parentDirectory(browserArchive), "app");
+
+  auto extracted = runner_->runProcess(
+      sevenZa.path(), {"x", "-bsp1", "-y", browserArchive.path(), "-o" + appOutput.path()},
+      [progress](const std::string& chunk) {
+        if (auto fraction = sevenZipProgress(chunk)) progress(*fraction);
+      },
+      nullptr);
+  if (!extracted) return std::unexpected(extracted.error());
+
+  Url browserApp = appendingPathSegment(appOutput, constants::kBrowserApplicationFileName);
+  if (!existsAt(browserApp)) {
+    return std::unexpected(
+        unarchiverError(BrowserUnarchiverErrors::Case::couldntProduceBrowserApp));
+  }
+  logger().info("7z successful. Validating that this is a valid {}",
+                constants::kBrowserApplicationFileName);
+  if (auto version = validatedBrowserVersion(browserApp); !version) {
+    return std::unexpected(version.error());
+  }
+  logger().info("All good");
+  return browserApp;
+}
+
+}  // namespace lumora

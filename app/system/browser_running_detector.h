@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/package/process_runner.h"
+#include "app/system/application_shell.h"
+#include "app/system/running_browser_detection.h"
+#include "platform/log/logger.h"
+#include "platform/queue/repeating_timer.h"
+#include "platform/running_applications/running_applications.h"
+
+namespace lumora {
+
+// Finds a running copy of the browser and, before it is replaced, asks the user to quit it:
+// either the installer stops (opening the installed browser), or the browser is asked to quit
+// and the flow is released once it has gone.
+class BrowserRunningDetector final : public RunningBrowserDetection,
+                                     public std::enable_shared_from_this<BrowserRunningDetector> {
+ public:
+  using Lookup = std::function<std::vector<RunningProcess>()>;
+  using Terminator = std::function<bool(pid_t)>;
+
+  static std::shared_ptr<BrowserRunningDetector> create(
+      std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
+      Lookup lookup = nullptr, Terminator terminator = nullptr,
+      Duration pollInterval = std::chrono::seconds(1));
+
+  std::optional<RunningApplication> findRunningBrowser() override;
+  void askUserToQuitBrowser(const RunningApplication& app) override;
+  Semaphore& semaphore() override { return semaphore_; }
+
+ private:
+  BrowserRunningDetector() = default;
+  void askOnMainQueue(const RunningApplication& app);
+  void checkTermination();
+
+  std::shared_ptr<ApplicationShell> shell_;
+  std::shared_ptr<ProcessRunner> processRunner_;
+  Lookup lookup_;
+  Terminator terminator_;
+  Duration pollInterval_{};
+  const Logger log_{"BrowserRunningDetector"};
+  std::unique_ptr<RepeatingTimer> browserTerminatedTimer_;  // main queue only
+  Semaphore semaphore_{0};
+};
+
+}  // namespace lumora

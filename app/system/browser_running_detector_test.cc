@@ -1,0 +1,151 @@
+#include "app/system/browser_running_detector.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/log/log_capture.h"
+#include "testing/bundle_fixture.h"
+#include "testing/fake_installer_services.h"
+#include "testing/main_queue_test_base.h"
+#include "testing/scratch_dir.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The running browsers the detector sees, changed by the test.
+struct FakeProcessList {
+  std::mutex mutex;
+  std::vector<RunningProcess> processes;
+  std::vector<pid_t> terminated;
+
+  BrowserRunningDetector::Lookup lookup() {
+    return [this] {
+      std::lock_guard lock(mutex);
+      return processes;
+    };
+  }
+  BrowserRunningDetector::Terminator terminator() {
+    return [this](pid_t pid) {
+      std::lock_guard lock(mutex);
+      terminated.push_back(pid);
+      return true;
+    };
+  }
+  void quitAll() {
+    std::lock_guard lock(mutex);
+    processes.clear();
+  }
+};
+
+class BrowserRunningDetectorTest : public testing::MainQueueTestBase {
+ protected:
+  std::shared_ptr<BrowserRunningDetector> makeDetector() {
+    return BrowserRunningDetector::create(shell, runner, list.lookup(), list.terminator(), 20ms);
+  }
+
+  FakeProcessList list;
+  std::shared_ptr<testing::FakeShell> shell = std::make_shared<testing::FakeShell>();
+  std::shared_ptr<testing::RecordingProcessRunner> runner =
+      std::make_shared<testing::RecordingProcessRunner>();
+  LogCapture logs;
+};
+
+TEST_F(BrowserRunningDetectorTest, FindsOnlyTheFirstLivingInstance) {
+  auto detector = makeDetector();
+  EXPECT_FALSE(detector->findRunningBrowser());
+
+  // Our own process stands in for a living browser; a process id that is not in use for a gone one.
+  list.processes = {{getpid(), "/Applications/Lumora Browser.app"},
+                    {1, "/other/Lumora Browser.app"}};
+  auto found = detector->findRunningBrowser();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->processIdentifier, getpid());
+  EXPECT_EQ(found->bundleURL, Url::fileURL("/Applications/Lumora Browser.app", true));
+
+  list.processes = {{999999, "/Applications/Lumora Browser.app"},
+                    {getpid(), "/x/Lumora Browser.app"}};
+  EXPECT_FALSE(detector->findRunningBrowser());
+}
+
+TEST_F(BrowserRunningDetectorTest, AbortOpensTheInstalledBrowserAndQuitsWithoutReleasing) {
+  list.processes = {{getpid(), "/Applications/Lumora Browser.app"}};
+  shell->alertResponse = kAlertFirstButtonReturn;
+  auto detector = makeDetector();
+  detector->askUserToQuitBrowser(*detector->findRunningBrowser());
+  ASSERT_TRUE(runUntil([&] { return shell->terminateCount == 1; }));
+
+  ASSERT_EQ(shell->alerts.size(), 1u);
+  EXPECT_EQ(shell->alerts[0].message,
+            (LocalizedText{"Browser is already installed & running", {"Lumora", "Lumora"}}));
+  EXPECT_EQ(shell->alerts[0].buttons,
+            (std::vector<LocalizedText>{{"Abort Reinstall", {}},
+                                        {"Quit Browser & Continue Reinstall", {"Lumora"}}}));
+  auto calls = runner->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].launchPath, "/usr/bin/open");
+  EXPECT_EQ(calls[0].arguments, std::vector<std::string>{"/Applications/Lumora Browser.app"});
+  EXPECT_TRUE(
+      logs.contains("BrowserRunningDetector", LogLevel::info, "User selected to quit intaller"));
+  EXPECT_FALSE(detector->semaphore().try_acquire_for(50ms));
+  EXPECT_TRUE(list.terminated.empty());
+}
+
+TEST_F(BrowserRunningDetectorTest, ContinueAsksTheBrowserToQuitAndReleasesOnceItIsGone) {
+  list.processes = {{getpid(), "/Applications/Lumora Browser.app"}};
+  shell->alertResponse = kAlertSecondButtonReturn;
+  auto detector = makeDetector();
+  detector->askUserToQuitBrowser(*detector->findRunningBrowser());
+  // It keeps polling while the browser runs.
+  ASSERT_TRUE(runUntil(
+      [&] { return logs.count("BrowserRunningDetector", "Waiting until browser quits") >= 3; }));
+  EXPECT_FALSE(detector->semaphore().try_acquire());
+  EXPECT_EQ(list.terminated, std::vector<pid_t>{getpid()});
+
+  list.quitAll();
+  ASSERT_TRUE(runUntil([&] {
+    return logs.count("BrowserRunningDetector", "Browser finally terminated. Proceeding") == 1;
+  }));
+  runFor(100ms);  // later ticks, if any were left, would release again
+  EXPECT_TRUE(detector->semaphore().try_acquire());
+  EXPECT_FALSE(detector->semaphore().try_acquire());
+  EXPECT_EQ(logs.count("BrowserRunningDetector", "Browser finally terminated. Proceeding"), 1u);
+  EXPECT_EQ(shell->terminateCount, 0);
+}
+
+TEST(RunningApplicationsTest, FindsAProcessRunningABundlesScript) {
+  testing::ScratchDir scratch;
+  auto bundle = scratch / "Lumora Browser.app";
+  testing::writeBundle(bundle, testing::browserInfo("1.0"));
+  auto script = bundle / "Contents/MacOS/Lumora Browser";
+  pid_t child = fork();
+  if (child == 0) {
+    execl(script.c_str(), script.c_str(), nullptr);
+    _exit(127);
+  }
+  ASSERT_GT(child, 0);
+  std::vector<RunningProcess> found;
+  for (int i = 0; i < 200 && found.empty(); ++i) {
+    std::this_thread::sleep_for(10ms);
+    for (const auto& p : runningApplications("org.lumora.browser")) {
+      if (p.pid == child) found.push_back(p);
+    }
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].bundlePath, bundle);
+  EXPECT_FALSE(isTerminated(child));
+  EXPECT_TRUE(terminateProcess(child));
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(isTerminated(child));
+  EXPECT_TRUE(runningApplications("org.lumora.unknown").empty());
+}
+
+}  // namespace
+}  // namespace lumora

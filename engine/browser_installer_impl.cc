@@ -1,0 +1,202 @@
+#include "engine/browser_installer_impl.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/browser_errors.h"
+#include "engine/bundle_inspection.h"
+#include "engine/install_error_coding.h"
+#include "engine/product_constants.h"
+#include "engine/staging_names.h"
+#include "engine/swap_into_place.h"
+#include "engine/tree_removal.h"
+#include "platform/environment/environment.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+struct BrowserInstallerImpl::Destination {
+  fs::path path;
+  Url url;
+};
+
+namespace {
+
+constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+
+const Logger& log() {
+  static const Logger logger("BrowserInstaller");
+  return logger;
+}
+
+// Installations in one process take turns: they share the destination and the staging names,
+// which carry the process id.
+std::mutex& installationMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+bool somethingAt(const fs::path& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+PortableError portableForm(const Error& error) {
+  if (const auto* install = error.as<BrowserInstallErrors>()) return makeInstallNSError(*install);
+  return error.portable();
+}
+
+// Sends bytes copied over the bundle's size, at most every kProgressInterval while the copy
+// runs. The copy's end is reported apart, as exactly 1.0, once the copy is in place.
+class ProgressReporter {
+ public:
+  ProgressReporter(BrowserInstallerClient* client, uint64_t total)
+      : client_(client), total_(total), last_(std::chrono::steady_clock::now()) {}
+
+  void operator()(uint64_t copied) {
+    if (!client_ || copied >= total_) return;
+    auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kProgressInterval) return;
+    last_ = now;
+    client_->installationProgressCompletion(static_cast<double>(copied) /
+                                            static_cast<double>(total_));
+  }
+
+ private:
+  BrowserInstallerClient* client_;
+  uint64_t total_;
+  std::chrono::steady_clock::time_point last_;
+};
+
+void removeLeftoverCopies(const fs::path& destination) {
+  for (const auto& leftover : staging_names::leftoverCopies(destination)) {
+    if (auto removed = removeTree(leftover); removed) {
+      log().info("Removed left-over copy at {}", leftover.string());
+    } else {
+      log().error("Could not remove left-over copy at {}: {}", leftover.string(),
+                  removed.error().localizedDescription());
+    }
+  }
+}
+
+}  // namespace
+
+BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier)
+    : copier_(std::move(copier)) {}
+
+void BrowserInstallerImpl::setClient(std::shared_ptr<BrowserInstallerClient> client) {
+  std::lock_guard lock(clientMutex_);
+  client_ = std::move(client);
+}
+
+void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
+                                                         bool skipExistingVersionCheck) {
+  std::lock_guard turn(installationMutex());
+  std::shared_ptr<BrowserInstallerClient> client;
+  {
+    std::lock_guard lock(clientMutex_);
+    client = client_;
+  }
+  log().info("Will try to install Browser from {}", appFileURL.absoluteString());
+
+  fs::path path = system_root::resolve(constants::kInstalledApplicationPath);
+  Destination destination{path, Url::fileURL(path, true)};
+  removeLeftoverCopies(destination.path);
+
+  // Something that is not a valid browser counts as no installation (and is replaced).
+  bool installed = somethingAt(destination.path) && validatedBrowserVersion(destination.url);
+  if (!installed) {
+    auto copied = copyIntoPlace(appFileURL, destination, false, client.get());
+    if (!copied) {
+      if (client) client->installationDidErrorith(portableForm(copied.error()));
+      return;
+    }
+    if (client) client->installationDidFinishWithNewInstallTo(destination.url);
+    return;
+  }
+  auto updated = update(destination, appFileURL, skipExistingVersionCheck, client.get());
+  if (!updated) {
+    if (client) client->installationDidErrorith(portableForm(updated.error()));
+    return;
+  }
+  if (client) client->installationDidFinishWithReInstallTo(destination.url);
+}
+
+Result<void> BrowserInstallerImpl::update(const Destination& destination, const Url& source,
+                                          bool skipExistingVersionCheck,
+                                          BrowserInstallerClient* client) {
+  auto installedVersion = validatedBrowserVersion(destination.url);
+  if (!installedVersion) return std::unexpected(installedVersion.error());
+  auto newVersion = validatedBrowserVersion(source);
+  if (!newVersion) return std::unexpected(newVersion.error());
+  log().info("Performing update from {} to {}", *installedVersion, *newVersion);
+
+  if (skipExistingVersionCheck) {
+    log().info("Skipping version check");
+  } else if (*installedVersion == *newVersion) {
+    // Versions have no order: any difference, a lower version included, replaces.
+    log().info("Skipping update because it's the exact same version, {}", *newVersion);
+    return {};
+  }
+  log().info("Performing update via replace from {} to {}", source.absoluteString(),
+             destination.url.absoluteString());
+  return copyIntoPlace(source, destination, true, client);
+}
+
+Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destination& destination,
+                                                 bool replacingInstalled,
+                                                 BrowserInstallerClient* client) {
+  const std::string& destinationText = destination.url.absoluteString();
+  if (!replacingInstalled && somethingAt(destination.path)) {
+    log().info("Will try to remove already found browser app installed at {}", destinationText);
+  }
+  log().info("Copying app to {}", destinationText);
+
+  fs::path folder = destination.path.parent_path();
+  fs::path staged = staging_names::stagingPath(destination.path, ::getpid());
+  // Under a system root of its own (tests, the demo) the folder may not exist yet.
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+
+  fs::path sourcePath = source.filePath();
+  auto total = treeByteSize(sourcePath);
+  if (!total) return std::unexpected(total.error());
+  ProgressReporter reporter(client, *total);
+  Result<std::optional<fs::path>> placed;
+  if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
+    placed = std::unexpected(copied.error());
+  } else if (auto synced = syncFileSystemOf(folder); !synced) {
+    placed = std::unexpected(synced.error());
+  } else {
+    placed = swapIntoPlace(staged, destination.path);
+  }
+  if (!placed) {
+    // Nothing was swapped: the destination is as it was, only the unfinished copy goes.
+    if (auto removed = removeTree(staged); !removed) {
+      log().error("Could not remove the unfinished copy at {}: {}", staged.string(),
+                  removed.error().localizedDescription());
+    }
+    return std::unexpected(placed.error());
+  }
+  log().info("Copied at {}", destinationText);
+  if (client) client->installationProgressCompletion(1.0);
+
+  if (const auto& replaced = *placed) {
+    // The new copy is installed whatever happens here; a copy that stays is a left-over that the
+    // next installation removes.
+    if (auto removed = removeTree(*replaced); !removed) {
+      log().error("Could not remove the old app at {}: {}", replaced->string(),
+                  removed.error().localizedDescription());
+    } else if (replacingInstalled) {
+      log().info("Removed old app");
+    }
+  }
+  return {};
+}
+
+}  // namespace lumora

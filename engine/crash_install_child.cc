@@ -1,0 +1,38 @@
+// Runs one installation and exits: the process that the crash-safety test kills at chosen
+// moments. Usage: engine_crash_install_child <system root> <bundle to install>
+// Exit status 0 when the installation finished, 1 when it reported an error.
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+#include "engine/browser_installer_impl.h"
+#include "platform/environment/environment.h"
+
+namespace {
+
+class OutcomeClient : public lumora::BrowserInstallerClient {
+ public:
+  void installationProgressCompletion(double) override {}
+  void installationDidFinishWithNewInstallTo(const lumora::Url&) override { finished = true; }
+  void installationDidFinishWithReInstallTo(const lumora::Url&) override { finished = true; }
+  void installationDidErrorith(const lumora::PortableError& error) override {
+    std::fprintf(stderr, "%s\n", error.description.c_str());
+  }
+  std::atomic<bool> finished{false};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <system root> <bundle>\n", argv[0]);
+    return 2;
+  }
+  lumora::system_root::set(argv[1]);
+  auto client = std::make_shared<OutcomeClient>();
+  lumora::BrowserInstallerImpl engine;
+  engine.setClient(client);
+  engine.installOrUpdateFromAppFileURL(lumora::Url::fileURL(argv[2], true), false);
+  return client->finished ? 0 : 1;
+}

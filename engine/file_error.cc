@@ -1,0 +1,14 @@
+#include "engine/file_error.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+
+namespace lumora {
+
+Error fileError(int errnum, std::string_view operation, std::string_view path) {
+  return PlatformError(error_domain::kPosix, errnum,
+                       fmt::format("Couldn't {} {}: {}", operation, path, std::strerror(errnum)));
+}
+
+}  // namespace lumora

@@ -1,0 +1,222 @@
+#include "engine/tree_copy.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include "engine/file_error.h"
+#include "engine/unique_fd.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Large enough that the kernel streams without pause, small enough that progress is reported
+// several times a second even inside one big file.
+constexpr size_t kKernelChunk = size_t{16} << 20;
+constexpr size_t kBufferSize = size_t{1} << 20;
+
+// Errors that mean "this way of copying is not available here", not "the copy failed".
+bool meansUnsupported(int errnum) {
+  return errnum == EXDEV || errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP;
+}
+
+class Copy {
+ public:
+  explicit Copy(const BytesCopied& progress) : progress_(progress) {}
+
+  Result<void> entry(int srcDir, const char* srcName, int dstDir, const char* dstName,
+                     const struct stat& st, const std::string& path) {
+    if (S_ISREG(st.st_mode)) return file(srcDir, srcName, dstDir, dstName, st, path);
+    if (S_ISDIR(st.st_mode)) return directory(srcDir, srcName, dstDir, dstName, st, path);
+    if (S_ISLNK(st.st_mode)) return link(srcDir, srcName, dstDir, dstName, st, path);
+    return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
+  }
+
+ private:
+  Result<void> file(int srcDir, const char* srcName, int dstDir, const char* dstName,
+                    const struct stat& st, const std::string& path) {
+    UniqueFd in(::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!in) return std::unexpected(fileError(errno, "read", path));
+    UniqueFd out(
+        ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out) return std::unexpected(fileError(errno, "copy", path));
+    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
+    if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
+    // A write error can still surface when the file is closed.
+    if (::close(out.release()) != 0) return std::unexpected(fileError(errno, "copy", path));
+    return {};
+  }
+
+  // Copies until the end of the input, whatever size it had when it was looked at.
+  Result<void> data(int in, int out, const std::string& path) {
+    while (true) {
+      ssize_t n = -1;
+      switch (method_) {
+        case Method::copyFileRange:
+          n = ::copy_file_range(in, nullptr, out, nullptr, kKernelChunk, 0);
+          if (n < 0 && meansUnsupported(errno)) {
+            method_ = Method::sendFile;
+            continue;
+          }
+          break;
+        case Method::sendFile:
+          n = ::sendfile(out, in, nullptr, kKernelChunk);
+          if (n < 0 && meansUnsupported(errno)) {
+            method_ = Method::readWrite;
+            continue;
+          }
+          break;
+        case Method::readWrite:
+          n = readWrite(in, out);
+          break;
+      }
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return std::unexpected(fileError(errno, "copy", path));
+      }
+      if (n == 0) return {};
+      copied_ += static_cast<uint64_t>(n);
+      if (progress_) progress_(copied_);
+    }
+  }
+
+  ssize_t readWrite(int in, int out) {
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+    ssize_t n = ::read(in, buffer_.get(), kBufferSize);
+    if (n <= 0) return n;
+    for (ssize_t written = 0; written < n;) {
+      ssize_t w = ::write(out, buffer_.get() + written, static_cast<size_t>(n - written));
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) return -1;
+      written += w;
+    }
+    return n;
+  }
+
+  Result<void> directory(int srcDir, const char* srcName, int dstDir, const char* dstName,
+                         const struct stat& st, const std::string& path) {
+    constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    UniqueFd src(::openat(srcDir, srcName, kOpenDirectory));
+    if (!src) return std::unexpected(fileError(errno, "read", path));
+    // Owner-writable while it is filled; its own bits are set once its entries are in.
+    if (::mkdirat(dstDir, dstName, 0700) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
+    UniqueFd dst(::openat(dstDir, dstName, kOpenDirectory));
+    if (!dst) return std::unexpected(fileError(errno, "copy", path));
+
+    int listFd = ::fcntl(src.get(), F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0) return std::unexpected(fileError(errno, "read", path));
+    std::unique_ptr<DIR, int (*)(DIR*)> list(::fdopendir(listFd), &::closedir);
+    if (!list) {
+      int errnum = errno;
+      ::close(listFd);
+      return std::unexpected(fileError(errnum, "read", path));
+    }
+    while (true) {
+      errno = 0;
+      const struct dirent* item = ::readdir(list.get());
+      if (!item) {
+        if (errno != 0) return std::unexpected(fileError(errno, "read", path));
+        break;
+      }
+      std::string_view name(item->d_name);
+      if (name == "." || name == "..") continue;
+      std::string childPath = path + "/" + item->d_name;
+      struct stat childStat;
+      if (::fstatat(src.get(), item->d_name, &childStat, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::unexpected(fileError(errno, "read", childPath));
+      }
+      auto copied = entry(src.get(), item->d_name, dst.get(), item->d_name, childStat, childPath);
+      if (!copied) return copied;
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::fchmod(dst.get(), st.st_mode & 07777) != 0 || ::futimens(dst.get(), times) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
+    return {};
+  }
+
+  Result<void> link(int srcDir, const char* srcName, int dstDir, const char* dstName,
+                    const struct stat& st, const std::string& path) {
+    // st_size is the target's length; a link that changed meanwhile is read again.
+    std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
+    while (true) {
+      ssize_t n = ::readlinkat(srcDir, srcName, target.data(), target.size());
+      if (n < 0) return std::unexpected(fileError(errno, "read", path));
+      if (static_cast<size_t>(n) < target.size()) {
+        target.resize(static_cast<size_t>(n));
+        break;
+      }
+      target.resize(target.size() * 2);
+    }
+    if (::symlinkat(target.c_str(), dstDir, dstName) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::utimensat(dstDir, dstName, times, AT_SYMLINK_NOFOLLOW) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
+    return {};
+  }
+
+  enum class Method { copyFileRange, sendFile, readWrite };
+
+  const BytesCopied& progress_;
+  uint64_t copied_ = 0;
+  Method method_ = Method::copyFileRange;
+  std::unique_ptr<char[]> buffer_;
+};
+
+}  // namespace
+
+Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& destination,
+                                       const BytesCopied& progress) {
+  struct stat st;
+  if (::lstat(source.c_str(), &st) != 0) {
+    return std::unexpected(fileError(errno, "read", source.string()));
+  }
+  return Copy(progress).entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st,
+                              source.string());
+}
+
+Result<uint64_t> treeByteSize(const fs::path& root) {
+  std::error_code ec;
+  auto fail = [&](const fs::path& at) {
+    return std::unexpected(fileError(ec.value(), "read", at.string()));
+  };
+  auto status = fs::symlink_status(root, ec);
+  if (ec) return fail(root);
+  if (fs::is_regular_file(status)) {
+    auto size = fs::file_size(root, ec);
+    if (ec) return fail(root);
+    return size;
+  }
+  if (!fs::is_directory(status)) return 0;
+  uint64_t total = 0;
+  fs::recursive_directory_iterator it(root, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    auto entryStatus = it->symlink_status(ec);
+    if (ec) return fail(it->path());
+    if (fs::is_regular_file(entryStatus)) {
+      total += it->file_size(ec);
+      if (ec) return fail(it->path());
+    }
+  }
+  if (ec) return fail(root);
+  return total;
+}
+
+}  // namespace lumora

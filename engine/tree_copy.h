@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "platform/error/error.h"
+
+namespace lumora {
+
+// Called after every chunk with the number of file bytes copied so far.
+using BytesCopied = std::function<void(uint64_t bytesCopied)>;
+
+// Why an interface: tests wrap the real copy to make it fail. The real one is PosixTreeCopier.
+class TreeCopier {
+ public:
+  virtual ~TreeCopier() = default;
+  // Copies the tree at `source` to `destination`, which must not exist yet. On failure a partial
+  // copy may be left at `destination`; removing it is the caller's business.
+  virtual Result<void> copyTree(const std::filesystem::path& source,
+                                const std::filesystem::path& destination,
+                                const BytesCopied& progress) = 0;
+};
+
+// Regular files with their contents, permission bits and modification times; directories with
+// their permission bits; symbolic links as links, never followed. Anything else (pipes, sockets,
+// devices) has no place in a bundle and fails the copy. File data moves in the kernel where it
+// can (copy_file_range, then sendfile), through a large buffer otherwise.
+class PosixTreeCopier final : public TreeCopier {
+ public:
+  Result<void> copyTree(const std::filesystem::path& source,
+                        const std::filesystem::path& destination,
+                        const BytesCopied& progress) override;
+};
+
+// The sum of the sizes of the regular files in the tree (links are not followed).
+Result<uint64_t> treeByteSize(const std::filesystem::path& root);
+
+}  // namespace lumora

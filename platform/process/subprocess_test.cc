@@ -1,0 +1,184 @@
+#include "platform/process/subprocess.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "testing/scratch_dir.h"
+
+namespace lumora {
+namespace {
+
+ProcessLaunch launchOf(std::filesystem::path executable, std::vector<std::string> arguments = {}) {
+  ProcessLaunch launch;
+  launch.executable = std::move(executable);
+  launch.arguments = std::move(arguments);
+  return launch;
+}
+
+ProcessLaunch shell(std::string script) {
+  return launchOf("/bin/sh", {"-c", std::move(script)});
+}
+
+// Collects a stream's chunks; handlers run on reader threads.
+struct Collected {
+  std::mutex mutex;
+  std::string text;
+  int chunks = 0;
+
+  OutputChunkHandler handler() {
+    return [this](std::string_view chunk) {
+      std::lock_guard lock(mutex);
+      text.append(chunk);
+      ++chunks;
+    };
+  }
+};
+
+TEST(SubprocessTest, ExitStatusIsTheProgramsOr128PlusTheSignal) {
+  struct Case {
+    const char* script;
+    int status;
+  } cases[] = {
+      {"exit 0", 0},
+      {"exit 2", 2},
+      {"exit 255", 255},
+      {"kill -TERM $$", 128 + SIGTERM},
+      {"kill -KILL $$", 128 + SIGKILL},
+  };
+  for (const auto& c : cases) {
+    auto status = runToExit(shell(c.script));
+    ASSERT_TRUE(status) << c.script;
+    EXPECT_EQ(*status, c.status) << c.script;
+  }
+}
+
+TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
+  testing::ScratchDir scratch;
+  auto notExecutable = scratch / "plain";
+  std::ofstream(notExecutable) << "#!/bin/sh\nexit 0\n";
+  chmod(notExecutable.c_str(), 0644);
+  auto noInterpreter = scratch / "garbage";
+  std::ofstream(noInterpreter) << "\x01\x02 not a program";
+  chmod(noInterpreter.c_str(), 0755);
+
+  struct Case {
+    std::filesystem::path executable;
+    int errnum;
+  } cases[] = {
+      {scratch / "missing", ENOENT},
+      {notExecutable, EACCES},
+      {scratch.path(), EACCES},
+      {noInterpreter, ENOEXEC},
+  };
+  for (const auto& c : cases) {
+    auto status = runToExit(launchOf(c.executable));
+    ASSERT_FALSE(status) << c.executable;
+    auto* error = status.error().as<PlatformError>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->domain(), error_domain::kPosix);
+    EXPECT_EQ(error->code(), c.errnum) << c.executable;
+    EXPECT_NE(error->localizedDescription().find(c.executable.string()), std::string::npos);
+  }
+}
+
+TEST(SubprocessTest, EachStreamReachesItsOwnHandler) {
+  Collected out, err;
+  auto launch = shell("printf 'one\\ntwo'; printf 'oops' >&2; sleep 0.05; printf '\\nthree\\n'");
+  launch.standardOutput = out.handler();
+  launch.standardError = err.handler();
+  auto status = runToExit(std::move(launch));
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
+  // wait() returns after both pipes ended: nothing is still on its way.
+  EXPECT_EQ(out.text, "one\ntwo\nthree\n");
+  EXPECT_EQ(err.text, "oops");
+  EXPECT_GE(out.chunks, 2);  // the pause splits the output into separate reads
+}
+
+TEST(SubprocessTest, MoreThanAPipeBufferOnBothStreamsNeverBlocksTheChild) {
+  // 1 MiB on standard error with no handler, 1 MiB on standard output with one.
+  std::atomic<size_t> outBytes{0};
+  auto launch = shell("head -c 1048576 /dev/zero >&2; head -c 1048576 /dev/zero; exit 3");
+  launch.standardOutput = [&](std::string_view chunk) { outBytes += chunk.size(); };
+  auto status = runToExit(std::move(launch));
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 3);
+  EXPECT_EQ(outBytes.load(), 1048576u);
+}
+
+TEST(SubprocessTest, ChildInheritsEnvironmentReadsNoInputAndMayGetAWorkingDirectory) {
+  testing::ScratchDir scratch;
+  ASSERT_EQ(setenv("LUMORA_SUBPROCESS_TEST", "inherited", 1), 0);
+  Collected out;
+  auto launch = shell("printf '%s|' \"$LUMORA_SUBPROCESS_TEST\"; pwd; cat");
+  launch.standardOutput = out.handler();
+  launch.workingDirectory = scratch.path();
+  auto status = runToExit(std::move(launch));
+  unsetenv("LUMORA_SUBPROCESS_TEST");
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 0);
+  // `cat` ends at once: standard input is /dev/null.
+  EXPECT_EQ(out.text, "inherited|" + std::filesystem::canonical(scratch.path()).string() + "\n");
+
+  Collected inherited;
+  auto here = shell("pwd");
+  here.standardOutput = inherited.handler();
+  ASSERT_TRUE(runToExit(std::move(here)));
+  EXPECT_EQ(inherited.text, std::filesystem::current_path().string() + "\n");
+}
+
+TEST(SubprocessTest, WaitGivesTheSameStatusAgain) {
+  auto process = Subprocess::start(shell("exit 7"));
+  ASSERT_TRUE(process);
+  EXPECT_GT((*process)->pid(), 0);
+  EXPECT_EQ((*process)->wait(), 7);
+  EXPECT_EQ((*process)->wait(), 7);
+}
+
+// The session id is field 6 of /proc/<pid>/stat (after the parenthesised name).
+std::optional<long> sessionOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), {});
+  auto close = text.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(text.substr(close + 2));
+  std::string state;
+  long ppid = 0, group = 0, session = 0;
+  fields >> state >> ppid >> group >> session;
+  if (state == "Z") return std::nullopt;
+  return session;
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST(SubprocessTest, ADetachedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds) {
+  auto pid = spawnDetached("/bin/sleep", {"30"});
+  ASSERT_TRUE(pid);
+  ASSERT_TRUE(waitUntil([&] { return sessionOf(*pid) == *pid; }));
+  ASSERT_EQ(kill(*pid, SIGTERM), 0);
+  // Reaped by the background thread: no zombie stays behind.
+  EXPECT_TRUE(waitUntil([&] { return !std::filesystem::exists("/proc/" + std::to_string(*pid)); }));
+
+  auto missing = spawnDetached("/nonexistent/tool", {});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().as<PlatformError>()->code(), ENOENT);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,85 @@
+// The engine's bundle copy, timed, for install_copy_ratio.sh.
+//   lumora_install_copy_bench make-tree <folder> <MiB>   writes a bundle-like tree of many files
+//   lumora_install_copy_bench copy <source> <destination> [--sync]
+//       copies as the engine does and prints the seconds taken; with --sync the time includes
+//       the sync that the engine makes before it swaps the copy in.
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/swap_into_place.h"
+#include "engine/tree_copy.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeFile(const fs::path& path, size_t size, std::mt19937_64& random, mode_t mode) {
+  fs::create_directories(path.parent_path());
+  std::string bytes(size, '\0');
+  for (size_t i = 0; i < size; i += 8) {
+    uint64_t value = random();
+    std::memcpy(bytes.data() + i, &value, std::min<size_t>(8, size - i));
+  }
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+  fs::permissions(path, static_cast<fs::perms>(mode));
+}
+
+// About half the bytes in a few large binaries, the rest spread over thousands of resource
+// files from 1 KiB to 1 MiB, with framework links, like a browser bundle.
+int makeTree(const fs::path& root, size_t mebibytes) {
+  std::mt19937_64 random(42);
+  const size_t total = mebibytes << 20;
+  const size_t large = total / 2;
+  for (int i = 0; i < 6; ++i) {
+    writeFile(root / fmt::format("Contents/Frameworks/Lumora.framework/Versions/A/Lib{}", i),
+              large / 6, random, 0755);
+  }
+  fs::create_directory_symlink("A", root / "Contents/Frameworks/Lumora.framework/Versions/Current");
+  size_t written = large;
+  for (size_t i = 0; written < total; ++i) {
+    size_t size = size_t{1024} << (i % 11);  // 1 KiB … 1 MiB
+    size = std::min(size, total - written);
+    writeFile(root / fmt::format("Contents/Resources/r{}/s{}/item{}.pak", i % 40, i % 7, i), size,
+              random, i % 9 == 0 ? 0755 : 0644);
+    written += size;
+  }
+  return 0;
+}
+
+int copy(const fs::path& source, const fs::path& destination, bool sync) {
+  auto start = std::chrono::steady_clock::now();
+  auto copied = lumora::PosixTreeCopier().copyTree(source, destination, {});
+  if (copied && sync) copied = lumora::syncFileSystemOf(destination.parent_path());
+  if (!copied) {
+    fmt::print(stderr, "{}\n", copied.error().localizedDescription());
+    return 1;
+  }
+  fmt::print("{:.3f}\n",
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string command = argc > 1 ? argv[1] : "";
+  if (command == "make-tree" && argc == 4)
+    return makeTree(argv[2], std::strtoul(argv[3], nullptr, 10));
+  if (command == "copy" && (argc == 4 || argc == 5)) {
+    return copy(argv[2], argv[3], argc == 5 && std::string(argv[4]) == "--sync");
+  }
+  fmt::print(stderr,
+             "usage: {0} make-tree <folder> <MiB>\n       {0} copy <source> <destination> "
+             "[--sync]\n",
+             argv[0]);
+  return 2;
+}

@@ -1,0 +1,65 @@
+// lumora-unpack-steps ZIP SCRATCH: runs the unarchiver's two steps on a package, with SCRATCH as
+// the working folder, and prints the wall-clock and CPU seconds (this process and the tools it
+// ran, user + system) each step took: "zip <wall> <cpu>", "7z <wall> <cpu>".
+
+#include <fmt/format.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/package/browser_unarchiver.h"
+
+namespace {
+
+double cpuSeconds() {
+  double total = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) {
+      total += static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lumora;
+  using Clock = std::chrono::steady_clock;
+  if (argc != 3) {
+    fmt::print(stderr, "Usage: lumora-unpack-steps PACKAGE.zip SCRATCH-FOLDER\n");
+    return 2;
+  }
+  auto zip = Url::fileURL(std::filesystem::absolute(argv[1]));
+  auto scratch = Url::fileURL(std::filesystem::absolute(argv[2]), true);
+  BrowserUnarchiver unarchiver([scratch]() -> Result<Url> { return scratch; });
+
+  auto seconds = [](Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+  };
+  auto started = Clock::now();
+  double cpuStarted = cpuSeconds();
+  auto package = unarchiver.unarchiveMainZip(zip, [](double) {});
+  double zipSeconds = seconds(started);
+  double zipCpu = cpuSeconds() - cpuStarted;
+  if (!package) {
+    fmt::print(stderr, "zip step failed: {}\n", package.error().localizedDescription());
+    return 1;
+  }
+  started = Clock::now();
+  cpuStarted = cpuSeconds();
+  auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
+                                              [](double) {});
+  double sevenZSeconds = seconds(started);
+  double sevenZCpu = cpuSeconds() - cpuStarted;
+  if (!app) {
+    fmt::print(stderr, "7z step failed: {}\n", app.error().localizedDescription());
+    return 1;
+  }
+  fmt::print("zip {:.3f} {:.3f}\n7z {:.3f} {:.3f}\n", zipSeconds, zipCpu, sevenZSeconds, sevenZCpu);
+  return 0;
+}

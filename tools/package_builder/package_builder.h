@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error/error.h"
+
+namespace lumora::package_builder {
+
+// What can be wrong with a package; each one is a failure the unarchiver must report.
+enum class Defect {
+  none,
+  noPackageFolder,        // the two items sit in "payload/", not "package/"
+  no7za,                  // package/ holds browser.7z only
+  noBrowser7z,            // package/ holds 7za only
+  sevenZaNotExecutable,   // 7za stored without execute bits: still fine, it is made executable
+  wrongBundleIdentifier,  // the bundle says "org.lumora.browser.beta"
+  noShortVersionString,   // Info.plist has no CFBundleShortVersionString
+  archiveWithoutApp,      // browser.7z holds "Lumora.app" instead of the browser
+  brokenBrowser7z,        // browser.7z cut in half: 7za fails
+  notAZip,                // the "package" is a text file
+};
+
+// The name on the command line ("no-package-folder"), and back.
+std::string_view defectName(Defect defect);
+std::optional<Defect> defectNamed(std::string_view name);
+std::vector<Defect> allDefects();
+
+struct PackageOptions {
+  std::string version = "1.0.0";
+  // Bytes of filler in the bundle, spread over `fillerFiles` files (some hundred bytes of
+  // Info.plist, executable and framework come on top).
+  uint64_t fillerBytes = 256 * 1024;
+  int fillerFiles = 8;
+  Defect defect = Defect::none;
+  // Copied into the package as package/7za, and used to make browser.7z.
+  std::filesystem::path sevenZip = "/usr/bin/7zz";
+};
+
+// Builds a package ZIP at `output` (replaced if present): package/7za and package/browser.7z
+// holding "Lumora Browser.app" (identifier org.lumora.browser, the version given, an executable
+// that runs until it gets SIGTERM, a framework with a "Current" symbolic link, and filler files
+// of several permissions). Works in a folder beside `output`, removed afterwards.
+Result<void> buildPackage(const std::filesystem::path& output, const PackageOptions& options);
+
+// Parses "1048576", "512K", "64M" or "1G" (binary multiples).
+std::optional<uint64_t> parseSize(std::string_view text);
+
+}  // namespace lumora::package_builder
