@@ -45,6 +45,8 @@ CaseEntry entry(BrowserDownloadErrors::Case kind) {
       return {4, "DownloadError: can't calculate MD5"};
     case C::genericError:
       return {5, "DownloadError: generic error"};
+    case C::md5Mismatch:
+      return {6, "DownloadError: MD5 does not match"};
   }
   return {0, ""};
 }

@@ -45,6 +45,7 @@ class BrowserDownloadErrors final : public BrowserError {
     badLocationURI,
     cantCalculateMD5,
     genericError,
+    md5Mismatch,  // a fresh download whose digest differs from the server's
   };
   static constexpr int64_t kErrorCodeBase = 200;
 
@@ -57,6 +58,7 @@ class BrowserDownloadErrors final : public BrowserError {
     return BrowserDownloadErrors(Case::cantCalculateMD5);
   }
   static BrowserDownloadErrors genericError() { return BrowserDownloadErrors(Case::genericError); }
+  static BrowserDownloadErrors md5Mismatch() { return BrowserDownloadErrors(Case::md5Mismatch); }
 
   Case kind() const { return kind_; }
   const std::optional<Error>& error() const { return error_; }

@@ -57,6 +57,8 @@ std::vector<CodeCase> codeTable() {
       {"md5", BrowserDownloadErrors::cantCalculateMD5(), 4, 204,
        "DownloadError: can't calculate MD5"},
       {"generic", BrowserDownloadErrors::genericError(), 5, 205, "DownloadError: generic error"},
+      {"md5 mismatch", BrowserDownloadErrors::md5Mismatch(), 6, 206,
+       "DownloadError: MD5 does not match"},
       {"no zip", BrowserUnarchiverErrors(UE::noExpectedZIP), 1, 301,
        "UnarchiveError: no expected .zip found"},
       {"no package", BrowserUnarchiverErrors(UE::zipDoesNotContainPackageDirectory), 2, 302,

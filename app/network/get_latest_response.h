@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "platform/error/error.h"
 #include "platform/url/url.h"
 
 namespace lumora {
@@ -17,5 +19,13 @@ struct GetLatestResponse {
 
 // "GetLatestResponse(BuildId: …, LocationUri: …, MD5: …, Version: …)" for the log.
 std::string toString(const GetLatestResponse& response);
+
+// Decodes the JSON document: all four keys are required, BuildId a JSON integer, LocationUri a
+// string that is a URL, MD5 and Version strings; other keys are ignored. The error reads like
+// the platform's decoding errors (domain NSCocoaErrorDomain, 4864 for malformed data and wrong
+// types, 4865 for missing keys and values).
+Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data);
+// The JSON document with the four keys.
+std::string encodeGetLatestResponse(const GetLatestResponse& response);
 
 }  // namespace lumora

@@ -12,6 +12,8 @@
 namespace lumora {
 namespace {
 
+constexpr size_t kDirectWriteSize = 64 * 1024;
+
 // The temporary file that holds the body; closed and, unless kept, removed when it goes.
 class TemporaryFile {
  public:
@@ -100,10 +102,21 @@ void CurlDownloadTask::run() {
     return true;
   };
 
+  auto writeThrough = [&](const char* data, size_t size) {
+    if (!file.writeAll(data, size)) return false;
+    totalWritten += static_cast<int64_t>(size);
+    delegate_->didWriteData(static_cast<int64_t>(size), totalWritten,
+                            transferPtr->expectedContentLength());
+    return true;
+  };
+
   UrlRequest request{.url = url_};
   CurlTransfer transfer(
       request, limits,
       [&](const char* data, size_t size) {
+        // Large reads go straight to the file: copying a gigabyte once more costs more than
+        // the write calls it would save.
+        if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);
         buffer.insert(buffer.end(), data, data + size);
         return buffer.size() < configuration_.fileWriteBufferSize || flush();
       },

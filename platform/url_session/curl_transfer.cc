@@ -27,7 +27,10 @@ void ensureCurlInitialized() {
 
 CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
                            const std::atomic<bool>& cancelled)
-    : handle_(curl_easy_init()), sink_(std::move(sink)), cancelled_(cancelled) {
+    : handle_(curl_easy_init()),
+      sink_(std::move(sink)),
+      cancelled_(cancelled),
+      idleTimeout_(limits.idleTimeout) {
   curl_easy_setopt(handle_, CURLOPT_URL, request.url.absoluteString().c_str());
   curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -63,13 +66,6 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   if (limits.totalTimeout.count() > 0) {
     curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
   }
-  if (limits.idleTimeout.count() > 0) {
-    // Less than one byte a second for the whole idle time: the transfer has stalled.
-    long seconds =
-        static_cast<long>(std::max<int64_t>(1, (limits.idleTimeout.count() + 999) / 1000));
-    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, seconds);
-  }
   if (limits.receiveBufferSize > 0) {
     curl_easy_setopt(handle_, CURLOPT_BUFFERSIZE, static_cast<long>(limits.receiveBufferSize));
   }
@@ -89,6 +85,7 @@ CurlTransfer::~CurlTransfer() {
 }
 
 CurlTransfer::Outcome CurlTransfer::perform() {
+  lastActivity_ = std::chrono::steady_clock::now();
   CURLcode code = curl_easy_perform(handle_);
   Outcome outcome;
   long status = 0;
@@ -96,7 +93,13 @@ CurlTransfer::Outcome CurlTransfer::perform() {
   if (code != CURLE_OK) {
     long osErrno = 0;
     curl_easy_getinfo(handle_, CURLINFO_OS_ERRNO, &osErrno);
-    outcome.error = cancelled_ ? UrlErrorCode::cancelled : urlErrorCodeForCurl(code, osErrno);
+    if (timedOut_) {
+      outcome.error = UrlErrorCode::timedOut;
+    } else if (cancelled_) {
+      outcome.error = UrlErrorCode::cancelled;
+    } else {
+      outcome.error = urlErrorCodeForCurl(code, osErrno);
+    }
     return outcome;
   }
   if (status > 0) {
@@ -138,8 +141,22 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
   return size * count;
 }
 
-int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<CurlTransfer*>(self)->cancelled_ ? 1 : 0;
+// libcurl calls this at least once a second, also while nothing arrives.
+int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
+                             curl_off_t uploaded) {
+  auto* transfer = static_cast<CurlTransfer*>(self);
+  if (transfer->cancelled_) return 1;
+  if (transfer->idleTimeout_.count() == 0) return 0;
+  auto now = std::chrono::steady_clock::now();
+  if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {
+    transfer->lastDownloaded_ = downloaded;
+    transfer->lastUploaded_ = uploaded;
+    transfer->lastActivity_ = now;
+  } else if (now - transfer->lastActivity_ >= transfer->idleTimeout_) {
+    transfer->timedOut_ = true;
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace lumora

@@ -52,6 +52,14 @@ class CurlTransfer {
   BodySink sink_;
   const std::atomic<bool>& cancelled_;
   HttpHeaders responseHeaders_;
+
+  // The idle timeout, watched here rather than with libcurl's low-speed limit, whose moving
+  // average lets a stall after a burst of data go on for seconds longer than asked.
+  const std::chrono::milliseconds idleTimeout_;
+  std::chrono::steady_clock::time_point lastActivity_;
+  curl_off_t lastDownloaded_ = 0;
+  curl_off_t lastUploaded_ = 0;
+  bool timedOut_ = false;
 };
 
 // libcurl's global set-up, done once per process before the first transfer.

@@ -87,6 +87,8 @@ class LoopbackServer {
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response&) { waitForStop(); });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // httplib's stop() does nothing before the accept loop runs.
+    while (!server_.is_running()) std::this_thread::sleep_for(1ms);
   }
 
   ~LoopbackServer() {

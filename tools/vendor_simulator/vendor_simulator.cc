@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <thread>
 
 #include "tools/vendor_simulator/simulator_state.h"
@@ -42,8 +43,10 @@ Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorC
   state.publicBase = state.config.publicUrl.empty() ? fmt::format("http://{}:{}", host, port)
                                                     : state.config.publicUrl;
   while (state.publicBase.ends_with('/')) state.publicBase.pop_back();
-  // Connections made before the accept loop runs wait in the listen backlog.
+  // Connections made before the accept loop runs wait in the listen backlog. httplib's stop()
+  // does nothing before the loop runs, so the loop must be running before anyone may stop it.
   impl->thread = std::thread([server = &impl->server] { server->listen_after_bind(); });
+  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   std::unique_ptr<VendorSimulator> simulator(new VendorSimulator(std::move(impl)));
   simulator->port_ = port;

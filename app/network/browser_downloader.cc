@@ -1,0 +1,148 @@
+#include "app/network/browser_downloader.h"
+
+#include <filesystem>
+
+#include "app/network/md5_of_file.h"
+#include "app/package/file_utilities.h"
+#include "engine/browser_errors.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace {
+
+const Logger& log() {
+  static const Logger logger("BrowserDownloader");
+  return logger;
+}
+
+}  // namespace
+
+std::optional<std::string> packageFileName(const Url& location) {
+  const std::string& path = location.encodedPath();
+  auto slash = path.rfind('/');
+  std::string_view segment = slash == std::string::npos ? std::string_view(path)
+                                                        : std::string_view(path).substr(slash + 1);
+  auto name = percentDecode(segment);
+  if (!name || name->empty() || *name == "." || *name == ".." ||
+      name->find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+    return std::nullopt;
+  }
+  return name;
+}
+
+BrowserDownloader::WorkingDirectoryProvider BrowserDownloader::defaultWorkingDirectory() {
+  return [] { return installerWorkingDirectory(); };
+}
+
+BrowserDownloader::SessionFactory BrowserDownloader::defaultSessionFactory() {
+  return [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); };
+}
+
+BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
+                                     WorkingDirectoryProvider workingDirectory,
+                                     SessionFactory makeSession)
+    : skipOnDiskCache_(skipOnDiskCache),
+      workingDirectory_(std::move(workingDirectory)),
+      makeSession_(std::move(makeSession)) {}
+
+Result<Url> BrowserDownloader::downloadBrowser(const Url& from, const std::string& md5,
+                                               ProgressCallback progress) {
+  auto result =
+      std::make_shared<Result<Url>>(std::unexpected(Error(BrowserDownloadErrors::genericError())));
+  auto resultMutex = std::make_shared<std::mutex>();
+  download(from, md5, std::move(progress), [this, result, resultMutex](Result<Url> outcome) {
+    {
+      std::lock_guard lock(*resultMutex);
+      *result = std::move(outcome);
+    }
+    semaphore_.release();
+  });
+  semaphore_.acquire();
+  std::lock_guard lock(*resultMutex);
+  return *result;
+}
+
+void BrowserDownloader::download(const Url& from, const std::string& md5, ProgressCallback progress,
+                                 Completion completion) {
+  auto folder = workingDirectory_();
+  if (!folder) {
+    completion(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(folder.error()))));
+    return;
+  }
+  // Checked before anything is looked at, removed or written: the name must stay a file
+  // inside the working folder.
+  auto name = packageFileName(from);
+  if (!name) {
+    completion(std::unexpected(Error(BrowserDownloadErrors::badLocationURI())));
+    return;
+  }
+  Url localFile = Url::fileURL(folder->filePath() / *name);
+  log().info("Will try to downloading browser at {}", localFile.absoluteString());
+
+  auto cached = cachedDownload(localFile, md5);
+  if (!cached) {
+    completion(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(cached.error()))));
+    return;
+  }
+  if (*cached) {
+    completion(**cached);
+    return;
+  }
+
+  auto checkDigest = [md5, completion = std::move(completion)](Result<Url> transfer) {
+    if (!transfer) return completion(std::move(transfer));
+    auto digest = md5OfFile(*transfer);
+    if (!digest) {
+      log().error("Could not calculate MD5 of downloaded file. Abandoning");
+      return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
+    }
+    if (*digest == md5) {
+      log().info("MD5 matches");
+      return completion(std::move(transfer));
+    }
+    // A package that is not the one the server described is never handed on; removing it
+    // keeps it from being taken for a cache hit later.
+    log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
+    std::error_code ignored;
+    std::filesystem::remove(transfer->filePath(), ignored);
+    completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
+  };
+  auto fileDownloader = std::make_shared<FileDownloader>(from, localFile, std::move(progress),
+                                                         std::move(checkDigest));
+  {
+    std::lock_guard lock(mutex_);
+    fileDownloader_ = fileDownloader;
+  }
+  log().info("Downloading file");
+  makeSession_()->downloadTask(from, fileDownloader)->resume();
+}
+
+Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFile,
+                                                             const std::string& md5) const {
+  if (skipOnDiskCache_) {
+    log().info("Skip checking on-disk cache");
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (!std::filesystem::exists(localFile.filePath(), error)) {
+    log().info("Checking on-disk cache and there's nothing there");
+    return std::nullopt;
+  }
+  log().info("Checking on-disk cache & found already downloaded zip at that location");
+  auto digest = md5OfFile(localFile);
+  if (!digest) {
+    log().error("Could not calculate md5 for it");
+    return std::nullopt;
+  }
+  if (*digest == md5) {
+    log().info("MD5 matches, using it from now on");
+    return localFile;
+  }
+  log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
+  if (!std::filesystem::remove(localFile.filePath(), error) && error) {
+    return std::unexpected(posixError(error));
+  }
+  return std::nullopt;
+}
+
+}  // namespace lumora

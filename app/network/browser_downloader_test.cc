@@ -1,0 +1,223 @@
+#include "app/network/browser_downloader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "engine/browser_errors.h"
+#include "platform/log/log_capture.h"
+#include "testing/vendor_simulator_fixture.h"
+#include "tools/vendor_simulator/file_digest.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using simulator::Endpoint;
+using simulator::Fault;
+using DC = BrowserDownloadErrors::Case;
+
+constexpr const char* kCategory = "BrowserDownloader";
+
+class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
+ protected:
+  void SetUp() override {
+    VendorSimulatorFixture::SetUp();
+    std::filesystem::create_directories(workingFolder);
+    std::filesystem::create_directories(temporaryFolder);
+  }
+
+  std::unique_ptr<BrowserDownloader> downloader(bool skipOnDiskCache = false) {
+    auto folder = workingFolder;
+    auto temporary = temporaryFolder;
+    return std::make_unique<BrowserDownloader>(
+        skipOnDiskCache, [folder] { return Result<Url>(Url::fileURL(folder, true)); },
+        [temporary] {
+          UrlSessionConfiguration configuration;
+          configuration.temporaryDirectory = temporary;
+          configuration.idleTimeout = 1s;
+          return makeUrlSession(configuration);
+        });
+  }
+
+  Result<Url> download(BrowserDownloader& downloader, const Url& from, const std::string& md5) {
+    ratios.clear();
+    return downloader.downloadBrowser(from, md5, [this](double ratio) {
+      std::lock_guard lock(mutex);
+      ratios.push_back(ratio);
+    });
+  }
+
+  Result<Url> download(bool skipOnDiskCache = false) {
+    return download(*downloader(skipOnDiskCache), packageUrl(), packageMd5);
+  }
+
+  std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+  }
+
+  static const BrowserDownloadErrors* downloadError(const Result<Url>& result) {
+    return result ? nullptr : result.error().as<BrowserDownloadErrors>();
+  }
+
+  std::filesystem::path workingFolder = scratch / "LumoraWebInstaller";
+  std::filesystem::path temporaryFolder = scratch / "tmp";
+  std::filesystem::path localFile = workingFolder / "package.zip";
+  std::mutex mutex;
+  std::vector<double> ratios;
+  LogCapture capture;
+};
+
+TEST_F(BrowserDownloaderTest, FirstRunDownloadsAndVerifies) {
+  auto result = download();
+  ASSERT_TRUE(result) << result.error().localizedDescription();
+  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_TRUE(read(localFile) == package);
+  EXPECT_EQ(packageRequests(), 1u);
+  ASSERT_FALSE(ratios.empty());
+  EXPECT_TRUE(std::is_sorted(ratios.begin(), ratios.end()));
+  EXPECT_EQ(ratios.back(), 1.0);
+  EXPECT_TRUE(std::filesystem::is_empty(temporaryFolder));
+  EXPECT_EQ(capture.messages(kCategory),
+            (std::vector<std::string>{
+                "Will try to downloading browser at " + Url::fileURL(localFile).absoluteString(),
+                "Checking on-disk cache and there's nothing there", "Downloading file",
+                "Finished downloading browser", "MD5 matches"}));
+}
+
+TEST_F(BrowserDownloaderTest, SecondRunWithTheSameDigestTransfersNothing) {
+  ASSERT_TRUE(download());
+  simulator->clearRequests();
+  LogCapture second;
+  auto result = download();
+  ASSERT_TRUE(result);
+  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_TRUE(simulator->requests().empty());
+  EXPECT_TRUE(ratios.empty());
+  EXPECT_EQ(second.messages(kCategory).back(), "MD5 matches, using it from now on");
+}
+
+TEST_F(BrowserDownloaderTest, ACachedFileWithAnotherDigestIsFetchedAgain) {
+  for (std::string cached : {package.substr(0, package.size() / 2), std::string()}) {
+    std::ofstream(localFile, std::ios::binary | std::ios::trunc) << cached;
+    simulator->clearRequests();
+    LogCapture lines;
+    auto result = download();
+    ASSERT_TRUE(result) << cached.size();
+    EXPECT_TRUE(read(localFile) == package) << cached.size();
+    EXPECT_EQ(packageRequests(), 1u);
+    EXPECT_TRUE(lines.contains(kCategory, LogLevel::error,
+                               "MD5 does not match. Got: '" + simulator::md5OfText(cached) +
+                                   "', expected: '" + packageMd5 + "'"));
+  }
+}
+
+TEST_F(BrowserDownloaderTest, SkippingTheCacheFetchesAGoodFileAgain) {
+  ASSERT_TRUE(download());
+  simulator->clearRequests();
+  LogCapture lines;
+  auto result = download(/*skipOnDiskCache=*/true);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(packageRequests(), 1u);
+  EXPECT_FALSE(ratios.empty());
+  EXPECT_TRUE(lines.contains(kCategory, LogLevel::info, "Skip checking on-disk cache"));
+  EXPECT_TRUE(read(localFile) == package);
+}
+
+TEST_F(BrowserDownloaderTest, ADroppedTransferFailsWithConnectionLost) {
+  simulator->setFault(Endpoint::package, Fault::dropAfter(200000));
+  auto result = download();
+  const auto* error = downloadError(result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind(), DC::downloadFailed);
+  auto platform = error->error()->portable();
+  EXPECT_EQ(platform.domain, "NSURLErrorDomain");
+  EXPECT_EQ(platform.code, -1005);
+  EXPECT_FALSE(std::filesystem::exists(localFile));
+  EXPECT_TRUE(std::filesystem::is_empty(temporaryFolder));
+  EXPECT_TRUE(capture.contains(kCategory, LogLevel::error,
+                               "Error when downloading file The network connection was lost."));
+}
+
+TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
+  simulator->setFault(Endpoint::package, Fault::stallAfter(100000));
+  auto result = download();
+  const auto* error = downloadError(result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind(), DC::downloadFailed);
+  EXPECT_EQ(error->error()->portable().code, -1001);
+  EXPECT_FALSE(std::filesystem::exists(localFile));
+}
+
+TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved) {
+  std::string upper = packageMd5;
+  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+  for (const std::string& expected :
+       std::vector<std::string>{simulator::md5OfText("something else"), upper}) {
+    LogCapture lines;
+    auto result = download(*downloader(), packageUrl(), expected);
+    const auto* error = downloadError(result);
+    ASSERT_NE(error, nullptr) << expected;
+    EXPECT_EQ(error->kind(), DC::md5Mismatch);
+    EXPECT_EQ(error->fullErrorCode(), 206);
+    EXPECT_FALSE(std::filesystem::exists(localFile));
+    EXPECT_TRUE(lines.contains(
+        kCategory, LogLevel::error,
+        "MD5 does not match. Got: '" + packageMd5 + "', expected: '" + expected + "'"));
+  }
+}
+
+TEST_F(BrowserDownloaderTest, AnErrorPageIsNoPackage) {
+  simulator->setFault(Endpoint::package, Fault::answerStatus(404, true));
+  auto result = download();
+  ASSERT_NE(downloadError(result), nullptr);
+  EXPECT_EQ(downloadError(result)->kind(), DC::md5Mismatch);
+  EXPECT_FALSE(std::filesystem::exists(localFile));
+}
+
+TEST_F(BrowserDownloaderTest, BadLocationsAreRefusedBeforeAnythingIsTouched) {
+  std::ofstream(workingFolder / "keep") << "keep";
+  std::ofstream(scratch / "outside.zip") << "outside";
+  const std::string base = simulator->baseUrl();
+  for (const std::string& location :
+       {base, base + "/", base + "/packages/", base + "/packages/.", base + "/packages/..",
+        base + "/packages/%2E%2E", base + "/packages/..%2Foutside.zip",
+        base + "/packages/a%2Fb.zip", base + "/packages/%00.zip", base + "/packages/%zz.zip"}) {
+    auto url = Url::parse(location);
+    ASSERT_TRUE(url) << location;
+    auto result = download(*downloader(), *url, packageMd5);
+    ASSERT_NE(downloadError(result), nullptr) << location;
+    EXPECT_EQ(downloadError(result)->kind(), DC::badLocationURI) << location;
+  }
+  EXPECT_TRUE(simulator->requests().empty());
+  EXPECT_EQ(read(workingFolder / "keep"), "keep");
+  EXPECT_EQ(read(scratch / "outside.zip"), "outside");
+  EXPECT_TRUE(std::filesystem::exists(workingFolder));
+}
+
+TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {
+  std::filesystem::create_directories(localFile / "inside");
+  LogCapture lines;
+  auto result = download();
+  ASSERT_NE(downloadError(result), nullptr);
+  EXPECT_EQ(downloadError(result)->kind(), DC::movingFileFailed);
+  EXPECT_TRUE(lines.contains(kCategory, LogLevel::error, "Could not calculate md5 for it"));
+}
+
+TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
+  Error cause = posixError(EACCES);
+  BrowserDownloader failing(false, [cause] { return Result<Url>(std::unexpected(cause)); });
+  auto result = download(failing, packageUrl(), packageMd5);
+  ASSERT_NE(downloadError(result), nullptr);
+  EXPECT_EQ(downloadError(result)->kind(), DC::downloadFailed);
+  EXPECT_EQ(downloadError(result)->error()->portable(), cause.portable());
+  EXPECT_TRUE(simulator->requests().empty());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,108 @@
+#include "app/network/browser_latest_metadata.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+
+#include "app/flow/constants.h"
+#include "engine/browser_errors.h"
+#include "platform/log/logger.h"
+#include "platform/queue/semaphore.h"
+
+namespace lumora {
+namespace {
+
+const Logger& log() {
+  static const Logger logger("BrowserLatestMetadata");
+  return logger;
+}
+
+// What the completion hands to the waiting caller.
+struct Slots {
+  std::mutex mutex;
+  std::optional<GetLatestResponse> result;
+  std::optional<Error> error;
+  Semaphore done{0};
+};
+
+bool isDiskImage(const Url& url) {
+  std::string path = url.path();
+  // The platform's path of a URL carries no trailing "/".
+  if (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  std::transform(path.begin(), path.end(), path.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  return path.ends_with(".dmg");
+}
+
+}  // namespace
+
+BrowserLatestMetadata::BrowserLatestMetadata(std::string updateServer,
+                                             std::shared_ptr<UrlSession> session,
+                                             std::chrono::milliseconds timeout)
+    : updateServer_(std::move(updateServer)), session_(std::move(session)), timeout_(timeout) {}
+
+Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& url) {
+  auto slots = std::make_shared<Slots>();
+  UrlRequest request{
+      .url = url,
+      .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
+      .timeoutInterval = timeout_,
+  };
+  // The transport error is not looked at: a failed connection arrives without data and
+  // without response.
+  auto task = session_->dataTask(
+      std::move(request), [slots](std::optional<std::string> data,
+                                  std::optional<HttpResponse> response, std::optional<Error>) {
+        {
+          std::lock_guard lock(slots->mutex);
+          if (data) {
+            auto decoded = decodeGetLatestResponse(*data);
+            if (decoded) {
+              slots->result = std::move(*decoded);
+            } else {
+              log().error("GetLatestMedata: Error when decoding response {}",
+                          decoded.error().localizedDescription());
+              slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(decoded.error());
+            }
+          } else if (response) {
+            log().error("GetLatestMedata: No data. Status code: {}", response->statusCode);
+            slots->error = BrowserLatestMetadataErrors::noResponseData(response->statusCode);
+          } else {
+            log().error("GetLatestMedata: No data");
+            slots->error = BrowserLatestMetadataErrors::cantGetMetadata();
+          }
+        }
+        slots->done.release();
+      });
+  task->resume();
+  slots->done.acquire();
+
+  std::lock_guard lock(slots->mutex);
+  if (slots->error) return std::unexpected(*slots->error);
+  if (slots->result) {
+    log().info("Got metadata {}", toString(*slots->result));
+    return *slots->result;
+  }
+  return std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata()));
+}
+
+std::optional<Url> BrowserLatestMetadata::fetchFallbackDMGURL() {
+  auto url = Url::parse(constants::fallbackDMGURLText(updateServer_));
+  if (!url) {
+    log().error("GetLatestMedata: Fallback DMG URL is not a valid URL");
+    return std::nullopt;
+  }
+  auto response = fetchLatestMetadata(*url);
+  if (!response) {
+    log().error("GetLatestMedata: Error when getting fallback DMG URL response {}",
+                response.error().localizedDescription());
+    return std::nullopt;
+  }
+  if (!isDiskImage(response->LocationUri)) {
+    log().error("GetLatestMedata: Fallback DMG URL is not a dmg");
+    return std::nullopt;
+  }
+  return response->LocationUri;
+}
+
+}  // namespace lumora

@@ -1,0 +1,181 @@
+#include "app/network/browser_latest_metadata.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/browser_errors.h"
+#include "platform/log/log_capture.h"
+#include "platform/url_session/scripted_url_session.h"
+#include "testing/vendor_simulator_fixture.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+using simulator::Endpoint;
+using simulator::Fault;
+using MC = BrowserLatestMetadataErrors::Case;
+
+constexpr const char* kCategory = "BrowserLatestMetadata";
+const std::string kCorrupted = "The data couldn’t be read because it isn’t in the correct format.";
+const std::string kMissing = "The data couldn’t be read because it is missing.";
+
+class BrowserLatestMetadataTest : public testing::VendorSimulatorFixture {
+ protected:
+  BrowserLatestMetadata client() const {
+    return BrowserLatestMetadata(simulator->baseUrl(), UrlSession::shared(), 1s);
+  }
+  LogCapture capture;
+};
+
+TEST_F(BrowserLatestMetadataTest, FetchesTheBuildForEachProcessor) {
+  for (const char* arch : {"x64", "arm64"}) {
+    simulator->clearRequests();
+    auto response = client().fetchLatestMetadata(latestUrl(arch));
+    ASSERT_TRUE(response) << response.error().localizedDescription();
+    EXPECT_EQ(response->BuildId, 4242);
+    EXPECT_EQ(response->LocationUri, packageUrl());
+    EXPECT_EQ(response->MD5, packageMd5);
+    EXPECT_EQ(response->Version, "1.0.0");
+    EXPECT_TRUE(capture.contains(kCategory, LogLevel::info, "Got metadata " + toString(*response)));
+
+    auto requests = simulator->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].query, std::string("update=false&channelprofilename=PROD&arch=") + arch);
+    EXPECT_EQ(requests[0].body, "");
+  }
+}
+
+TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
+  struct Case {
+    const char* name;
+    Fault fault;
+    MC kind;
+    std::string line;
+  } cases[] = {
+      {"404 page", Fault::answerStatus(404, true), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"500 page", Fault::answerStatus(500, true), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"204 empty", Fault::answerStatus(204, false), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"200 empty", Fault::of(Fault::Kind::emptyBody), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"html", Fault::of(Fault::Kind::notJson), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"no MD5", Fault::missing("MD5"), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kMissing},
+      {"no LocationUri", Fault::missing("LocationUri"), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kMissing},
+      {"BuildId text", Fault::of(Fault::Kind::buildIdAsString), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data"},
+      {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data"},
+  };
+  for (const auto& c : cases) {
+    simulator->setFault(Endpoint::latest, c.fault);
+    LogCapture lines;
+    auto response = client().fetchLatestMetadata(latestUrl("x64"));
+    ASSERT_FALSE(response) << c.name;
+    const auto* error = response.error().as<BrowserLatestMetadataErrors>();
+    ASSERT_NE(error, nullptr) << c.name;
+    EXPECT_EQ(error->kind(), c.kind) << c.name;
+    EXPECT_EQ(lines.messages(kCategory), std::vector<std::string>{c.line}) << c.name;
+    EXPECT_TRUE(lines.contains(kCategory, LogLevel::error, c.line)) << c.name;
+  }
+}
+
+TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
+  Url url = latestUrl("x64");
+  simulator->stop();
+  auto response = client().fetchLatestMetadata(url);
+  ASSERT_FALSE(response);
+  EXPECT_EQ(response.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantGetMetadata);
+  EXPECT_EQ(response.error().localizedDescription(), "LatestMetadataError: cant get metadata");
+}
+
+TEST_F(BrowserLatestMetadataTest, TheFallbackIsTheDiskImageLocationOnlyWhenItIsADmg) {
+  const std::string base = simulator->baseUrl();
+  struct Case {
+    std::optional<std::string> location;  // nothing: the simulator's own
+    bool accepted;
+  } cases[] = {
+      {std::nullopt, true},
+      {base + "/packages/LumoraBrowser.DMG", true},
+      {base + "/packages/Lumora%20Browser%2Edmg", true},
+      {base + "/packages/image.zip?name=x.dmg", false},
+      {base + "/packages/image.dmg.zip", false},
+      {base + "/packages/image.dmg/", true},
+  };
+  for (const auto& c : cases) {
+    simulator->setLocationUri(Endpoint::fallback, c.location);
+    simulator->clearRequests();
+    LogCapture lines;
+    auto url = client().fetchFallbackDMGURL();
+    std::string expected = c.location.value_or(base + "/packages/LumoraBrowser.dmg");
+    if (c.accepted) {
+      ASSERT_TRUE(url) << expected;
+      EXPECT_EQ(url->absoluteString(), expected);
+    } else {
+      EXPECT_FALSE(url) << expected;
+      EXPECT_TRUE(lines.contains(kCategory, LogLevel::error,
+                                 "GetLatestMedata: Fallback DMG URL is not a dmg"));
+    }
+    auto requests = simulator->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, simulator->fallbackUrl().substr(base.size()));
+  }
+}
+
+TEST_F(BrowserLatestMetadataTest, AFailedFallbackLookUpIsAbsent) {
+  simulator->setFault(Endpoint::fallback, Fault::answerStatus(500, true));
+  EXPECT_FALSE(client().fetchFallbackDMGURL());
+  EXPECT_TRUE(capture.contains(
+      kCategory, LogLevel::error,
+      "GetLatestMedata: Error when getting fallback DMG URL response LatestMetadataError: cant "
+      "decode response " +
+          kCorrupted));
+
+  LogCapture lines;
+  EXPECT_FALSE(BrowserLatestMetadata("http://bad host").fetchFallbackDMGURL());
+  EXPECT_EQ(lines.messages(kCategory),
+            std::vector<std::string>{"GetLatestMedata: Fallback DMG URL is not a valid URL"});
+}
+
+// Outcomes the curl session never produces, from the scripted one.
+TEST(BrowserLatestMetadataScriptedTest, ReadsDataFirstThenTheResponseThenNothing) {
+  testing::ScratchDir scratch;
+  auto session = std::make_shared<ScriptedUrlSession>(scratch.path());
+  Url url = *Url::parse("https://update.example.org/api/getLatest/k/mac/?arch=x64");
+  HttpResponse unavailable{.url = url, .statusCode = 503};
+  session->addDataAnswer({.response = unavailable});
+  session->addDataAnswer({});
+  session->addDataAnswer({.data = "{}", .error = PlatformError(error_domain::kUrl, -1005, "")});
+  BrowserLatestMetadata client("https://update.example.org", session);
+
+  LogCapture lines;
+  auto noData = client.fetchLatestMetadata(url);
+  ASSERT_FALSE(noData);
+  EXPECT_EQ(noData.error().as<BrowserLatestMetadataErrors>()->kind(), MC::noResponseData);
+  EXPECT_EQ(noData.error().as<BrowserLatestMetadataErrors>()->statusCode(), 503);
+  auto nothing = client.fetchLatestMetadata(url);
+  EXPECT_EQ(nothing.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantGetMetadata);
+  auto dataAndError = client.fetchLatestMetadata(url);
+  EXPECT_EQ(dataAndError.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantDecodeResponse);
+  EXPECT_EQ(lines.messages(kCategory),
+            (std::vector<std::string>{
+                "GetLatestMedata: No data. Status code: 503", "GetLatestMedata: No data",
+                "GetLatestMedata: Error when decoding response " + kMissing}));
+
+  auto requests = session->dataRequests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].url, url);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_TRUE(requests[0].headers.empty());
+  EXPECT_TRUE(requests[0].body.empty());
+  EXPECT_EQ(requests[0].cachePolicy, UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData);
+  EXPECT_EQ(requests[0].timeoutInterval, 60s);
+}
+
+}  // namespace
+}  // namespace lumora

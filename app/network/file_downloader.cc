@@ -1,0 +1,71 @@
+#include "app/network/file_downloader.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "engine/browser_errors.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace {
+
+const Logger& log() {
+  static const Logger logger("BrowserDownloader");
+  return logger;
+}
+
+// Moves a file, copying it when source and destination lie on different file systems.
+std::error_code moveFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  if (error != std::errc::cross_device_link) return error;
+  error.clear();
+  std::filesystem::copy_file(from, to, error);
+  if (error) {
+    std::error_code ignored;
+    std::filesystem::remove(to, ignored);
+    return error;
+  }
+  std::filesystem::remove(from, error);
+  return {};
+}
+
+}  // namespace
+
+FileDownloader::FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
+                               Completion completion)
+    : fromURL_(std::move(fromURL)),
+      toURL_(std::move(toURL)),
+      progressCompletion_(std::move(progressCompletion)),
+      completion_(std::move(completion)) {}
+
+void FileDownloader::didWriteData(int64_t, int64_t totalBytesWritten,
+                                  int64_t totalBytesExpectedToWrite) {
+  if (totalBytesExpectedToWrite <= 0) return;
+  progressCompletion_(static_cast<double>(totalBytesWritten) /
+                      static_cast<double>(totalBytesExpectedToWrite));
+}
+
+void FileDownloader::didFinishDownloading(const Url& location) {
+  const auto destination = toURL_.filePath();
+  std::error_code error;
+  if (std::filesystem::exists(destination, error)) std::filesystem::remove(destination, error);
+  if (!error) error = moveFile(location.filePath(), destination);
+  if (error) {
+    Error moveError = posixError(error);
+    log().error("Error when downloading file {}", moveError.localizedDescription());
+    completion_(std::unexpected(Error(BrowserDownloadErrors::movingFileFailed(moveError))));
+    return;
+  }
+  log().info("Finished downloading browser");
+  completion_(toURL_);
+}
+
+void FileDownloader::didComplete(std::optional<Error> error) {
+  // Success was reported when the file was moved.
+  if (!error) return;
+  log().error("Error when downloading file {}", error->localizedDescription());
+  completion_(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(*error))));
+}
+
+}  // namespace lumora

@@ -1,0 +1,35 @@
+#include "testing/vendor_simulator_fixture.h"
+
+#include <fstream>
+#include <random>
+
+#include "tools/vendor_simulator/file_digest.h"
+
+namespace lumora::testing {
+
+void VendorSimulatorFixture::SetUp() {
+  auto folder = scratch / "packages";
+  std::filesystem::create_directories(folder);
+  std::mt19937 generator(42);
+  package.resize(kPackageSize);
+  for (auto& byte : package) byte = static_cast<char>(generator());
+  std::ofstream(folder / "package.zip", std::ios::binary) << package;
+  std::ofstream(folder / "LumoraBrowser.dmg", std::ios::binary) << "disk image";
+  packageMd5 = simulator::md5OfText(package);
+
+  simulator::VendorSimulatorConfig config;
+  config.packagesDirectory = folder;
+  auto started = simulator::VendorSimulator::start(config);
+  ASSERT_TRUE(started) << started.error().localizedDescription();
+  simulator = std::move(*started);
+}
+
+void VendorSimulatorFixture::TearDown() {
+  if (!simulator) return;
+  for (const auto& request : simulator->unexpectedRequests()) {
+    ADD_FAILURE() << "unexpected request " << request.method << " " << request.target;
+  }
+  simulator->stop();
+}
+
+}  // namespace lumora::testing

@@ -1,0 +1,66 @@
+// lumora-network-ratio-tool: runs one installer phase on its own so that a script can time it
+// against the plain tool doing the same work.
+//   md5 FILE                 prints md5OfFile of FILE
+//   download URL MD5 FOLDER  downloads URL with BrowserDownloader (cache skipped) into FOLDER
+//   transfer URL FILE        only the transfer: the URL session and FileDownloader, no digest
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+#include "app/network/browser_downloader.h"
+#include "app/network/file_downloader.h"
+#include "app/network/md5_of_file.h"
+#include "platform/queue/semaphore.h"
+
+int main(int argc, char** argv) {
+  using namespace lumora;
+  std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "md5" && argc == 3) {
+    auto digest = md5OfFile(Url::fileURL(std::filesystem::absolute(argv[2])));
+    if (!digest) return 1;
+    fmt::print("{}\n", *digest);
+    return 0;
+  }
+  if (command == "download" && argc == 5) {
+    auto url = Url::parse(argv[2]);
+    if (!url) return 2;
+    auto folder = Url::fileURL(std::filesystem::absolute(argv[4]), true);
+    BrowserDownloader downloader(true, [folder] { return Result<Url>(folder); });
+    auto file = downloader.downloadBrowser(*url, argv[3], [](double) {});
+    if (!file) {
+      fmt::print(stderr, "{}\n", file.error().localizedDescription());
+      return 1;
+    }
+    fmt::print("{}\n", file->filePath().string());
+    return 0;
+  }
+  if (command == "transfer" && argc == 4) {
+    auto url = Url::parse(argv[2]);
+    if (!url) return 2;
+    Semaphore done(0);
+    std::optional<Result<Url>> result;
+    auto delegate = std::make_shared<FileDownloader>(
+        *url, Url::fileURL(std::filesystem::absolute(argv[3])), [](double) {},
+        [&](Result<Url> outcome) {
+          result = std::move(outcome);
+          done.release();
+        });
+    makeUrlSession(UrlSessionConfiguration::defaultConfiguration())
+        ->downloadTask(*url, delegate)
+        ->resume();
+    done.acquire();
+    if (!*result) {
+      fmt::print(stderr, "{}\n", result->error().localizedDescription());
+      return 1;
+    }
+    return 0;
+  }
+  fmt::print(stderr,
+             "usage: lumora-network-ratio-tool md5 FILE\n"
+             "       lumora-network-ratio-tool download URL MD5 FOLDER\n"
+             "       lumora-network-ratio-tool transfer URL FILE\n");
+  return 2;
+}
