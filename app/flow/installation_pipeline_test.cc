@@ -1,0 +1,164 @@
+// The whole job with the real services: the vendor server simulator on loopback, a real
+// package, real unzip and 7za, the real engine; only the window system is a double.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "app/flow/installer_services_factory.h"
+#include "app/flow/web_installer_manager.h"
+#include "app/network/analytics.h"
+#include "engine/bundle_inspection.h"
+#include "platform/environment/environment.h"
+#include "platform/log/log_capture.h"
+#include "platform/running_applications/running_applications.h"
+#include "testing/fake_installer_services.h"
+#include "testing/main_queue_test_base.h"
+#include "testing/scratch_dir.h"
+#include "tools/package_builder/package_builder.h"
+#include "tools/vendor_simulator/vendor_simulator.h"
+
+namespace lumora {
+namespace {
+
+using namespace std::chrono_literals;
+
+class InstallationPipelineTest : public testing::MainQueueTestBase {
+ protected:
+  void SetUp() override {
+    // Each test runs in a process of its own, so the environment may be set here.
+    setenv("HOME", (scratch / "home").c_str(), 1);
+    setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
+    std::filesystem::create_directories(scratch / "tmp");
+    std::filesystem::create_directories(scratch / "packages");
+    system_root::set(scratch / "root");
+
+    package_builder::PackageOptions options;
+    options.version = "2.0.0";
+    options.fillerBytes = 2 * 1024 * 1024;
+    ASSERT_TRUE(package_builder::buildPackage(scratch / "packages/package.zip", options));
+    std::ofstream(scratch / "packages/LumoraBrowser.dmg") << "disk image";
+    auto started = simulator::VendorSimulator::start(
+        {.packagesDirectory = scratch / "packages", .version = "2.0.0", .echoRequests = false});
+    ASSERT_TRUE(started);
+    server = std::move(*started);
+    servers.updateServer = servers.analyticsServer = servers.tesseraServer = server->baseUrl();
+  }
+
+  void TearDown() override {
+    // The installer opens the browser at the end: stop what it started.
+    for (const auto& process : runningApplications("org.lumora.browser")) {
+      if (process.bundlePath.string().starts_with(scratch.path().string())) {
+        terminateProcess(process.pid);
+      }
+    }
+    EXPECT_TRUE(server->unexpectedRequests().empty());
+  }
+
+  // One installer run, from start-up to the quit request; gives the states it set. Alerts are
+  // answered with `alertResponse` (by default: quit a running browser and go on).
+  std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn) {
+    LogCapture logs;
+    auto analyticsConfiguration = Analytics::defaultConfiguration();
+    analyticsConfiguration.endpoint = *Url::parse(server->baseUrl() + "/v2/core?channel=PROD");
+    auto analytics = std::make_shared<Analytics>(analyticsConfiguration);
+    shell = std::make_shared<testing::FakeShell>();
+    shell->alertResponse = alertResponse;
+    auto manager = WebInstallerManager::create(
+        makeInstallerServices(RuntimeFlags{}, servers, shell, analytics), servers);
+    manager->startDownloadInBackground();
+    manager->userTappedInstall(false, false, false);
+    EXPECT_TRUE(runUntil([&] { return shell->terminateCount > 0; }, 60s));
+    finalState = manager->state();
+    lastLogs = logs.records();
+
+    std::vector<std::string> states;
+    for (const auto& message : logs.messages("WebInstallerManager")) {
+      if (message.starts_with("Setting state ")) states.push_back(message.substr(14));
+    }
+    return states;
+  }
+
+  bool logged(const std::string& category, const std::string& message) const {
+    return std::any_of(lastLogs.begin(), lastLogs.end(), [&](const LogRecord& r) {
+      return r.category == category && r.message == message;
+    });
+  }
+
+  testing::ScratchDir scratch;
+  std::unique_ptr<simulator::VendorSimulator> server;
+  ServerConfig servers;
+  std::shared_ptr<testing::FakeShell> shell;
+  WebInstallerState finalState = WebInstallerState::notStarted();
+  std::vector<LogRecord> lastLogs;
+};
+
+// The phases in the order they were entered, each once.
+std::vector<std::string> phases(const std::vector<std::string>& states) {
+  std::vector<std::string> result;
+  for (const auto& state : states) {
+    std::string phase = state.substr(0, state.find('('));
+    if (result.empty() || result.back() != phase) result.push_back(phase);
+  }
+  return result;
+}
+
+TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) {
+  auto first = runInstaller();
+  // 7za names the file it extracts only while a large one is being written, so a small
+  // package's extraction may report no progress and leave out its phase.
+  auto entered = phases(first);
+  std::erase(entered, "unarchivingBrowserVia7Z");
+  EXPECT_EQ(entered,
+            (std::vector<std::string>{"downloading", "waitingForTessera", "unzippingMainZip",
+                                      "readyToInstall", "installing", "finished"}));
+  auto all = phases(first);
+  auto extracting = std::find(all.begin(), all.end(), "unarchivingBrowserVia7Z");
+  if (extracting != all.end()) {
+    EXPECT_EQ(*(extracting - 1), "unzippingMainZip");
+  }
+  EXPECT_EQ(finalState, WebInstallerState::finished(false));
+  EXPECT_TRUE(shell->alerts.empty());
+  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
+  auto version = validatedBrowserVersion(installed);
+  ASSERT_TRUE(version) << version.error().localizedDescription();
+  EXPECT_EQ(*version, "2.0.0");
+  EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
+  EXPECT_EQ(server->requestsTo("/match").size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(scratch / "home/Library/Application Support/LumoraBrowser/"
+                                                "Lumora Browser Initial Preferences"));
+
+  // The browser the first run opened is still running: the second run asks, quits it, and
+  // installs over it without fetching the package again.
+  auto second = runInstaller();
+  EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
+  EXPECT_TRUE(logged("BrowserDownloader", "MD5 matches, using it from now on"));
+  // No transfer, so no download progress beyond the pipeline's own start.
+  EXPECT_EQ(std::count_if(second.begin(), second.end(),
+                          [](const std::string& s) { return s.starts_with("downloading("); }),
+            1);
+  ASSERT_EQ(shell->alerts.size(), 1u);
+  EXPECT_EQ(shell->alerts[0].message.key, "Browser is already installed & running");
+  EXPECT_EQ(finalState, WebInstallerState::finished(true));
+}
+
+TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {
+  server->setFault(simulator::Endpoint::latest,
+                   simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
+  runInstaller(kAlertFirstButtonReturn);
+  ASSERT_EQ(shell->alerts.size(), 1u);
+  EXPECT_EQ(shell->alerts[0].message.key, "Browser could not be installed");
+  EXPECT_EQ(shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Download DMG", {}}}));
+  EXPECT_TRUE(logged("WebInstallerManager", "Got error DownloadError: MD5 does not match"));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "root/Applications/Lumora Browser.app"));
+  // The analytics endpoint got the error with its full code.
+  bool reported = false;
+  for (const auto& request : server->requestsTo("/v2/core")) {
+    reported |= request.body.find(R"("Value":"206")") != std::string::npos;
+  }
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace
+}  // namespace lumora

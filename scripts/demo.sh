@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs the installer's whole job against the local vendor server simulator: builds the tools
+# (Release, in build/release), makes a real browser package, serves it from the simulator on a
+# free loopback port, and runs the console installer with its home, temporary folder and system
+# root inside a scratch folder (DEMO_DIR, a new folder under /tmp by default), so nothing outside
+# it is touched. SIZE (default 64M) and VERSION (default 1.0.0) shape the package; extra
+# arguments go to lumora-console-installer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+./scripts/install-deps.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer
+
+demo=${DEMO_DIR:-$(mktemp -d /tmp/lumora-demo-XXXXXX)}
+mkdir -p "$demo/packages" "$demo/home" "$demo/tmp" "$demo/root/Applications"
+echo "Demo folder: $demo"
+
+"$build/tools/package_builder/lumora-package-builder" --output "$demo/packages/package.zip" \
+  --version "${VERSION:-1.0.0}" --size "${SIZE:-64M}"
+# The full installer the simulator names when installation fails.
+echo "disk image placeholder" >"$demo/packages/LumoraBrowser.dmg"
+
+"$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$demo/packages" --port 0 \
+  --version "${VERSION:-1.0.0}" >"$demo/simulator.out" 2>"$demo/simulator.log" &
+simulator=$!
+cleanup() {
+  kill "$simulator" 2>/dev/null || true
+  # The installer opens the browser at the end; the demo's browser is a script that waits.
+  pkill -f "$demo/root/Applications/Lumora Browser.app" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do
+  [[ -s "$demo/simulator.out" ]] && break
+  sleep 0.1
+done
+server=$(head -n1 "$demo/simulator.out")
+[[ -n "$server" ]] || { echo "the simulator did not start:" >&2; cat "$demo/simulator.log" >&2; exit 1; }
+echo "Vendor server simulator: $server"
+
+status=0
+HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
+  "$build/tools/console_installer/lumora-console-installer" --servers "$server" "$@" \
+  2>"$demo/installer.log" || status=$?
+
+echo "Installer log: $demo/installer.log"
+echo "Requests the simulator received: $demo/simulator.log"
+if [[ $status -eq 0 ]]; then
+  echo "Installed: $demo/root/Applications/Lumora Browser.app"
+  ls "$demo/root/Applications/Lumora Browser.app/Contents"
+fi
+exit $status
