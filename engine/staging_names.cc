@@ -16,8 +16,11 @@ constexpr std::string_view kInstalling = ".installing-";
 constexpr std::string_view kReplaced = ".replaced-";
 
 fs::path named(const fs::path& destination, std::string_view kind, pid_t pid) {
-  return destination.parent_path() /
-         ("." + destination.filename().string() + std::string(kind) + std::to_string(pid));
+  std::string name = ".";
+  name += destination.filename().string();
+  name += kind;
+  name += std::to_string(pid);
+  return destination.parent_path() / name;
 }
 
 bool hasEnded(pid_t pid) {
@@ -36,7 +39,8 @@ fs::path replacedPath(const fs::path& destination, pid_t pid) {
 }
 
 std::optional<pid_t> ownerOf(const fs::path& destination, std::string_view name) {
-  std::string prefix = "." + destination.filename().string();
+  std::string prefix = ".";
+  prefix += destination.filename().string();
   if (!name.starts_with(prefix)) return std::nullopt;
   name.remove_prefix(prefix.size());
   if (name.starts_with(kInstalling)) {

@@ -75,8 +75,11 @@ Result<void> writeCreatingParentDirectory(const std::string& text, const Url& de
   }
   if (!atomically) return writeFile(text, file);
 
-  fs::path temporary =
-      parent / ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()));
+  std::string temporaryName = ".";
+  temporaryName += file.filename().string();
+  temporaryName += ".tmp-";
+  temporaryName += std::to_string(::getpid());
+  fs::path temporary = parent / temporaryName;
   if (auto written = writeFile(text, temporary); !written) return written;
   fs::rename(temporary, file, error);
   if (error) {

@@ -33,17 +33,18 @@ TEST(IsUserAdminTest, MembershipCountsPrimaryAndSupplementaryGroups) {
     std::string group;
     bool member;
   };
-  std::vector<Case> cases = {
+  const Case cases[] = {
       {"root", "root", true},                       // primary group
       {"nobody", "root", false},                    // neither
       {"root", "no-such-group-for-lumora", false},  // no such group
       {"no-such-user-for-lumora", "root", false},   // no such user
   };
-  if (auto supplementary = supplementaryMembership()) {
-    cases.push_back({supplementary->first, supplementary->second, true});
-  }
   for (const auto& c : cases) {
     EXPECT_EQ(isMemberOfGroup(c.user, c.group), c.member) << c.user << " in " << c.group;
+  }
+  if (auto supplementary = supplementaryMembership()) {
+    EXPECT_TRUE(isMemberOfGroup(supplementary->first, supplementary->second))
+        << supplementary->first << " in " << supplementary->second;
   }
 }
 
