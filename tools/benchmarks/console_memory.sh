@@ -33,7 +33,7 @@ HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_
   "$build/tools/console_installer/lumora-console-installer" --servers "$server" --prepare-only \
   >"$work/console.out" 2>&1 || true
 
-read -r peak_kib seconds <"$work/time.txt"
+read -r peak_kib seconds < <(tail -n1 "$work/time.txt")
 grep -q "Downloading .*100%" "$work/console.out" || { echo "the download did not finish:"; cat "$work/console.out"; exit 1; }
 echo "package: ${size_mib} MiB, downloaded and verified in ${seconds} s"
 echo "peak resident memory: $((peak_kib / 1024)) MiB (goal: below 64 MiB)"
