@@ -20,4 +20,7 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
+// The whole content of a file; empty when it cannot be read.
+std::string readFileContents(const std::filesystem::path& path);
+
 }  // namespace lumora::testing

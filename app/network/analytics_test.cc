@@ -20,13 +20,6 @@ using namespace std::chrono_literals;
 using simulator::Endpoint;
 using simulator::Fault;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,9 +70,9 @@ TEST_F(AnalyticsTest, FirstRunWritesTheIdentifierAndTheNextRunReusesIt) {
   EXPECT_TRUE(
       logs.contains("Analytics", LogLevel::debug, "Creating new UUID " + first.appInstanceUUID()));
   auto file = scratch / "LumoraBrowser/app_instance";
-  for (int i = 0; i < 500 && readFile(file) != first.appInstanceUUID(); ++i)
+  for (int i = 0; i < 500 && testing::readFileContents(file) != first.appInstanceUUID(); ++i)
     std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(readFile(file), first.appInstanceUUID());
+  EXPECT_EQ(testing::readFileContents(file), first.appInstanceUUID());
 
   Analytics second(configuration());
   EXPECT_TRUE(second.didFindExistingUUID());

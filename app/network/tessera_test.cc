@@ -20,13 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using simulator::MatchAnswer;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class TesseraTest : public testing::MainQueueTestBase {
  protected:
   void SetUp() override {
@@ -104,7 +97,7 @@ TEST_F(TesseraTest, RetriesAfterAFailureAndSavesTheRawData) {
 
   ASSERT_TRUE(logs.waitFor(
       "Analytics", R"(Tessera saved raw data in file: {"distribution":{"tessera":"abc"}})"));
-  EXPECT_EQ(readFile(preferencesFile()), R"({"distribution":{"tessera":"abc"}})");
+  EXPECT_EQ(testing::readFileContents(preferencesFile()), R"({"distribution":{"tessera":"abc"}})");
 }
 
 TEST_F(TesseraTest, GivesUpAfterTwoUnansweredAttemptsWithThePlatformCodePlus1000) {
@@ -159,7 +152,7 @@ TEST_F(TesseraTest, ExistingPreferencesAreReplaced) {
   ASSERT_TRUE(logs.waitFor(
       "Analytics",
       R"(Tessera saved raw data in file: {"distribution":{"tessera":"new \"quoted\" data"}})"));
-  auto saved = nlohmann::json::parse(readFile(preferencesFile()));
+  auto saved = nlohmann::json::parse(testing::readFileContents(preferencesFile()));
   EXPECT_EQ(saved, (nlohmann::json{{"distribution", {{"tessera", "new \"quoted\" data"}}}}));
 }
 

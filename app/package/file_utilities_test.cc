@@ -12,13 +12,6 @@
 namespace lumora {
 namespace {
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(FileUtilitiesTest, MakeExecutableAddsTheThreeExecuteBits) {
   testing::ScratchDir scratch;
   struct Case {
@@ -59,7 +52,7 @@ TEST(FileUtilitiesTest, WritingCreatesTheMissingParentOnceAndReplacesAtomically)
   ASSERT_TRUE(writeCreatingParentDirectory("first", file, true));
   ASSERT_TRUE(writeCreatingParentDirectory("second", file, true));
   ASSERT_TRUE(writeCreatingParentDirectory("third", file, false));
-  EXPECT_EQ(readFile(file.filePath()), "third");
+  EXPECT_EQ(testing::readFileContents(file.filePath()), "third");
   auto lines = logs.messages("Main");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].starts_with("Creating required parent directory at file://"));

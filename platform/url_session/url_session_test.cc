@@ -290,13 +290,6 @@ class UrlSessionDownloadTest : public ::testing::Test {
     return delegate;
   }
 
-  std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
-
   bool temporaryFolderIsEmpty() { return std::filesystem::is_empty(temporaryFolder); }
 
   testing::ScratchDir scratch;
@@ -321,7 +314,7 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
   EXPECT_EQ(sum, static_cast<int64_t>(LoopbackServer::kBigSize));
   EXPECT_GT(delegate->progress.size(), 1u);
   EXPECT_EQ(delegate->temporaryFile->parent_path(), temporaryFolder);
-  EXPECT_TRUE(readFile(scratch / "package.zip") == server.big());
+  EXPECT_TRUE(testing::readFileContents(scratch / "package.zip") == server.big());
   for (auto thread : delegate->threads) {
     EXPECT_EQ(thread, delegate->threads.front());
     EXPECT_NE(thread, std::this_thread::get_id());
@@ -346,7 +339,7 @@ TEST_F(UrlSessionDownloadTest, AnnouncesAnUnknownLengthAsMinusOne) {
 TEST_F(UrlSessionDownloadTest, SavesAnErrorPageLikeAnyBody) {
   auto delegate = download(server.url("/missing"), true);
   EXPECT_FALSE(delegate->error);
-  EXPECT_EQ(readFile(scratch / "package.zip"), "<html>not found</html>");
+  EXPECT_EQ(testing::readFileContents(scratch / "package.zip"), "<html>not found</html>");
 }
 
 TEST_F(UrlSessionDownloadTest, FailuresEndWithoutAFileAndLeaveNothingBehind) {
