@@ -163,13 +163,14 @@ void WebInstallerManager::tryInstall() {
   const Url appURL = installed->appFileURL;
   setState(State::finished(installed->isReinstall()));
 
-  if (openBrowserAtStartup_) services_.loginItems->addLoginItem(appURL);
-  if (addToDock_) {
+  // A front end offers an option only where its service exists; a missing one is skipped.
+  if (openBrowserAtStartup_ && services_.loginItems) services_.loginItems->addLoginItem(appURL);
+  if (addToDock_ && services_.dock) {
     if (auto docked = services_.dock->addBrowserToDock(appURL); !docked) {
       return handleError(docked.error());
     }
   }
-  if (!setAsDefault_) return finish();
+  if (!setAsDefault_ || !services_.defaultBrowser) return finish();
 
   std::weak_ptr<WebInstallerManager> weak = self;
   auto requested = services_.defaultBrowser->setBrowserAsDefault(appURL, [weak] {

@@ -402,6 +402,22 @@ TEST_F(WebInstallerManagerTest, DefaultBrowserCheckFailureGoesToTheAlert) {
   EXPECT_TRUE(fakes.runner->calls().empty());
 }
 
+TEST_F(WebInstallerManagerTest, OptionsWithoutAServiceAreSkippedAndTheRunFinishes) {
+  auto services = fakes.services();
+  services.loginItems = nullptr;
+  services.dock = nullptr;
+  services.defaultBrowser = nullptr;
+  ServerConfig servers;
+  servers.updateServer = "http://127.0.0.1:9";
+  manager = WebInstallerManager::create(services, servers);
+  manager->startDownloadInBackground();
+  manager->userTappedInstall(true, true, true);
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(manager->state(), State::finished(false));
+  EXPECT_EQ(fakes.runner->calls().size(), 1u);
+  EXPECT_TRUE(fakes.shell->alerts.empty());
+}
+
 TEST_F(WebInstallerManagerTest, RunningBrowserIsWaitedForBeforeInstalling) {
   Gate quit;
   fakes.detector->running =
