@@ -12,5 +12,6 @@ cmake --build "$build_dir"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$PWD/testing/tsan.supp:halt_on_error=0}
 export LUMORA_LOG_STDERR=${LUMORA_LOG_STDERR:-0}
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"

@@ -152,12 +152,14 @@ TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {
   EXPECT_EQ(shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Download DMG", {}}}));
   EXPECT_TRUE(logged("WebInstallerManager", "Got error DownloadError: MD5 does not match"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "root/Applications/Lumora Browser.app"));
-  // The analytics endpoint got the error with its full code.
-  bool reported = false;
-  for (const auto& request : server->requestsTo("/v2/core")) {
-    reported |= request.body.find(R"("Value":"206")") != std::string::npos;
-  }
-  EXPECT_TRUE(reported);
+  // The analytics endpoint gets the error with its full code (sending does not wait for it).
+  auto reported = [&] {
+    for (const auto& request : server->requestsTo("/v2/core")) {
+      if (request.body.find(R"("Value":"206")") != std::string::npos) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(runUntil(reported, 10s));
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ TEST_F(AnalyticsTest, StoredIdentifierIsUsedAsItIsAndUnusableOnesAreReplaced) {
     Analytics fresh(configuration());
     EXPECT_FALSE(fresh.didFindExistingUUID());
     EXPECT_EQ(fresh.appInstanceUUID().size(), 36u);
+    // The file is rewritten with the new identifier; let that land before the next case.
+    for (int i = 0; i < 500 && testing::readFileContents(file) != fresh.appInstanceUUID(); ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(testing::readFileContents(file), fresh.appInstanceUUID());
   }
 }
 
