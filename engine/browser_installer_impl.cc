@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/browser_errors.h"
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 #include "engine/install_error_coding.h"
 #include "engine/product_constants.h"
 #include "engine/staging_names.h"

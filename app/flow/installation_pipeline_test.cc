@@ -9,7 +9,7 @@
 #include "app/flow/installer_services_factory.h"
 #include "app/flow/web_installer_manager.h"
 #include "app/network/analytics.h"
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"

@@ -8,7 +8,7 @@
 
 #include "app/package/seven_zip_progress.h"
 #include "engine/browser_errors.h"
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
 #include "platform/log/logger.h"
 #include "platform/queue/repeating_timer.h"

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/browser_errors.h"
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
 #include "testing/scratch_dir.h"

@@ -1,4 +1,4 @@
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@ using testing::browserInfo;
 using testing::writeBundle;
 using C = BrowserBundleErrors::Case;
 
-class BundleInspectionTest : public ::testing::Test {
+class BundleValidationTest : public ::testing::Test {
  protected:
   Url bundleURL(const std::string& name) { return Url::fileURL(scratch / name, true); }
   testing::ScratchDir scratch;
 };
 
-TEST_F(BundleInspectionTest, ValidBrowserGivesItsVersionFromXmlAndBinaryLists) {
+TEST_F(BundleValidationTest, ValidBrowserGivesItsVersionFromXmlAndBinaryLists) {
   for (auto format : {PropertyListFormat::xml, PropertyListFormat::binary}) {
     writeBundle(scratch / "Lumora Browser.app", browserInfo("126.0.1"), format);
     auto version = validatedBrowserVersion(bundleURL("Lumora Browser.app"));
@@ -28,7 +28,7 @@ TEST_F(BundleInspectionTest, ValidBrowserGivesItsVersionFromXmlAndBinaryLists) {
   }
 }
 
-TEST_F(BundleInspectionTest, EachFailingCheckGivesItsCase) {
+TEST_F(BundleValidationTest, EachFailingCheckGivesItsCase) {
   auto info = [](std::map<std::string, std::string> changes,
                  std::vector<std::string> removed = {}) {
     auto values = browserInfo("1.0");
@@ -67,7 +67,7 @@ TEST_F(BundleInspectionTest, EachFailingCheckGivesItsCase) {
   }
 }
 
-TEST_F(BundleInspectionTest, WrongIdentifierKeepsWhatWasRead) {
+TEST_F(BundleValidationTest, WrongIdentifierKeepsWhatWasRead) {
   writeBundle(scratch / "a.app", [] {
     auto values = browserInfo("1.0");
     values["CFBundleIdentifier"] = "Org.Other";
@@ -79,7 +79,7 @@ TEST_F(BundleInspectionTest, WrongIdentifierKeepsWhatWasRead) {
             "BundleError: Wrong bundle ID. Got 'Org.Other', expected 'org.lumora.browser'");
 }
 
-TEST_F(BundleInspectionTest, NothingThereIsNoBundle) {
+TEST_F(BundleValidationTest, NothingThereIsNoBundle) {
   auto missing = bundleURL("missing.app");
   auto version = validatedBrowserVersion(missing);
   ASSERT_FALSE(version);

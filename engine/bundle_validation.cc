@@ -1,4 +1,4 @@
-#include "engine/bundle_inspection.h"
+#include "engine/bundle_validation.h"
 
 #include <algorithm>
 #include <cctype>
