@@ -18,8 +18,13 @@ demo=${DEMO_DIR:-$(mktemp -d /tmp/lumora-demo-XXXXXX)}
 mkdir -p "$demo/packages" "$demo/home" "$demo/tmp" "$demo/root/Applications"
 echo "Demo folder: $demo"
 
-"$build/tools/package_builder/lumora-package-builder" --output "$demo/packages/package.zip" \
-  --version "${VERSION:-1.0.0}" --size "${SIZE:-64M}"
+# The package is kept between runs in the same DEMO_DIR, so a second run finds it cached.
+options="${VERSION:-1.0.0} ${SIZE:-64M}"
+if [[ ! -f "$demo/packages/package.zip" || "$(cat "$demo/packages/options" 2>/dev/null)" != "$options" ]]; then
+  "$build/tools/package_builder/lumora-package-builder" --output "$demo/packages/package.zip" \
+    --version "${VERSION:-1.0.0}" --size "${SIZE:-64M}"
+  echo "$options" >"$demo/packages/options"
+fi
 # The full installer the simulator names when installation fails.
 echo "disk image placeholder" >"$demo/packages/LumoraBrowser.dmg"
 
