@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libspdlog-dev libsystemd-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libplist-dev libcpp-httplib-dev
-  unzip zip 7zip curl time
+  unzip zip 7zip curl time procps
 )
 
 missing=()
