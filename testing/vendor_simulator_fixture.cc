@@ -7,6 +7,17 @@
 
 namespace lumora::testing {
 
+std::unique_ptr<simulator::VendorSimulator> startSimulator(
+    simulator::VendorSimulatorConfig config) {
+  config.echoRequests = false;
+  auto started = simulator::VendorSimulator::start(std::move(config));
+  if (!started) {
+    ADD_FAILURE() << started.error().localizedDescription();
+    return nullptr;
+  }
+  return std::move(*started);
+}
+
 void VendorSimulatorFixture::SetUp() {
   auto folder = scratch / "packages";
   std::filesystem::create_directories(folder);
@@ -17,11 +28,8 @@ void VendorSimulatorFixture::SetUp() {
   std::ofstream(folder / "LumoraBrowser.dmg", std::ios::binary) << "disk image";
   packageMd5 = simulator::md5OfText(package);
 
-  simulator::VendorSimulatorConfig config;
-  config.packagesDirectory = folder;
-  auto started = simulator::VendorSimulator::start(config);
-  ASSERT_TRUE(started) << started.error().localizedDescription();
-  simulator = std::move(*started);
+  simulator = startSimulator({.packagesDirectory = folder});
+  ASSERT_TRUE(simulator);
 }
 
 void VendorSimulatorFixture::TearDown() {

@@ -12,6 +12,10 @@
 
 namespace lumora::testing {
 
+// Starts the simulator quietly on a free loopback port with the given configuration; nullptr
+// (and a test failure) when it cannot listen.
+std::unique_ptr<simulator::VendorSimulator> startSimulator(simulator::VendorSimulatorConfig config);
+
 // Serves a package of random bytes and a disk image from the vendor server simulator on a
 // free loopback port; a test fails when the simulator received a request no route serves.
 class VendorSimulatorFixture : public ::testing::Test {

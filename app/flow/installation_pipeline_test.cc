@@ -16,6 +16,7 @@
 #include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
+#include "testing/vendor_simulator_fixture.h"
 #include "tools/package_builder/package_builder.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
 
@@ -39,10 +40,9 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
     options.fillerBytes = 2 * 1024 * 1024;
     ASSERT_TRUE(package_builder::buildPackage(scratch / "packages/package.zip", options));
     std::ofstream(scratch / "packages/LumoraBrowser.dmg") << "disk image";
-    auto started = simulator::VendorSimulator::start(
-        {.packagesDirectory = scratch / "packages", .version = "2.0.0", .echoRequests = false});
-    ASSERT_TRUE(started);
-    server = std::move(*started);
+    server =
+        testing::startSimulator({.packagesDirectory = scratch / "packages", .version = "2.0.0"});
+    ASSERT_TRUE(server);
     servers.updateServer = servers.analyticsServer = servers.tesseraServer = server->baseUrl();
   }
 

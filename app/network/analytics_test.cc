@@ -11,6 +11,7 @@
 #include "platform/log/log_capture.h"
 #include "platform/queue/semaphore.h"
 #include "testing/scratch_dir.h"
+#include "testing/vendor_simulator_fixture.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
 
 namespace lumora {
@@ -23,10 +24,8 @@ using simulator::Fault;
 class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto started = simulator::VendorSimulator::start(
-        {.packagesDirectory = scratch.path(), .echoRequests = false});
-    ASSERT_TRUE(started) << started.error().localizedDescription();
-    server = std::move(*started);
+    server = testing::startSimulator({.packagesDirectory = scratch.path()});
+    ASSERT_TRUE(server);
   }
 
   Analytics::Configuration configuration(std::string endpoint = "") {

@@ -12,6 +12,7 @@
 #include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
+#include "testing/vendor_simulator_fixture.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
 
 namespace lumora {
@@ -23,10 +24,8 @@ using simulator::MatchAnswer;
 class TesseraTest : public testing::MainQueueTestBase {
  protected:
   void SetUp() override {
-    auto started = simulator::VendorSimulator::start(
-        {.packagesDirectory = scratch.path(), .echoRequests = false});
-    ASSERT_TRUE(started) << started.error().localizedDescription();
-    server = std::move(*started);
+    server = testing::startSimulator({.packagesDirectory = scratch.path()});
+    ASSERT_TRUE(server);
   }
 
   std::shared_ptr<Tessera> makeTessera(std::string url = "") {
