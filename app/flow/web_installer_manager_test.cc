@@ -438,13 +438,10 @@ TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {
   std::filesystem::create_directories(home.path() / "Library/Application Support/LumoraBrowser");
   std::ofstream(home.path() / "Library/Application Support/LumoraBrowser/qa_crash_on_install")
       << "";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(
-      {
-        setenv("HOME", home.path().c_str(), 1);
-        makeManager()->userTappedInstall(false, false, false);
-      },
-      "");
+  // "fast": the child is forked here and shares this test's scratch folders, which the parent
+  // removes; no other thread runs yet.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_DEATH(makeManager()->userTappedInstall(false, false, false), "");
 }
 
 }  // namespace

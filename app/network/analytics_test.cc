@@ -28,6 +28,14 @@ class AnalyticsTest : public ::testing::Test {
     ASSERT_TRUE(server);
   }
 
+  void TearDown() override {
+    // A new identifier is written in the background; let it land before the folder goes.
+    auto file = scratch / "LumoraBrowser/app_instance";
+    for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+
   Analytics::Configuration configuration(std::string endpoint = "") {
     return {.endpoint = *Url::parse(endpoint.empty() ? server->baseUrl() + "/v2/core?channel=PROD"
                                                      : endpoint),
