@@ -8,7 +8,6 @@
 
 #include "engine/browser_errors.h"
 #include "engine/bundle_validation.h"
-#include "engine/install_error_coding.h"
 #include "engine/product_constants.h"
 #include "engine/staging_names.h"
 #include "engine/swap_into_place.h"

@@ -6,7 +6,6 @@
 
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "engine/browser_errors.h"
-#include "engine/install_error_coding.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
