@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
+#include "app/flow/server_config.h"
+
 namespace lumora::constants {
 namespace {
 
 std::string latestVersionText(const std::string& server, const char* appKey, const char* arch) {
-  std::string base = server;
-  while (base.ends_with('/')) base.pop_back();
-  return base + "/api/getLatest/" + appKey +
-         "/mac/?update=false&channelprofilename=PROD&arch=" + arch;
+  return serverEndpoint(server, std::string("/api/getLatest/") + appKey +
+                                    "/mac/?update=false&channelprofilename=PROD&arch=" + arch);
 }
 
 }  // namespace

@@ -60,9 +60,7 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   // answered with `alertResponse` (by default: quit a running browser and go on).
   std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn) {
     LogCapture logs;
-    auto analyticsConfiguration = Analytics::defaultConfiguration();
-    analyticsConfiguration.endpoint = *Url::parse(server->baseUrl() + "/v2/core?channel=PROD");
-    auto analytics = std::make_shared<Analytics>(analyticsConfiguration);
+    auto analytics = std::make_shared<Analytics>(Analytics::defaultConfiguration(servers));
     shell = std::make_shared<testing::FakeShell>();
     shell->alertResponse = alertResponse;
     auto manager = WebInstallerManager::create(

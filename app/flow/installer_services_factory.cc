@@ -15,13 +15,8 @@ InstallerServices makeInstallerServices(const RuntimeFlags& flags, const ServerC
                                         std::shared_ptr<ApplicationShell> shell,
                                         std::shared_ptr<AnalyticsSender> analytics) {
   auto runner = std::make_shared<SystemProcessRunner>();
-  auto tesseraConfiguration = Tessera::defaultConfiguration(analytics);
-  std::string tesseraServer = servers.tesseraServer;
-  while (tesseraServer.ends_with('/')) tesseraServer.pop_back();
-  tesseraConfiguration.defaultURL = tesseraServer + "/match";
-
   return InstallerServices{
-      .tessera = Tessera::create(std::move(tesseraConfiguration)),
+      .tessera = Tessera::create(Tessera::defaultConfiguration(analytics, servers)),
       .processorDetection = std::make_shared<SystemProcessorDetection>(),
       .latestMetadata = std::make_shared<BrowserLatestMetadata>(servers.updateServer),
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache),

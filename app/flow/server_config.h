@@ -14,6 +14,13 @@ struct ServerConfig {
   std::string crashDsn;
 
   static ServerConfig fromBuild();
+
+  // The endpoints on these servers.
+  std::string analyticsEndpoint() const;  // .../v2/core?channel=PROD
+  std::string tesseraMatchURL() const;    // .../match
 };
+
+// A server's base URL (trailing slashes dropped) followed by a path and query.
+std::string serverEndpoint(const std::string& server, const std::string& pathAndQuery);
 
 }  // namespace lumora

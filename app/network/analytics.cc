@@ -66,11 +66,9 @@ std::string makeLowercaseUUID() {
   return text;
 }
 
-Analytics::Configuration Analytics::defaultConfiguration() {
-  std::string server = ServerConfig::fromBuild().analyticsServer;
-  while (server.ends_with('/')) server.pop_back();
+Analytics::Configuration Analytics::defaultConfiguration(const ServerConfig& servers) {
   return Configuration{
-      .endpoint = *Url::parse(server + "/v2/core?channel=PROD"),
+      .endpoint = *Url::parse(servers.analyticsEndpoint()),
       .installerVersion = build_config::kInstallerVersion,
       .osVersion = operatingSystemVersion(),
       .identifierFile = file_locations::browserDataFolder() / "app_instance",

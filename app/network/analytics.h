@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/flow/server_config.h"
 #include "app/network/analytics_sender.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
@@ -31,7 +32,8 @@ class Analytics final : public AnalyticsSender {
   // The process-wide instance, built on first use from the build's configuration. It lives
   // until the process ends.
   static std::shared_ptr<Analytics> shared();
-  static Configuration defaultConfiguration();
+  static Configuration defaultConfiguration(
+      const ServerConfig& servers = ServerConfig::fromBuild());
 
   explicit Analytics(Configuration configuration);
 

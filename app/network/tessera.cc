@@ -61,10 +61,9 @@ std::string describe(const std::optional<Error>& error) {
 
 }  // namespace
 
-Tessera::Configuration Tessera::defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics) {
-  std::string server = ServerConfig::fromBuild().tesseraServer;
-  while (server.ends_with('/')) server.pop_back();
-  return Configuration{.defaultURL = server + "/match",
+Tessera::Configuration Tessera::defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics,
+                                                     const ServerConfig& servers) {
+  return Configuration{.defaultURL = servers.tesseraMatchURL(),
                        .dataFolder = file_locations::browserDataFolder(),
                        .analytics = std::move(analytics),
                        .session = UrlSession::shared()};

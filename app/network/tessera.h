@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/flow/server_config.h"
 #include "app/network/analytics_sender.h"
 #include "app/network/attribution_request.h"
 #include "platform/error/error.h"
@@ -37,7 +38,9 @@ class Tessera final : public AttributionRequest, public std::enable_shared_from_
   };
 
   static std::shared_ptr<Tessera> create(Configuration configuration);
-  static Configuration defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics);
+  static Configuration defaultConfiguration(
+      std::shared_ptr<AnalyticsSender> analytics,
+      const ServerConfig& servers = ServerConfig::fromBuild());
 
   void start(const std::string& appInstanceUid) override;
   void waitUntilFinished(std::function<void(double)> progress) override;

@@ -92,11 +92,7 @@ int main(int argc, char** argv) {
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
-  auto analyticsConfiguration = Analytics::defaultConfiguration();
-  std::string analyticsServer = servers.analyticsServer;
-  while (analyticsServer.ends_with('/')) analyticsServer.pop_back();
-  analyticsConfiguration.endpoint = *Url::parse(analyticsServer + "/v2/core?channel=PROD");
-  auto analytics = std::make_shared<Analytics>(std::move(analyticsConfiguration));
+  auto analytics = std::make_shared<Analytics>(Analytics::defaultConfiguration(servers));
 
   auto application = std::make_shared<console::ConsoleApplication>(analytics);
   auto flags = runtime_config::readFlags();
