@@ -8,8 +8,8 @@
 
 namespace lumora {
 
-// Why an interface: every Part reports events without knowing how they travel, and tests
-// record them. The real one is Analytics (its shared instance).
+// Why an interface: every component reports events without knowing how they travel, and
+// tests record them. The real one is Analytics (its shared instance).
 class AnalyticsSender {
  public:
   virtual ~AnalyticsSender() = default;
