@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -34,6 +35,8 @@ class SimulatorState {
 
   // Blocks a stalled answer until the simulator stops.
   void waitForStop();
+  // Waits `duration`, or less when the simulator stops meanwhile.
+  void waitForStopFor(std::chrono::milliseconds duration);
   void signalStop();
 
  private:
