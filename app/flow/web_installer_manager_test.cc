@@ -185,7 +185,7 @@ TEST_F(WebInstallerManagerTest, WithoutTesseraThePipelineGoesStraightToUnzipping
 }
 
 TEST_F(WebInstallerManagerTest, ArmProcessorAsksForTheArmBuild) {
-  fakes.processor->type = ProcessorType::APPLE_ARM;
+  fakes.processor->type = ProcessorType::appleArm;
   makeManager()->startDownloadInBackground();
   ASSERT_TRUE(logs.waitFor(kCategory, "Setting state readyToInstall"));
   auto urls = fakes.metadata->requestedURLs();

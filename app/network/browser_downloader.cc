@@ -30,14 +30,6 @@ std::optional<std::string> packageFileName(const Url& location) {
   return name;
 }
 
-BrowserDownloader::WorkingDirectoryProvider BrowserDownloader::defaultWorkingDirectory() {
-  return [] { return installerWorkingDirectory(); };
-}
-
-BrowserDownloader::SessionFactory BrowserDownloader::defaultSessionFactory() {
-  return [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); };
-}
-
 BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
                                      WorkingDirectoryProvider workingDirectory,
                                      SessionFactory makeSession)

@@ -230,7 +230,9 @@ TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {
 
 TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
   Error cause = posixError(EACCES);
-  BrowserDownloader failing(false, [cause] { return Result<Url>(std::unexpected(cause)); });
+  BrowserDownloader failing(
+      false, [cause] { return Result<Url>(std::unexpected(cause)); },
+      [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
   auto result = download(failing, packageUrl(), packageMd5);
   ASSERT_NE(downloadError(result), nullptr);
   EXPECT_EQ(downloadError(result)->kind(), DC::downloadFailed);

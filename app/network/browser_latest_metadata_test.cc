@@ -142,7 +142,8 @@ TEST_F(BrowserLatestMetadataTest, AFailedFallbackLookUpIsAbsent) {
           kCorrupted));
 
   LogCapture lines;
-  EXPECT_FALSE(BrowserLatestMetadata("http://bad host").fetchFallbackDMGURL());
+  EXPECT_FALSE(
+      BrowserLatestMetadata("http://bad host", UrlSession::shared()).fetchFallbackDMGURL());
   EXPECT_EQ(lines.messages(kCategory),
             std::vector<std::string>{"GetLatestMedata: Fallback DMG URL is not a valid URL"});
 }

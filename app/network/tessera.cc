@@ -4,8 +4,6 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "app/flow/server_config.h"
-#include "app/package/file_locations.h"
 #include "app/package/file_utilities.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
@@ -56,14 +54,6 @@ std::string describe(const std::optional<Error>& error) {
 }
 
 }  // namespace
-
-Tessera::Configuration Tessera::defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics,
-                                                     const ServerConfig& servers) {
-  return Configuration{.defaultURL = servers.tesseraMatchURL(),
-                       .dataFolder = file_locations::browserDataFolder(),
-                       .analytics = std::move(analytics),
-                       .session = UrlSession::shared()};
-}
 
 std::shared_ptr<Tessera> Tessera::create(Configuration configuration) {
   return std::shared_ptr<Tessera>(new Tessera(std::move(configuration)));

@@ -72,8 +72,8 @@ class TesseraTest : public testing::MainQueueTestBase {
 
   testing::ScratchDir scratch;
   std::unique_ptr<simulator::VendorSimulator> server;
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
+  std::shared_ptr<testing::RecordingAnalyticsSender> analytics =
+      std::make_shared<testing::RecordingAnalyticsSender>();
   LogCapture logs;
 };
 
@@ -120,7 +120,7 @@ TEST_F(TesseraTest, GivesUpWithTheStatusOfTheLastAnswer) {
 TEST_F(TesseraTest, AnswersThatAreNoObjectRegisterOneAndWriteNothing) {
   for (auto answer : {MatchAnswer::json("[]"), MatchAnswer::json("null"), MatchAnswer::empty(),
                       MatchAnswer::json("<html>"), MatchAnswer::json("\"text\"")}) {
-    analytics = std::make_shared<testing::RecordingAnalytics>();
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     server->scriptMatchAnswers({answer});
     auto tessera = makeTessera();
     startAndWait(*tessera);

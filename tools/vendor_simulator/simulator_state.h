@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -35,6 +36,8 @@ class SimulatorState {
 
   // Blocks a stalled answer until the simulator stops.
   void waitForStop();
+  // Waits `duration`, or less when the simulator stops meanwhile.
+  void waitForStopFor(std::chrono::milliseconds duration);
   void signalStop();
 
   // Held answers wait until they are released or the simulator stops.

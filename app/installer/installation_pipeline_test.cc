@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/flow/installer_services_factory.h"
 #include "app/flow/web_installer_manager.h"
+#include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
 #include "engine/bundle_validation.h"
 #include "platform/environment/environment.h"
@@ -63,11 +63,13 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
                                         std::function<void(WebInstallerManager&)> afterStart = {}) {
     LogCapture logs;
-    auto analytics = std::make_shared<Analytics>(Analytics::defaultConfiguration(servers));
-    shell = std::make_shared<testing::FakeShell>();
+    InstallerConfiguration configuration{
+        .servers = servers, .flags = {}, .installerVersion = "1.0.0"};
+    auto analytics = makeAnalytics(configuration);
+    shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
     auto manager = WebInstallerManager::create(
-        makeInstallerServices(RuntimeFlags{}, servers, shell, analytics), servers);
+        makeInstallerServices(configuration, shell, analytics), servers);
     manager->startDownloadInBackground();
     if (afterStart) afterStart(*manager);
     manager->userTappedInstall(false, false, false);
@@ -91,7 +93,7 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   testing::ScratchDir scratch;
   std::unique_ptr<simulator::VendorSimulator> server;
   ServerConfig servers;
-  std::shared_ptr<testing::FakeShell> shell;
+  std::shared_ptr<testing::FakeApplicationShell> shell;
   WebInstallerState finalState = WebInstallerState::notStarted();
   std::vector<LogRecord> lastLogs;
 };
