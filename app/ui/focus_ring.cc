@@ -17,10 +17,14 @@ FocusRing::FocusRing() {
 void FocusRing::showAround(const QWidget& control, qreal controlCornerRadius) {
   QWidget* parent = control.parentWidget();
   if (!parent) return hide();
-  if (parentWidget() != parent) setParent(parent);
+  showAround(*parent, control.geometry(), controlCornerRadius);
+}
+
+void FocusRing::showAround(QWidget& parent, const QRect& rect, qreal cornerRadius) {
+  if (parentWidget() != &parent) setParent(&parent);
   constexpr int kOutset = kDistance + kWidth;
-  setGeometry(control.geometry().adjusted(-kOutset, -kOutset, kOutset, kOutset));
-  radius_ = controlCornerRadius + kDistance + kWidth / 2.0;
+  setGeometry(rect.adjusted(-kOutset, -kOutset, kOutset, kOutset));
+  radius_ = cornerRadius + kDistance + kWidth / 2.0;
   raise();
   show();
   update();

@@ -16,6 +16,8 @@ class FocusRing final : public QWidget {
   // Shows the ring around the control, following the control's corner radius; hidden when the
   // control has no parent to draw in.
   void showAround(const QWidget& control, qreal controlCornerRadius);
+  // Shows the ring around a rectangle of `parent` (a part of a control, such as a link).
+  void showAround(QWidget& parent, const QRect& rect, qreal cornerRadius);
 
   static constexpr int kWidth = 2;
   static constexpr int kDistance = 2;
