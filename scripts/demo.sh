@@ -48,10 +48,9 @@ echo "Vendor server simulator: $server"
 
 status=0
 HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
-  "$build/tools/console_installer/lumora-console-installer" --servers "$server" "$@" \
-  2>"$demo/installer.log" || status=$?
+  "$build/tools/console_installer/lumora-console-installer" --servers "$server" "$@" || status=$?
 
-echo "Installer log: $demo/installer.log"
+echo "Installer log: $demo/home/Library/Logs/Lumora Installer/lumora-console-installer.log"
 echo "Requests the simulator received: $demo/simulator.log"
 if [[ $status -eq 0 ]]; then
   echo "Installed: $demo/root/Applications/Lumora Browser.app"

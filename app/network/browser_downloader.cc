@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/network/md5_of_file.h"
+#include "app/network/streaming_md5.h"
 #include "app/package/file_utilities.h"
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
@@ -81,9 +82,11 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     return;
   }
 
-  auto checkDigest = [md5, completion = std::move(completion)](Result<Url> transfer) {
+  // The digest is computed while the bytes arrive: a fresh download is not read again.
+  auto received = std::make_shared<StreamingMd5>();
+  auto checkDigest = [md5, received, completion = std::move(completion)](Result<Url> transfer) {
     if (!transfer) return completion(std::move(transfer));
-    auto digest = md5OfFile(*transfer);
+    auto digest = received->finish();
     if (!digest) {
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
@@ -100,7 +103,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
   };
   auto fileDownloader = std::make_shared<FileDownloader>(from, localFile, std::move(progress),
-                                                         std::move(checkDigest));
+                                                         std::move(checkDigest), received);
   {
     std::lock_guard lock(mutex_);
     fileDownloader_ = fileDownloader;

@@ -33,11 +33,16 @@ std::error_code moveFile(const std::filesystem::path& from, const std::filesyste
 }  // namespace
 
 FileDownloader::FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
-                               Completion completion)
+                               Completion completion, std::shared_ptr<StreamingMd5> digest)
     : fromURL_(std::move(fromURL)),
       toURL_(std::move(toURL)),
       progressCompletion_(std::move(progressCompletion)),
-      completion_(std::move(completion)) {}
+      completion_(std::move(completion)),
+      digest_(std::move(digest)) {}
+
+void FileDownloader::didReceiveData(std::string_view bytes) {
+  if (digest_) digest_->append(bytes);
+}
 
 void FileDownloader::didWriteData(int64_t, int64_t totalBytesWritten,
                                   int64_t totalBytesExpectedToWrite) {

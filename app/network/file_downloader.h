@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/network/streaming_md5.h"
 
 #include "platform/error/error.h"
 #include "platform/url/url.h"
@@ -15,14 +19,17 @@ class FileDownloader final : public DownloadDelegate {
   using ProgressCompletion = std::function<void(double ratio)>;
   using Completion = std::function<void(Result<Url> result)>;
 
+  // `digest`, when given, receives every byte of the body as it arrives.
   FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
-                 Completion completion);
+                 Completion completion, std::shared_ptr<StreamingMd5> digest = nullptr);
 
   const Url& fromURL() const { return fromURL_; }
   const Url& toURL() const { return toURL_; }
 
   // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
   // there is no ratio to give, and nothing is passed on.
+  // Digests the body as it arrives.
+  void didReceiveData(std::string_view bytes) override;
   void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
                     int64_t totalBytesExpectedToWrite) override;
   void didFinishDownloading(const Url& location) override;
@@ -33,6 +40,7 @@ class FileDownloader final : public DownloadDelegate {
   const Url toURL_;
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
+  const std::shared_ptr<StreamingMd5> digest_;
 };
 
 }  // namespace lumora

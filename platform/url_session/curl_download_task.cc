@@ -114,6 +114,7 @@ void CurlDownloadTask::run() {
   CurlTransfer transfer(
       request, limits,
       [&](const char* data, size_t size) {
+        delegate_->didReceiveData(std::string_view(data, size));
         // Large reads go straight to the file: copying a gigabyte once more costs more than
         // the write calls it would save.
         if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);
