@@ -8,6 +8,7 @@ packages=(
   libfmt-dev libspdlog-dev libsystemd-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libplist-dev libcpp-httplib-dev
   unzip zip 7zip curl time procps
+  clang libclang-rt-14-dev pkexec polkitd
 )
 
 missing=()
