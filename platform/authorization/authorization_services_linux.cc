@@ -114,6 +114,11 @@ void AuthorizationSession::forwardStandardError(int fd) {
 
 AuthorizationStatus AuthorizationSession::start() {
   bool elevated = !settings.alreadyPrivileged;
+  // Checked here: behind an elevation command a missing agent would read like a refusal.
+  if (::access(settings.agentExecutable.c_str(), X_OK) != 0) {
+    log().error("No privileged agent at {}", settings.agentExecutable.string());
+    return status::kToolExecuteFailure;
+  }
   std::vector<std::string> command;
   if (elevated) command = settings.elevationCommand;
   command.push_back(settings.agentExecutable.string());

@@ -64,7 +64,10 @@ class Agent {
   }
 
   void removeEverything() {
-    while (!jobs_.empty()) remove(jobs_.begin()->first);
+    while (!jobs_.empty()) {
+      std::string label = jobs_.begin()->first;  // a copy: erasing the job frees the key
+      remove(label);
+    }
   }
 
  private:
@@ -86,7 +89,7 @@ class Agent {
     return "ok";
   }
 
-  std::string remove(const std::string& label) {
+  std::string remove(std::string label) {
     log().info("Removing {}", label);
     jobs_.erase(label);  // stops the program and deletes the socket
     if (auto removed = uninstallHelperTool(label, locations_); !removed) {
