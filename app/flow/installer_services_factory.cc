@@ -22,8 +22,9 @@ InstallerServices makeInstallerServices(const RuntimeFlags& flags, const ServerC
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache),
       .unarchiver = std::make_shared<BrowserUnarchiver>(),
       .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
-      .installer = std::make_shared<BrowserInstallerCoordinator>(flags.forceNonAdmin,
-                                                                 flags.skipExistingVersionCheck),
+      .installer = std::make_shared<BrowserInstallerCoordinator>(
+          flags.forceNonAdmin, flags.skipExistingVersionCheck,
+          PrivilegedRoadSettings::standard(analytics)),
       // The Dock, default-browser and login-item services are not part of this build yet; a
       // front end offers those options only where they exist.
       .loginItems = nullptr,
