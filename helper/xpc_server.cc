@@ -48,8 +48,9 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
     log().info("Connection invalidated. Exitting with 2");
     ::_exit(2);
   });
-  connection.resume();
+  // The client is in place before the first message can arrive.
   session->engine.setClient(session->client);
+  connection.resume();
   std::lock_guard lock(mutex_);
   sessions_.push_back(std::move(session));
   return true;

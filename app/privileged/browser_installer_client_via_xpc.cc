@@ -24,7 +24,7 @@ BrowserInstallerClientViaXPC::BrowserInstallerClientViaXPC(FinishCallback didFin
     : didFinishCallback_(std::move(didFinishCallback)) {}
 
 void BrowserInstallerClientViaXPC::installationProgressCompletion(double completion) {
-  log().info("Installation progress completion {}", completion);
+  log().info("Installation progress completion {:f}", completion);
 }
 
 void BrowserInstallerClientViaXPC::installationDidFinishWithNewInstallTo(const Url& appFileURL) {

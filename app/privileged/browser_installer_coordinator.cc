@@ -33,8 +33,8 @@ std::string formatted(std::string format, const std::string& argument) {
 
 BrowserInstallerCoordinator::BrowserInstallerCoordinator(bool forceNonAdmin,
                                                          bool skipExistingVersionCheck,
-                                                         PrivilegedRoadSettings privileged,
-                                                         AdminTest isAdmin)
+                                                         AdminTest isAdmin,
+                                                         PrivilegedRoadSettings privileged)
     : forceNonAdmin_(forceNonAdmin),
       skipExistingVersionCheck_(skipExistingVersionCheck),
       privileged_(std::move(privileged)),

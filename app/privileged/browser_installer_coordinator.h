@@ -4,7 +4,7 @@
 #include <functional>
 #include <mutex>
 
-#include "app/privileged/browser_installation.h"
+#include "app/privileged/app_installer.h"
 #include "app/privileged/is_user_admin.h"
 #include "app/privileged/privileged_road_settings.h"
 #include "platform/queue/semaphore.h"
@@ -21,7 +21,7 @@ class BrowserInstallerClientViaXPC;
 // it, the engine run there as root, then the job removed and the authorization released, all
 // before install() returns. Expects one install() per instance: the result and the semaphore
 // are not reset between calls.
-class BrowserInstallerCoordinator final : public BrowserInstallation {
+class BrowserInstallerCoordinator final : public AppInstaller {
  public:
   using AdminTest = std::function<bool()>;
 
@@ -31,9 +31,10 @@ class BrowserInstallerCoordinator final : public BrowserInstallation {
       "The installer needs your permission to install Browser for all users";
 
   // `skipExistingVersionCheck` is passed to the engine on both roads; `isAdmin` is the
-  // administrator test (tests give a double).
-  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck,
-                              PrivilegedRoadSettings privileged, AdminTest isAdmin = isUserAdmin);
+  // administrator test (isUserAdmin; tests give a double); `privileged` is what the privileged
+  // road works with.
+  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck, AdminTest isAdmin,
+                              PrivilegedRoadSettings privileged);
   BrowserInstallerCoordinator(const BrowserInstallerCoordinator&) = delete;
   BrowserInstallerCoordinator& operator=(const BrowserInstallerCoordinator&) = delete;
 

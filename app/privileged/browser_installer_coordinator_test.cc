@@ -76,7 +76,7 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     if (c.installedVersion) writeBrowserTree(destination(), c.installedVersion, seed++);
     Url source = offer("2.0", seed++);
     std::vector<double> progress;
-    BrowserInstallerCoordinator coordinator(false, c.skip, {}, admin(true));
+    BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), {});
 
     auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
 
@@ -93,8 +93,9 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     if (c.copies) {
       ASSERT_FALSE(progress.empty());
       EXPECT_EQ(progress.back(), 1.0);
-      EXPECT_EQ(capture.count("BrowserInstallerCoordinator", "Installation progress completion 1"),
-                1u);
+      EXPECT_EQ(
+          capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
+          1u);
       EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);
     } else {
       EXPECT_TRUE(progress.empty());
@@ -109,7 +110,7 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
   info.erase("CFBundleShortVersionString");
   testing::writeBundle(bundle, info);
   Url source = Url::fileURL(bundle, true);
-  BrowserInstallerCoordinator coordinator(false, false, {}, admin(true));
+  BrowserInstallerCoordinator coordinator(false, false, admin(true), {});
 
   auto result = coordinator.install(source, [](double) {});
 
@@ -167,7 +168,7 @@ AnalyticsEvent passwordWindow(AnalyticsAction action, std::optional<std::string>
 }
 
 // Looks at the blessed files when the password window closes: between blessing and connection.
-class BlessingObserver : public testing::RecordingAnalytics {
+class BlessingObserver : public testing::RecordingAnalyticsSender {
  public:
   explicit BlessingObserver(ServiceLocations locations) : locations_(std::move(locations)) {}
   void log(const AnalyticsEvent& event, std::function<void(bool)> completion) override {
@@ -180,7 +181,7 @@ class BlessingObserver : public testing::RecordingAnalytics {
       blessed = {state(locations_.helperTool(kLabel)), state(locations_.jobDefinition(kLabel)),
                  state(locations_.serviceSocket(kLabel))};
     }
-    RecordingAnalytics::log(event, std::move(completion));
+    RecordingAnalyticsSender::log(event, std::move(completion));
   }
   std::vector<std::string> blessed;
 
@@ -211,8 +212,8 @@ TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns)
     Url source = offer("2.0", seed++);
     auto analytics = std::make_shared<BlessingObserver>(locations());
     bool progressed = false;
-    BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, settings(analytics),
-                                            admin(c.admin));
+    BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, admin(c.admin),
+                                            settings(analytics));
 
     auto result = coordinator.install(source, [&](double) { progressed = true; });
 
@@ -231,8 +232,9 @@ TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "User is not admin, requesting authorization");
     EXPECT_EQ(lines.back(), "XPC connection invalidated by us 1");
-    EXPECT_EQ(capture.count("BrowserInstallerCoordinator", "Installation progress completion 1"),
-              1u);
+    EXPECT_EQ(
+        capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
+        1u);
     EXPECT_TRUE(capture.contains("Authorization", LogLevel::info,
                                  "Authorization prompt: The installer needs your permission to "
                                  "install Browser for all users"));
@@ -274,10 +276,10 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LogCapture capture;
-    auto analytics = std::make_shared<testing::RecordingAnalytics>();
+    auto analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     auto road = settings(analytics);
     c.change(road);
-    BrowserInstallerCoordinator coordinator(false, false, road, admin(false));
+    BrowserInstallerCoordinator coordinator(false, false, admin(false), road);
 
     auto result = coordinator.install(source, [](double) {});
 
@@ -319,7 +321,7 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     SCOPED_TRACE(c.script);
     fs::create_directories(scratch / "root");
     std::ofstream(scratch / "root/scripted-helper") << c.script << "\n";
-    BrowserInstallerCoordinator coordinator(false, false, settings(nullptr), admin(false));
+    BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
     auto result = coordinator.install(source, [](double) {});
 
@@ -358,7 +360,7 @@ TEST_F(PrivilegedRoadTest, AHelperKilledInTheMiddleOfTheCopyLeavesTheInstalledCo
                       std::ios::binary);
     for (int mib = 0; mib < 128; ++mib) out.write(chunk.data(), std::streamsize(chunk.size()));
   }
-  BrowserInstallerCoordinator coordinator(false, false, settings(nullptr), admin(false));
+  BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
   std::optional<Result<SuccessfulInstallationType>> result;
   std::thread installing(

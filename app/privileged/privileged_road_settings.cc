@@ -1,13 +1,11 @@
 #include "app/privileged/privileged_road_settings.h"
 
-#include "build_config.h"
 #include "platform/environment/environment.h"
 
 namespace lumora {
 
-PrivilegedRoadSettings PrivilegedRoadSettings::standard(
-    std::shared_ptr<AnalyticsSender> analytics) {
-  std::filesystem::path tools = build_config::kPrivilegedToolsDirectory;
+PrivilegedRoadSettings PrivilegedRoadSettings::fromToolsFolder(
+    const std::filesystem::path& tools, std::shared_ptr<AnalyticsSender> analytics) {
   return {
       .agent = AuthorizationAgentSettings::standard(tools / "lumora-privileged-agent",
                                                     system_root::get()),

@@ -21,8 +21,10 @@ struct PrivilegedRoadSettings {
   // The text of a localized string's key; the key itself where no table has it.
   std::function<std::string(const std::string& key)> localizedString;
 
-  // The agent and the helper from the build's privileged tools folder, the current system root.
-  static PrivilegedRoadSettings standard(std::shared_ptr<AnalyticsSender> analytics);
+  // The agent (lumora-privileged-agent) and the helper tool from one folder, under the current
+  // system root; the English texts.
+  static PrivilegedRoadSettings fromToolsFolder(const std::filesystem::path& tools,
+                                                std::shared_ptr<AnalyticsSender> analytics);
 };
 
 }  // namespace lumora

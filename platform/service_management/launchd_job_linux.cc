@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/logger.h"
@@ -27,6 +29,7 @@ const Logger& log() {
 constexpr int kActivatedDescriptor = 3;
 constexpr int kPollMilliseconds = 100;
 constexpr int kExecFailed = 127;
+constexpr std::chrono::milliseconds kGraceForEnding(2000);
 // What the started program inherits from this process's environment.
 constexpr const char* kPassedThrough[] = {"LUMORA_LOG_STDERR"};
 
@@ -65,10 +68,25 @@ LaunchdJob::LaunchdJob(JobDefinition definition, std::filesystem::path socketPat
 
 LaunchdJob::~LaunchdJob() {
   stopping_ = true;
-  {
-    std::lock_guard lock(mutex_);
-    // Not yet reaped, so the pid is still this program's.
-    if (running_ > 0) ::kill(running_, SIGKILL);
+  // A program that is ending by itself (its client has just said goodbye) is given the time to;
+  // then it is asked to stop, then made to.
+  const std::pair<int, std::chrono::milliseconds> steps[] = {
+      {0, kGraceForEnding}, {SIGTERM, kGraceForEnding}, {SIGKILL, std::chrono::milliseconds(0)}};
+  for (const auto& [signal, grace] : steps) {
+    {
+      std::lock_guard lock(mutex_);
+      if (running_ <= 0) break;
+      // Not yet reaped, so the pid is still this program's.
+      if (signal != 0) ::kill(running_, signal);
+    }
+    auto until = std::chrono::steady_clock::now() + grace;
+    while (std::chrono::steady_clock::now() < until) {
+      {
+        std::lock_guard lock(mutex_);
+        if (running_ <= 0) break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   watcher_.join();
   ::unlink(socketPath_.c_str());
