@@ -21,7 +21,6 @@
 #include "app/ui/downloading_view_controller.h"
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
-#include "app/ui/qt_leak_suppressions.h"
 #include "ui_MainView.h"
 
 namespace lumora::ui {
