@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/flow/web_installer_state.h"
+#include "app/installer/installer_configuration.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/browser_loading_view.h"
@@ -193,6 +194,7 @@ void renderLegalText(Gallery& gallery) {
     QWidget board;
     whiteBoard(board, {460, 52});
     BrowserTextWithLinks text(&board);
+    text.setLegalHost(serversFromBuild().legalHost);
     text.setGeometry(20, 10, 420, 32);
     text.show();
     QApplication::processEvents();
@@ -219,6 +221,7 @@ void renderMainView(Gallery& gallery) {
     label->setPalette(palette);
   }
   ui.installButton->setText(localizedString(ui.installButton->text()));
+  ui.legalTextView->setLegalHost(serversFromBuild().legalHost);
   QPalette background = view.palette();
   background.setColor(QPalette::Window, namedColor("More Bottom Tab Background"));
   view.setPalette(background);
