@@ -103,9 +103,11 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
   removeLeftoverCopies(destination.path);
 
   // Something that is not a valid browser counts as no installation (and is replaced).
-  bool installed = somethingAt(destination.path) && validatedBrowserVersion(destination.url);
+  // The source arrives as a file URL (it may have crossed from the installer); inside, a path.
+  const fs::path source = appFileURL.filePath();
+  bool installed = somethingAt(destination.path) && validatedBrowserVersion(destination.path);
   if (!installed) {
-    auto copied = copyIntoPlace(appFileURL, destination, false, client.get());
+    auto copied = copyIntoPlace(source, destination, false, client.get());
     if (!copied) {
       if (client) client->installationDidErrorith(copied.error());
       return;
@@ -124,9 +126,9 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
 Result<void> BrowserInstallerImpl::update(const Destination& destination, const Url& source,
                                           bool skipExistingVersionCheck,
                                           BrowserInstallerClient* client) {
-  auto installedVersion = validatedBrowserVersion(destination.url);
+  auto installedVersion = validatedBrowserVersion(destination.path);
   if (!installedVersion) return std::unexpected(installedVersion.error());
-  auto newVersion = validatedBrowserVersion(source);
+  auto newVersion = validatedBrowserVersion(source.filePath());
   if (!newVersion) return std::unexpected(newVersion.error());
   log().info("Performing update from {} to {}", *installedVersion, *newVersion);
 
@@ -139,10 +141,11 @@ Result<void> BrowserInstallerImpl::update(const Destination& destination, const 
   }
   log().info("Performing update via replace from {} to {}", source.absoluteString(),
              destination.url.absoluteString());
-  return copyIntoPlace(source, destination, true, client);
+  return copyIntoPlace(source.filePath(), destination, true, client);
 }
 
-Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destination& destination,
+Result<void> BrowserInstallerImpl::copyIntoPlace(const fs::path& sourcePath,
+                                                 const Destination& destination,
                                                  bool replacingInstalled,
                                                  BrowserInstallerClient* client) {
   const std::string& destinationText = destination.url.absoluteString();
@@ -157,7 +160,6 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   std::error_code ec;
   fs::create_directories(folder, ec);
 
-  fs::path sourcePath = source.filePath();
   auto total = treeByteSize(sourcePath);
   if (!total) return std::unexpected(total.error());
   ProgressReporter reporter(client, *total);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include <optional>
 #include <string>
 
@@ -10,11 +12,11 @@ namespace lumora {
 
 // The bundle's identifier, or nothing when it has none; fails with noBundle when no bundle
 // is there.
-Result<std::optional<std::string>> browserBundleIdentifier(const Url& bundleURL);
+Result<std::optional<std::string>> browserBundleIdentifier(const std::filesystem::path& bundle);
 
-// The short version string of the browser bundle at the URL, after checking that it is the
+// The short version string of the browser bundle at the path, after checking that it is the
 // browser (identifier compared case-insensitively); fails with the BrowserBundleErrors case of
 // the first check that does not hold.
-Result<std::string> validatedBrowserVersion(const Url& bundleURL);
+Result<std::string> validatedBrowserVersion(const std::filesystem::path& bundle);
 
 }  // namespace lumora

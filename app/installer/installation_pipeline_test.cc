@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "app/flow/flow_doubles.h"
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
@@ -13,7 +14,6 @@
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"
@@ -120,7 +120,7 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   }
   EXPECT_EQ(finalState, WebInstallerState::finished(false));
   EXPECT_TRUE(shell->alerts.empty());
-  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
+  auto installed = scratch / "root/Applications/Lumora Browser.app";
   auto version = validatedBrowserVersion(installed);
   ASSERT_TRUE(version) << version.error().localizedDescription();
   EXPECT_EQ(*version, "2.0.0");
