@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/browser_errors.h"
@@ -67,7 +70,24 @@ class ProgressReporter {
   std::chrono::steady_clock::time_point last_;
 };
 
+// An installation that ended between the two renames of a swap left the destination empty and
+// the installed copy under its replaced name: that copy is the installation, and goes back.
+void restoreSetAsideCopy(const fs::path& destination) {
+  if (somethingAt(destination)) return;
+  for (const auto& leftover : staging_names::leftoverCopies(destination)) {
+    if (!staging_names::isReplacedName(destination, leftover.filename().string())) continue;
+    if (::rename(leftover.c_str(), destination.c_str()) == 0) {
+      log().info("Restored the installed copy set aside at {}", leftover.string());
+    } else {
+      log().error("Could not restore the installed copy set aside at {}: {}", leftover.string(),
+                  std::strerror(errno));
+    }
+    return;
+  }
+}
+
 void removeLeftoverCopies(const fs::path& destination) {
+  restoreSetAsideCopy(destination);
   for (const auto& leftover : staging_names::leftoverCopies(destination)) {
     if (auto removed = removeTree(leftover); removed) {
       log().info("Removed left-over copy at {}", leftover.string());
@@ -80,8 +100,44 @@ void removeLeftoverCopies(const fs::path& destination) {
 
 }  // namespace
 
-BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier)
-    : copier_(std::move(copier)) {}
+BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier, bool rootCopy)
+    : rootCopy_(rootCopy),
+      copier_(copier ? std::move(copier)
+                     : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0)) {
+}
+
+bool BrowserInstallerImpl::runsAsRoot() {
+  return ::geteuid() == 0;
+}
+
+Result<void> BrowserInstallerImpl::checkRootCopySource(const Url& source) const {
+  // Without its trailing slash, or lstat would follow a link to the folder.
+  std::string path = source.filePath().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    log().error("Refusing to install from {}: not a real directory", source.absoluteString());
+    return std::unexpected(BrowserBundleErrors::noBundle(source));
+  }
+  return {};
+}
+
+// The staged copy must be the browser, of the version the source has now: a source changed
+// during the copy fails here instead of being installed unchecked.
+Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
+                                                   const fs::path& staged) const {
+  auto stagedVersion = validatedBrowserVersion(Url::fileURL(staged, true));
+  if (!stagedVersion) return std::unexpected(stagedVersion.error());
+  auto sourceVersion = validatedBrowserVersion(source);
+  if (!sourceVersion) return std::unexpected(sourceVersion.error());
+  if (*stagedVersion != *sourceVersion) {
+    return std::unexpected(PlatformError(error_domain::kCocoa, cocoa_error::kFileWriteUnknown,
+                                         "The copy of " + source.absoluteString() +
+                                             " has version " + *stagedVersion +
+                                             ", the bundle now has " + *sourceVersion));
+  }
+  return {};
+}
 
 void BrowserInstallerImpl::setClient(std::shared_ptr<BrowserInstallerClient> client) {
   std::lock_guard lock(clientMutex_);
@@ -97,17 +153,21 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
     client = client_;
   }
   log().info("Will try to install Browser from {}", appFileURL.absoluteString());
+  if (rootCopy_) {
+    if (auto checked = checkRootCopySource(appFileURL); !checked) {
+      if (client) client->installationDidErrorith(checked.error());
+      return;
+    }
+  }
 
   fs::path path = system_root::resolve(constants::kInstalledApplicationPath);
   Destination destination{path, Url::fileURL(path, true)};
   removeLeftoverCopies(destination.path);
 
   // Something that is not a valid browser counts as no installation (and is replaced).
-  // The source arrives as a file URL (it may have crossed from the installer); inside, a path.
-  const fs::path source = appFileURL.filePath();
-  bool installed = somethingAt(destination.path) && validatedBrowserVersion(destination.path);
+  bool installed = somethingAt(destination.path) && validatedBrowserVersion(destination.url);
   if (!installed) {
-    auto copied = copyIntoPlace(source, destination, false, client.get());
+    auto copied = copyIntoPlace(appFileURL, destination, false, client.get());
     if (!copied) {
       if (client) client->installationDidErrorith(copied.error());
       return;
@@ -126,9 +186,9 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
 Result<void> BrowserInstallerImpl::update(const Destination& destination, const Url& source,
                                           bool skipExistingVersionCheck,
                                           BrowserInstallerClient* client) {
-  auto installedVersion = validatedBrowserVersion(destination.path);
+  auto installedVersion = validatedBrowserVersion(destination.url);
   if (!installedVersion) return std::unexpected(installedVersion.error());
-  auto newVersion = validatedBrowserVersion(source.filePath());
+  auto newVersion = validatedBrowserVersion(source);
   if (!newVersion) return std::unexpected(newVersion.error());
   log().info("Performing update from {} to {}", *installedVersion, *newVersion);
 
@@ -141,11 +201,12 @@ Result<void> BrowserInstallerImpl::update(const Destination& destination, const 
   }
   log().info("Performing update via replace from {} to {}", source.absoluteString(),
              destination.url.absoluteString());
-  return copyIntoPlace(source.filePath(), destination, true, client);
+  return copyIntoPlace(source, destination, true, client);
 }
 
-Result<void> BrowserInstallerImpl::copyIntoPlace(const fs::path& sourcePath,
-                                                 const Destination& destination,
+// The source arrives as a file URL (it may have crossed from the installer), which the messages
+// print; the copy works on its path.
+Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destination& destination,
                                                  bool replacingInstalled,
                                                  BrowserInstallerClient* client) {
   const std::string& destinationText = destination.url.absoluteString();
@@ -160,12 +221,16 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const fs::path& sourcePath,
   std::error_code ec;
   fs::create_directories(folder, ec);
 
+  const fs::path sourcePath = source.filePath();
   auto total = treeByteSize(sourcePath);
   if (!total) return std::unexpected(total.error());
   ProgressReporter reporter(client, *total);
   Result<std::optional<fs::path>> placed;
   if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
     placed = std::unexpected(copied.error());
+  } else if (auto checked = rootCopy_ ? checkStagedCopy(source, staged) : Result<void>{};
+             !checked) {
+    placed = std::unexpected(checked.error());
   } else if (auto synced = syncFileSystemOf(folder); !synced) {
     placed = std::unexpected(synced.error());
   } else {

@@ -18,16 +18,13 @@ std::string lowercased(std::string text) {
 
 }  // namespace
 
-Result<std::optional<std::string>> browserBundleIdentifier(const std::filesystem::path& path) {
-  // The errors name the bundle by its file URL.
-  const Url bundleURL = Url::fileURL(path, true);
+Result<std::optional<std::string>> browserBundleIdentifier(const Url& bundleURL) {
   auto bundle = Bundle::open(bundleURL);
   if (!bundle) return std::unexpected(BrowserBundleErrors::noBundle(bundleURL));
   return bundle->bundleIdentifier();
 }
 
-Result<std::string> validatedBrowserVersion(const std::filesystem::path& path) {
-  const Url bundleURL = Url::fileURL(path, true);
+Result<std::string> validatedBrowserVersion(const Url& bundleURL) {
   auto bundle = Bundle::open(bundleURL);
   if (!bundle) return std::unexpected(BrowserBundleErrors::noBundle(bundleURL));
   auto identifier = bundle->bundleIdentifier();

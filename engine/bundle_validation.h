@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include <optional>
 #include <string>
 
@@ -12,11 +10,11 @@ namespace lumora {
 
 // The bundle's identifier, or nothing when it has none; fails with noBundle when no bundle
 // is there.
-Result<std::optional<std::string>> browserBundleIdentifier(const std::filesystem::path& bundle);
+Result<std::optional<std::string>> browserBundleIdentifier(const Url& bundleURL);
 
-// The short version string of the browser bundle at the path, after checking that it is the
+// The short version string of the browser bundle at the URL, after checking that it is the
 // browser (identifier compared case-insensitively); fails with the BrowserBundleErrors case of
 // the first check that does not hold.
-Result<std::string> validatedBrowserVersion(const std::filesystem::path& bundle);
+Result<std::string> validatedBrowserVersion(const Url& bundleURL);
 
 }  // namespace lumora

@@ -15,14 +15,14 @@ using C = BrowserBundleErrors::Case;
 
 class BundleValidationTest : public ::testing::Test {
  protected:
-  std::filesystem::path bundlePath(const std::string& name) { return scratch / name; }
+  Url bundleURL(const std::string& name) { return Url::fileURL(scratch / name, true); }
   testing::ScratchDir scratch;
 };
 
 TEST_F(BundleValidationTest, ValidBrowserGivesItsVersionFromXmlAndBinaryLists) {
   for (auto format : {PropertyListFormat::xml, PropertyListFormat::binary}) {
     writeBundle(scratch / "Lumora Browser.app", browserInfo("126.0.1"), format);
-    auto version = validatedBrowserVersion(bundlePath("Lumora Browser.app"));
+    auto version = validatedBrowserVersion(bundleURL("Lumora Browser.app"));
     ASSERT_TRUE(version) << version.error().localizedDescription();
     EXPECT_EQ(*version, "126.0.1");
   }
@@ -55,7 +55,7 @@ TEST_F(BundleValidationTest, EachFailingCheckGivesItsCase) {
     SCOPED_TRACE(c.name);
     std::string name = "case" + std::to_string(n++) + ".app";
     writeBundle(scratch / name, c.info);
-    auto version = validatedBrowserVersion(bundlePath(name));
+    auto version = validatedBrowserVersion(bundleURL(name));
     if (!c.expected) {
       EXPECT_TRUE(version);
       continue;
@@ -73,24 +73,24 @@ TEST_F(BundleValidationTest, WrongIdentifierKeepsWhatWasRead) {
     values["CFBundleIdentifier"] = "Org.Other";
     return values;
   }());
-  auto version = validatedBrowserVersion(bundlePath("a.app"));
+  auto version = validatedBrowserVersion(bundleURL("a.app"));
   ASSERT_FALSE(version);
   EXPECT_EQ(version.error().localizedDescription(),
             "BundleError: Wrong bundle ID. Got 'Org.Other', expected 'org.lumora.browser'");
 }
 
 TEST_F(BundleValidationTest, NothingThereIsNoBundle) {
-  auto missing = bundlePath("missing.app");
+  auto missing = bundleURL("missing.app");
   auto version = validatedBrowserVersion(missing);
   ASSERT_FALSE(version);
   EXPECT_EQ(version.error().as<BrowserBundleErrors>()->kind(), C::noBundle);
   auto identifier = browserBundleIdentifier(missing);
   ASSERT_FALSE(identifier);
   EXPECT_EQ(identifier.error().localizedDescription(),
-            "BundleError: No bundle at " + Url::fileURL(missing, true).absoluteString());
+            "BundleError: No bundle at " + missing.absoluteString());
 
   writeBundle(scratch / "plain.app", std::nullopt);
-  auto none = browserBundleIdentifier(bundlePath("plain.app"));
+  auto none = browserBundleIdentifier(bundleURL("plain.app"));
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->has_value());
 }

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/flow/flow_doubles.h"
 #include "app/flow/web_installer_manager.h"
@@ -58,16 +59,20 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
 
   // One installer run, from start-up to the quit request; gives the states it set. Alerts are
   // answered with `alertResponse` (by default: quit a running browser and go on).
-  std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn) {
+  // `afterStart` runs once the manager has started its work in the background.
+  std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
+                                        std::function<void(WebInstallerManager&)> afterStart = {}) {
     LogCapture logs;
-    InstallerConfiguration configuration{
-        .servers = servers, .flags = {}, .installerVersion = "1.0.0"};
+    InstallerConfiguration configuration;
+    configuration.servers = servers;
+    configuration.installerVersion = "1.0.0";
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
     auto manager = WebInstallerManager::create(
         makeInstallerServices(configuration, shell, analytics), servers);
     manager->startDownloadInBackground();
+    if (afterStart) afterStart(*manager);
     manager->userTappedInstall(false, false, false);
     EXPECT_TRUE(runUntil([&] { return shell->terminateCount > 0; }, 60s));
     finalState = manager->state();
@@ -121,7 +126,7 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   EXPECT_EQ(finalState, WebInstallerState::finished(false));
   EXPECT_TRUE(shell->alerts.empty());
   auto installed = scratch / "root/Applications/Lumora Browser.app";
-  auto version = validatedBrowserVersion(installed);
+  auto version = validatedBrowserVersion(Url::fileURL(installed, true));
   ASSERT_TRUE(version) << version.error().localizedDescription();
   EXPECT_EQ(*version, "2.0.0");
   EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
@@ -146,7 +151,12 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
 TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {
   server->setFault(simulator::Endpoint::latest,
                    simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
-  runInstaller(kAlertFirstButtonReturn);
+  // The alert offers the disk image only once its look-up has answered: the package waits for it.
+  server->holdPackages();
+  runInstaller(kAlertFirstButtonReturn, [&](WebInstallerManager& manager) {
+    EXPECT_TRUE(runUntil([&] { return manager.fallbackDMGURL().has_value(); }, 10s));
+    server->releasePackages();
+  });
   ASSERT_EQ(shell->alerts.size(), 1u);
   EXPECT_EQ(shell->alerts[0].message.key, "Browser could not be installed");
   EXPECT_EQ(shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Download DMG", {}}}));

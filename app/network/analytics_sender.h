@@ -8,8 +8,8 @@
 
 namespace lumora {
 
-// Why an interface: every Part reports events without knowing how they travel, and tests
-// record them. The real one is Analytics.
+// Why an interface: every component reports events without knowing how they travel, and
+// tests record them. The real one is Analytics.
 class AnalyticsSender {
  public:
   virtual ~AnalyticsSender() = default;

@@ -81,7 +81,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
     }
-    if (*digest == md5) {
+    if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
       return completion(std::move(transfer));
     }
@@ -119,7 +119,7 @@ Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
     log().error("Could not calculate md5 for it");
     return std::nullopt;
   }
-  if (*digest == md5) {
+  if (sameDigest(*digest, md5)) {
     log().info("MD5 matches, using it from now on");
     return localFile;
   }

@@ -8,18 +8,20 @@
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/semaphore.h"
-#include "platform/text/trimmed.h"
+#include "platform/text/unicode_text.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kMaximumAttempts = 2;
 
+// The override's text when the file holds UTF-8 with something besides white space.
 std::optional<std::string> readOverride(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text(
-      trimmed(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!isValidUtf8(content)) return std::nullopt;
+  std::string text(trimmed(content));
   if (text.empty()) return std::nullopt;
   return text;
 }

@@ -124,7 +124,7 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
   }
   logger().info("7z successful. Validating that this is a valid {}",
                 constants::kBrowserApplicationFileName);
-  if (auto version = validatedBrowserVersion(browserApp); !version) {
+  if (auto version = validatedBrowserVersion(Url::fileURL(browserApp)); !version) {
     return std::unexpected(version.error());
   }
   logger().info("All good");

@@ -152,7 +152,7 @@ TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) 
                                               sevenZProgress.callback());
   ASSERT_TRUE(app) << app.error().localizedDescription();
   EXPECT_EQ(*app, output / "package/app/Lumora Browser.app");
-  EXPECT_EQ(validatedBrowserVersion(*app), "3.1.4");
+  EXPECT_EQ(validatedBrowserVersion(Url::fileURL(*app)), "3.1.4");
   EXPECT_TRUE(nonDecreasingWithin(sevenZProgress.values(), 0.0, 1.0));
 
   auto calls = runner->calls();

@@ -14,4 +14,7 @@ std::optional<std::string> md5OfFile(const std::filesystem::path& file);
 // The MD5 digest of a text, in the same form.
 std::string md5OfText(std::string_view text);
 
+// Whether two hexadecimal digests are the same; servers write them in either case.
+bool sameDigest(std::string_view a, std::string_view b);
+
 }  // namespace lumora

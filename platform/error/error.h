@@ -54,6 +54,7 @@ inline constexpr const char* kCocoa = "NSCocoaErrorDomain";  // decoding and fil
 
 // Codes of the kCocoa domain that the stand-ins produce.
 namespace cocoa_error {
+inline constexpr int64_t kFileWriteUnknown = 512;     // a file could not be written
 inline constexpr int64_t kCoderReadCorrupt = 4864;    // malformed data, a value of the wrong type
 inline constexpr int64_t kCoderValueNotFound = 4865;  // a missing key or value
 }  // namespace cocoa_error

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string_view>
 
-#include "platform/text/trimmed.h"
+#include "platform/text/unicode_text.h"
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {

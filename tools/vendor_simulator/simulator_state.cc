@@ -62,6 +62,24 @@ void SimulatorState::signalStop() {
   stopChanged_.notify_all();
 }
 
+void SimulatorState::hold(Endpoint endpoint) {
+  std::lock_guard lock(mutex_);
+  held_.insert(endpoint);
+}
+
+void SimulatorState::release(Endpoint endpoint) {
+  {
+    std::lock_guard lock(mutex_);
+    held_.erase(endpoint);
+  }
+  stopChanged_.notify_all();
+}
+
+void SimulatorState::waitWhileHeld(Endpoint endpoint) {
+  std::unique_lock lock(mutex_);
+  stopChanged_.wait(lock, [&] { return stopping_ || !held_.contains(endpoint); });
+}
+
 // ---- Routes -----------------------------------------------------------------------------------
 
 Handler RouteTable::recorded(Handler handler, bool expected) {
