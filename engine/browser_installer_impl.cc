@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/browser_errors.h"
@@ -67,7 +70,24 @@ class ProgressReporter {
   std::chrono::steady_clock::time_point last_;
 };
 
+// An installation that ended between the two renames of a swap left the destination empty and
+// the installed copy under its replaced name: that copy is the installation, and goes back.
+void restoreSetAsideCopy(const fs::path& destination) {
+  if (somethingAt(destination)) return;
+  for (const auto& leftover : staging_names::leftoverCopies(destination)) {
+    if (!staging_names::isReplacedName(destination, leftover.filename().string())) continue;
+    if (::rename(leftover.c_str(), destination.c_str()) == 0) {
+      log().info("Restored the installed copy set aside at {}", leftover.string());
+    } else {
+      log().error("Could not restore the installed copy set aside at {}: {}", leftover.string(),
+                  std::strerror(errno));
+    }
+    return;
+  }
+}
+
 void removeLeftoverCopies(const fs::path& destination) {
+  restoreSetAsideCopy(destination);
   for (const auto& leftover : staging_names::leftoverCopies(destination)) {
     if (auto removed = removeTree(leftover); removed) {
       log().info("Removed left-over copy at {}", leftover.string());

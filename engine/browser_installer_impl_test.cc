@@ -415,5 +415,25 @@ TEST_F(BrowserInstallerImplTest, CopiesLeftByEndedInstallationsAreRemovedByTheNe
   EXPECT_EQ(treeDifference(installedBefore(), destination()), std::nullopt);
 }
 
+// A swap by two renames that was killed between them left no installed copy, only the old one
+// under its replaced name: the next installation puts it back instead of deleting it.
+TEST_F(BrowserInstallerImplTest, AnInstalledCopySetAsideByAKilledSwapIsPutBack) {
+  pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  installed("1.0", 7);
+  fs::path setAside = staging_names::replacedPath(destination(), ended);
+  fs::rename(destination(), setAside);
+
+  auto client = run(offer("1.0", 8), false);
+
+  ASSERT_TRUE(std::holds_alternative<Reinstall>(client->outcome()));
+  EXPECT_FALSE(fs::exists(setAside));
+  EXPECT_EQ(treeDifference(installedBefore(), destination()), std::nullopt);
+  EXPECT_EQ(capture.count("BrowserInstaller",
+                          "Restored the installed copy set aside at " + setAside.string()),
+            1u);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -57,6 +57,10 @@ std::optional<pid_t> ownerOf(const fs::path& destination, std::string_view name)
   return pid;
 }
 
+bool isReplacedName(const fs::path& destination, std::string_view name) {
+  return ownerOf(destination, name) && name.find(kReplaced) != std::string_view::npos;
+}
+
 std::vector<fs::path> leftoverCopies(const fs::path& destination) {
   std::vector<fs::path> found;
   std::error_code ec;

@@ -19,6 +19,10 @@ std::filesystem::path replacedPath(const std::filesystem::path& destination, pid
 // The process id in a staging or replaced name of this destination; nothing for other names.
 std::optional<pid_t> ownerOf(const std::filesystem::path& destination, std::string_view name);
 
+// Whether `name` is a replaced copy's name ("….replaced-<pid>"): the old installed copy set aside
+// between the two renames of a swap.
+bool isReplacedName(const std::filesystem::path& destination, std::string_view name);
+
 // The copies beside the destination that no installation is writing any more: those of
 // processes that have ended, and this process's own (one installation at a time runs in a
 // process, and it asks before it starts).

@@ -4,7 +4,7 @@
 
 namespace lumora::testing {
 
-Result<GetLatestResponse> FakeLatestMetadata::fetchLatestMetadata(const Url& url) {
+Result<GetLatestResponse> FakeLatestMetadataSource::fetchLatestMetadata(const Url& url) {
   {
     std::lock_guard lock(mutex_);
     requested_.push_back(url);
@@ -12,48 +12,48 @@ Result<GetLatestResponse> FakeLatestMetadata::fetchLatestMetadata(const Url& url
   return response;
 }
 
-std::optional<Url> FakeLatestMetadata::fetchFallbackDMGURL() {
+std::optional<Url> FakeLatestMetadataSource::fetchFallbackDMGURL() {
   if (fallbackGate) fallbackGate->wait();
   return fallback;
 }
 
-std::vector<Url> FakeLatestMetadata::requestedURLs() const {
+std::vector<Url> FakeLatestMetadataSource::requestedURLs() const {
   std::lock_guard lock(mutex_);
   return requested_;
 }
 
-Result<Url> FakeDownloader::downloadBrowser(const Url&, const std::string&,
-                                            ProgressCallback progress) {
+Result<Url> FakePackageDownloader::downloadBrowser(const Url&, const std::string&,
+                                                   ProgressCallback progress) {
   for (double step : progressSteps) progress(step);
   if (gate) gate->wait();
   return result;
 }
 
-void FakeTessera::start(const std::string& appInstanceUid) {
+void FakeAttributionFetcher::start(const std::string& appInstanceUid) {
   std::lock_guard lock(mutex_);
   startedWith_ = appInstanceUid;
 }
 
-std::string FakeTessera::startedWith() const {
+std::string FakeAttributionFetcher::startedWith() const {
   std::lock_guard lock(mutex_);
   return startedWith_;
 }
 
-Result<UnarchivedPackage> FakeUnarchiver::unarchiveMainZip(const Url&,
-                                                           std::function<void(double)> progress) {
+Result<UnarchivedPackage> FakePackageUnarchiver::unarchiveMainZip(
+    const Url&, std::function<void(double)> progress) {
   progress(0.1);
   progress(1.0);
   return zipResult;
 }
 
-Result<Url> FakeUnarchiver::unarchiveBrowserVia7Z(const Url&, const Url&,
-                                                  std::function<void(double)> progress) {
+Result<Url> FakePackageUnarchiver::unarchiveBrowserVia7Z(const Url&, const Url&,
+                                                         std::function<void(double)> progress) {
   progress(0.42);
   progress(0.99);
   return appResult;
 }
 
-void FakeRunningDetector::askUserToQuitBrowser(const RunningApplication&) {
+void FakeRunningBrowserChecker::askUserToQuitBrowser(const RunningApplication&) {
   asked = true;
   // The browser quits on its own time, on another thread, as the real poll does.
   threads_.emplace_back([this] {
@@ -76,12 +76,12 @@ void joinAll(std::vector<std::thread>& threads) {
 }
 }  // namespace
 
-FakeRunningDetector::~FakeRunningDetector() {
+FakeRunningBrowserChecker::~FakeRunningBrowserChecker() {
   joinAll(threads_);
 }
 
-Result<SuccessfulInstallationType> FakeInstaller::install(const Url&,
-                                                          std::function<void(double)> progress) {
+Result<SuccessfulInstallationType> FakeAppInstaller::install(const Url&,
+                                                             std::function<void(double)> progress) {
   ++installCount;
   if (detector && detector->running) browserWasRunningDuringInstall = true;
   progress(0.5);
@@ -89,7 +89,8 @@ Result<SuccessfulInstallationType> FakeInstaller::install(const Url&,
   return result;
 }
 
-Result<void> FakeDefaultBrowser::setBrowserAsDefault(const Url&, std::function<void()> completion) {
+Result<void> FakeDefaultBrowserSetter::setBrowserAsDefault(const Url&,
+                                                           std::function<void()> completion) {
   ++count;
   if (!result) return result;
   if (!callsCompletion) return {};
@@ -101,11 +102,12 @@ Result<void> FakeDefaultBrowser::setBrowserAsDefault(const Url&, std::function<v
   return {};
 }
 
-FakeDefaultBrowser::~FakeDefaultBrowser() {
+FakeDefaultBrowserSetter::~FakeDefaultBrowserSetter() {
   joinAll(threads_);
 }
 
-void RecordingAnalytics::log(const AnalyticsEvent& event, std::function<void(bool)> completion) {
+void RecordingAnalyticsSender::log(const AnalyticsEvent& event,
+                                   std::function<void(bool)> completion) {
   {
     std::lock_guard lock(mutex_);
     events_.push_back(event);
@@ -113,17 +115,17 @@ void RecordingAnalytics::log(const AnalyticsEvent& event, std::function<void(boo
   if (completion) completion(true);
 }
 
-void RecordingAnalytics::setBrowserVersionInstalling(std::string version) {
+void RecordingAnalyticsSender::setBrowserVersionInstalling(std::string version) {
   std::lock_guard lock(mutex_);
   browserVersion_ = std::move(version);
 }
 
-std::vector<AnalyticsEvent> RecordingAnalytics::events() const {
+std::vector<AnalyticsEvent> RecordingAnalyticsSender::events() const {
   std::lock_guard lock(mutex_);
   return events_;
 }
 
-std::optional<std::string> RecordingAnalytics::browserVersion() const {
+std::optional<std::string> RecordingAnalyticsSender::browserVersion() const {
   std::lock_guard lock(mutex_);
   return browserVersion_;
 }
@@ -141,18 +143,18 @@ std::vector<RecordingProcessRunner::Call> RecordingProcessRunner::calls() const 
   return calls_;
 }
 
-int FakeShell::runCriticalAlert(const CriticalAlert& alert) {
+int FakeApplicationShell::runCriticalAlert(const CriticalAlert& alert) {
   if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
   alerts.push_back(alert);
   return alertResponse;
 }
 
-void FakeShell::openURL(const Url& url) {
+void FakeApplicationShell::openURL(const Url& url) {
   if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
   openedURLs.push_back(url);
 }
 
-void FakeShell::terminate() {
+void FakeApplicationShell::terminate() {
   if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
   ++terminateCount;
 }

@@ -22,13 +22,13 @@ class Gate {
   Semaphore semaphore_{0};
 };
 
-class FakeProcessorDetection : public ProcessorDetection {
+class FakeProcessorDetector : public ProcessorDetector {
  public:
   ProcessorType detectCurrentProcessor() override { return type; }
-  ProcessorType type = ProcessorType::INTEL;
+  ProcessorType type = ProcessorType::intel;
 };
 
-class FakeLatestMetadata : public LatestMetadataSource {
+class FakeLatestMetadataSource : public LatestMetadataSource {
  public:
   Result<GetLatestResponse> fetchLatestMetadata(const Url& url) override;
   std::optional<Url> fetchFallbackDMGURL() override;
@@ -44,7 +44,7 @@ class FakeLatestMetadata : public LatestMetadataSource {
   std::vector<Url> requested_;
 };
 
-class FakeDownloader : public PackageDownloader {
+class FakePackageDownloader : public PackageDownloader {
  public:
   Result<Url> downloadBrowser(const Url& from, const std::string& md5,
                               ProgressCallback progress) override;
@@ -54,7 +54,7 @@ class FakeDownloader : public PackageDownloader {
   Gate* gate = nullptr;  // waited at before the result is given
 };
 
-class FakeTessera : public AttributionRequest {
+class FakeAttributionFetcher : public AttributionFetcher {
  public:
   void start(const std::string& appInstanceUid) override;
   void waitUntilFinished(std::function<void(double)> progress) override { progress(1.0); }
@@ -65,7 +65,7 @@ class FakeTessera : public AttributionRequest {
   std::string startedWith_;
 };
 
-class FakeUnarchiver : public PackageUnarchiver {
+class FakePackageUnarchiver : public PackageUnarchiver {
  public:
   Result<UnarchivedPackage> unarchiveMainZip(const Url& zip,
                                              std::function<void(double)> progress) override;
@@ -77,7 +77,7 @@ class FakeUnarchiver : public PackageUnarchiver {
   Result<Url> appResult = Url::fileURL("/tmp/out/package/app/Lumora Browser.app", true);
 };
 
-class FakeRunningDetector : public RunningBrowserDetection {
+class FakeRunningBrowserChecker : public RunningBrowserChecker {
  public:
   std::optional<RunningApplication> findRunningBrowser() override { return running; }
   void askUserToQuitBrowser(const RunningApplication& app) override;
@@ -90,13 +90,13 @@ class FakeRunningDetector : public RunningBrowserDetection {
  private:
   Semaphore semaphore_{0};
   std::vector<std::thread> threads_;
-  friend class FakeRunningDetectorJoiner;
+  friend class FakeRunningBrowserCheckerJoiner;
 
  public:
-  ~FakeRunningDetector() override;
+  ~FakeRunningBrowserChecker() override;
 };
 
-class FakeInstaller : public BrowserInstallation {
+class FakeAppInstaller : public AppInstaller {
  public:
   Result<SuccessfulInstallationType> install(const Url& appFileURL,
                                              std::function<void(double)> progress) override;
@@ -105,16 +105,16 @@ class FakeInstaller : public BrowserInstallation {
       Url::fileURL("/Applications/Lumora Browser.app", true));
   std::atomic<int> installCount{0};
   std::atomic<bool> browserWasRunningDuringInstall{false};
-  FakeRunningDetector* detector = nullptr;
+  FakeRunningBrowserChecker* detector = nullptr;
 };
 
-class FakeLoginItems : public LoginItemSetting {
+class FakeLoginItemSetter : public LoginItemSetter {
  public:
   void addLoginItem(const Url&) override { ++count; }
   std::atomic<int> count{0};
 };
 
-class FakeDock : public DockSetting {
+class FakeDockSetter : public DockSetter {
  public:
   Result<void> addBrowserToDock(const Url&) override {
     ++count;
@@ -124,11 +124,11 @@ class FakeDock : public DockSetting {
   std::atomic<int> count{0};
 };
 
-class FakeDefaultBrowser : public DefaultBrowserSetting {
+class FakeDefaultBrowserSetter : public DefaultBrowserSetter {
  public:
   Result<void> setBrowserAsDefault(const Url& appFileURL,
                                    std::function<void()> completion) override;
-  ~FakeDefaultBrowser() override;
+  ~FakeDefaultBrowserSetter() override;
 
   bool callsCompletion = true;
   bool completesLaterOnAnotherThread = false;
@@ -139,15 +139,19 @@ class FakeDefaultBrowser : public DefaultBrowserSetting {
   std::vector<std::thread> threads_;
 };
 
-class RecordingAnalytics : public AnalyticsSender {
+class RecordingAnalyticsSender : public AnalyticsSender {
  public:
   void log(const AnalyticsEvent& event, std::function<void(bool)> completion) override;
   std::string appInstanceUUID() const override { return "00000000-0000-4000-8000-000000000001"; }
-  bool didFindExistingUUID() const override { return false; }
+  bool didFindExistingUUID() const override { return foundExistingUUID; }
   void setBrowserVersionInstalling(std::string version) override;
+  // Every event completes within log(), so the sender is always idle.
+  void whenIdle(std::function<void()> idle) override { idle(); }
 
   std::vector<AnalyticsEvent> events() const;
   std::optional<std::string> browserVersion() const;
+
+  bool foundExistingUUID = false;
 
  private:
   mutable std::mutex mutex_;
@@ -171,7 +175,7 @@ class RecordingProcessRunner : public ProcessRunner {
 };
 
 // Records the alerts, opened URLs and terminations; every call must come on the main queue.
-class FakeShell : public ApplicationShell {
+class FakeApplicationShell : public ApplicationShell {
  public:
   int runCriticalAlert(const CriticalAlert& alert) override;
   void openURL(const Url& url) override;
@@ -189,19 +193,22 @@ struct FakeInstallerServices {
   FakeInstallerServices();
   InstallerServices services() const;
 
-  std::shared_ptr<FakeTessera> tessera = std::make_shared<FakeTessera>();
-  std::shared_ptr<FakeProcessorDetection> processor = std::make_shared<FakeProcessorDetection>();
-  std::shared_ptr<FakeLatestMetadata> metadata = std::make_shared<FakeLatestMetadata>();
-  std::shared_ptr<FakeDownloader> downloader = std::make_shared<FakeDownloader>();
-  std::shared_ptr<FakeUnarchiver> unarchiver = std::make_shared<FakeUnarchiver>();
-  std::shared_ptr<FakeRunningDetector> detector = std::make_shared<FakeRunningDetector>();
-  std::shared_ptr<FakeInstaller> installer = std::make_shared<FakeInstaller>();
-  std::shared_ptr<FakeLoginItems> loginItems = std::make_shared<FakeLoginItems>();
-  std::shared_ptr<FakeDock> dock = std::make_shared<FakeDock>();
-  std::shared_ptr<FakeDefaultBrowser> defaultBrowser = std::make_shared<FakeDefaultBrowser>();
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<FakeAttributionFetcher> tessera = std::make_shared<FakeAttributionFetcher>();
+  std::shared_ptr<FakeProcessorDetector> processor = std::make_shared<FakeProcessorDetector>();
+  std::shared_ptr<FakeLatestMetadataSource> metadata = std::make_shared<FakeLatestMetadataSource>();
+  std::shared_ptr<FakePackageDownloader> downloader = std::make_shared<FakePackageDownloader>();
+  std::shared_ptr<FakePackageUnarchiver> unarchiver = std::make_shared<FakePackageUnarchiver>();
+  std::shared_ptr<FakeRunningBrowserChecker> detector =
+      std::make_shared<FakeRunningBrowserChecker>();
+  std::shared_ptr<FakeAppInstaller> installer = std::make_shared<FakeAppInstaller>();
+  std::shared_ptr<FakeLoginItemSetter> loginItems = std::make_shared<FakeLoginItemSetter>();
+  std::shared_ptr<FakeDockSetter> dock = std::make_shared<FakeDockSetter>();
+  std::shared_ptr<FakeDefaultBrowserSetter> defaultBrowser =
+      std::make_shared<FakeDefaultBrowserSetter>();
+  std::shared_ptr<RecordingAnalyticsSender> analytics =
+      std::make_shared<RecordingAnalyticsSender>();
   std::shared_ptr<RecordingProcessRunner> runner = std::make_shared<RecordingProcessRunner>();
-  std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
+  std::shared_ptr<FakeApplicationShell> shell = std::make_shared<FakeApplicationShell>();
   bool withTessera = true;
 };
 

@@ -15,7 +15,7 @@ std::string latestVersionText(const std::string& server, const char* appKey, con
 }  // namespace
 
 Url latestVersionURL(ProcessorType processor, const std::string& updateServer) {
-  const char* arch = processor == ProcessorType::APPLE_ARM ? "arm64" : "x64";
+  const char* arch = processor == ProcessorType::appleArm ? "arm64" : "x64";
   auto url = Url::parse(latestVersionText(updateServer, kAppKey, arch));
   // The host is build configuration, so a URL that does not parse is a fault of the build.
   if (!url) std::abort();

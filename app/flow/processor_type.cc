@@ -4,11 +4,11 @@ namespace lumora {
 
 std::string toString(ProcessorType type) {
   switch (type) {
-    case ProcessorType::INTEL:
+    case ProcessorType::intel:
       return "INTEL";
-    case ProcessorType::APPLE_ARM:
+    case ProcessorType::appleArm:
       return "APPLE_ARM";
-    case ProcessorType::INTEL_FALLBACK:
+    case ProcessorType::intelFallback:
       return "INTEL_FALLBACK";
   }
   return "";

@@ -4,16 +4,16 @@
 
 namespace lumora {
 
-enum class ProcessorType { INTEL, APPLE_ARM, INTEL_FALLBACK };
+enum class ProcessorType { intel, appleArm, intelFallback };
 
 // The case name, as the log shows it.
 std::string toString(ProcessorType type);
 
 // Why an interface: the manager's pipeline asks for the processor without probing the machine
-// itself. The real one is SystemProcessorDetection.
-class ProcessorDetection {
+// itself. The real one is SystemProcessorDetector.
+class ProcessorDetector {
  public:
-  virtual ~ProcessorDetection() = default;
+  virtual ~ProcessorDetector() = default;
   virtual ProcessorType detectCurrentProcessor() = 0;
 };
 

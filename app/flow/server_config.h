@@ -4,16 +4,14 @@
 
 namespace lumora {
 
-// Where the vendor's servers are: the build's configuration by default, the simulator on
-// loopback in tests and the demo.
+// Where the vendor's servers are: the build's configuration (read by app/installer), the
+// simulator on loopback in tests and the demo.
 struct ServerConfig {
   std::string updateServer;
   std::string analyticsServer;
   std::string tesseraServer;
   std::string legalHost;
   std::string crashDsn;
-
-  static ServerConfig fromBuild();
 
   // The endpoints on these servers.
   std::string analyticsEndpoint() const;  // .../v2/core?channel=PROD

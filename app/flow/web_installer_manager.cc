@@ -34,6 +34,11 @@ std::optional<Url> WebInstallerManager::fallbackDMGURL() const {
   return fallbackDMGURL_;
 }
 
+std::optional<Error> WebInstallerManager::failure() const {
+  std::lock_guard lock(mutex_);
+  return failure_;
+}
+
 void WebInstallerManager::setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) {
   std::lock_guard lock(mutex_);
   delegate_ = std::move(delegate);
@@ -189,6 +194,10 @@ void WebInstallerManager::finish() {
 
 void WebInstallerManager::handleError(const Error& error) {
   log_.error("Got error {}", error.localizedDescription());
+  {
+    std::lock_guard lock(mutex_);
+    if (!failure_) failure_ = error;
+  }
   if (auto event = errorAnalyticsEvent(error)) services_.analytics->log(*event);
   std::weak_ptr<WebInstallerManager> weak = weak_from_this();
   mainQueue()->async([weak] {

@@ -29,8 +29,8 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
  public:
   using State = WebInstallerState;
 
-  static std::shared_ptr<WebInstallerManager> create(
-      InstallerServices services, ServerConfig servers = ServerConfig::fromBuild());
+  static std::shared_ptr<WebInstallerManager> create(InstallerServices services,
+                                                     ServerConfig servers);
   WebInstallerManager(const WebInstallerManager&) = delete;
   WebInstallerManager& operator=(const WebInstallerManager&) = delete;
 
@@ -42,6 +42,8 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   State state() const;
   std::optional<GetLatestResponse> latestMetadataResponse() const;
   std::optional<Url> fallbackDMGURL() const;
+  // The error that ended the run, once one has; the lifecycle reports it as the run's outcome.
+  std::optional<Error> failure() const;
   void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate);
 
  private:
@@ -65,6 +67,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   std::weak_ptr<WebInstallerDelegate> delegate_;
   std::optional<GetLatestResponse> latestMetadataResponse_;
   std::optional<Url> fallbackDMGURL_;
+  std::optional<Error> failure_;
 
   // Touched only on serialQueue_, which orders both triggers of tryInstall.
   std::optional<Url> appFileURLToInstall_;

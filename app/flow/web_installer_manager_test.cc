@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -184,7 +185,7 @@ TEST_F(WebInstallerManagerTest, WithoutTesseraThePipelineGoesStraightToUnzipping
 }
 
 TEST_F(WebInstallerManagerTest, ArmProcessorAsksForTheArmBuild) {
-  fakes.processor->type = ProcessorType::APPLE_ARM;
+  fakes.processor->type = ProcessorType::appleArm;
   makeManager()->startDownloadInBackground();
   ASSERT_TRUE(logs.waitFor(kCategory, "Setting state readyToInstall"));
   auto urls = fakes.metadata->requestedURLs();
@@ -441,7 +442,19 @@ TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {
   // "fast": the child is forked here and shares this test's scratch folders, which the parent
   // removes; no other thread runs yet.
   GTEST_FLAG_SET(death_test_style, "fast");
-  EXPECT_DEATH(makeManager()->userTappedInstall(false, false, false), "");
+  // The child writes its log to standard error whatever the test run's log settings, so that the
+  // death is matched by its reason and not by any crash.
+  struct StderrSink : LogSink {
+    void write(const LogRecord& record) override {
+      std::fprintf(stderr, "%s\n", record.message.c_str());
+    }
+  };
+  EXPECT_DEATH(
+      {
+        addLogSink(std::make_shared<StderrSink>());
+        makeManager()->userTappedInstall(false, false, false);
+      },
+      "Purposely crashing because of QA file\\.");
 }
 
 }  // namespace

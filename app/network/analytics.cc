@@ -9,10 +9,7 @@
 #include <random>
 
 #include "app/flow/constants.h"
-#include "app/flow/server_config.h"
-#include "app/package/file_locations.h"
 #include "app/package/file_utilities.h"
-#include "build_config.h"
 #include "platform/queue/global_queue.h"
 
 namespace lumora {
@@ -64,22 +61,6 @@ std::string makeLowercaseUUID() {
     text += kHex[bytes[i] & 0xf];
   }
   return text;
-}
-
-Analytics::Configuration Analytics::defaultConfiguration(const ServerConfig& servers) {
-  return Configuration{
-      .endpoint = *Url::parse(servers.analyticsEndpoint()),
-      .installerVersion = build_config::kInstallerVersion,
-      .osVersion = operatingSystemVersion(),
-      .identifierFile = file_locations::browserDataFolder() / "app_instance",
-      .session = UrlSession::shared(),
-  };
-}
-
-std::shared_ptr<Analytics> Analytics::shared() {
-  static auto* instance =
-      new std::shared_ptr<Analytics>(std::make_shared<Analytics>(defaultConfiguration()));
-  return *instance;
 }
 
 Analytics::Analytics(Configuration configuration) : configuration_(std::move(configuration)) {
@@ -142,8 +123,12 @@ void Analytics::log(const AnalyticsEvent& event, std::function<void(bool)> compl
       .headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
       .body = std::move(body),
       .timeoutInterval = configuration_.timeout};
+  {
+    std::lock_guard lock(inFlight_->mutex);
+    ++inFlight_->count;
+  }
   auto task = configuration_.session->dataTask(
-      std::move(request), [log = log_, completion = std::move(completion)](
+      std::move(request), [inFlight = inFlight_, log = log_, completion = std::move(completion)](
                               std::optional<std::string>, std::optional<HttpResponse> response,
                               std::optional<Error> error) {
         bool delivered = false;
@@ -156,8 +141,29 @@ void Analytics::log(const AnalyticsEvent& event, std::function<void(bool)> compl
           log.error("Got unexpected response");
         }
         if (completion) completion(delivered);
+        inFlight->finishOne();
       });
   task->resume();
+}
+
+void Analytics::InFlight::finishOne() {
+  std::vector<std::function<void()>> waiters;
+  {
+    std::lock_guard lock(mutex);
+    if (--count == 0) waiters.swap(idleWaiters);
+  }
+  for (auto& waiter : waiters) waiter();
+}
+
+void Analytics::whenIdle(std::function<void()> idle) {
+  {
+    std::lock_guard lock(inFlight_->mutex);
+    if (inFlight_->count > 0) {
+      inFlight_->idleWaiters.push_back(std::move(idle));
+      return;
+    }
+  }
+  idle();
 }
 
 }  // namespace lumora

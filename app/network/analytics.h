@@ -7,8 +7,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/flow/server_config.h"
 #include "app/network/analytics_sender.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
@@ -29,18 +29,13 @@ class Analytics final : public AnalyticsSender {
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
   };
 
-  // The process-wide instance, built on first use from the build's configuration. It lives
-  // until the process ends.
-  static std::shared_ptr<Analytics> shared();
-  static Configuration defaultConfiguration(
-      const ServerConfig& servers = ServerConfig::fromBuild());
-
   explicit Analytics(Configuration configuration);
 
   void log(const AnalyticsEvent& event, std::function<void(bool)> completion = nullptr) override;
   std::string appInstanceUUID() const override { return appInstanceUUID_; }
   bool didFindExistingUUID() const override { return didFindExistingUUID_; }
   void setBrowserVersionInstalling(std::string version) override;
+  void whenIdle(std::function<void()> idle) override;
   std::optional<std::string> browserVersionInstalling() const;
   const std::string& installerVersion() const { return configuration_.installerVersion; }
   const std::string& osVersion() const { return configuration_.osVersion; }
@@ -55,6 +50,14 @@ class Analytics final : public AnalyticsSender {
   bool didFindExistingUUID_ = false;
   mutable std::mutex mutex_;
   std::optional<std::string> browserVersionInstalling_;
+  // Shared with the requests in flight, which may finish after the sender is gone.
+  struct InFlight {
+    std::mutex mutex;
+    int count = 0;
+    std::vector<std::function<void()>> idleWaiters;
+    void finishOne();
+  };
+  const std::shared_ptr<InFlight> inFlight_ = std::make_shared<InFlight>();
 };
 
 // The running system's version as major.minor.patch (from the kernel release on Linux).

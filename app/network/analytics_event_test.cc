@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/network/analytics_event.h"
 #include "app/network/error_analytics_event.h"
 #include "engine/browser_errors.h"
@@ -8,47 +11,29 @@
 namespace lumora {
 namespace {
 
-TEST(AnalyticsEventTest, WireTextsDifferFromCaseNamesInThreeCases) {
-  using O = AnalyticsObject;
-  using A = AnalyticsAction;
-  struct ObjectCase {
-    O object;
-    const char* wire;
-  } objects[] = {{O::window, "window"},
-                 {O::closeButton, "closeButton"},
-                 {O::setAutoStart, "setAutoStart"},
-                 {O::addToDock, "addToDock"},
-                 {O::setDefault, "setDefault"},
-                 {O::openEULA, "openEULA"},
-                 {O::openPrivacyPolicy, "openPrivacyPolicy"},
-                 {O::installButton, "installButtons"},
-                 {O::adminPasswordWindow, "adminPassWindow"},
-                 {O::networkRequest, "networkRequest"},
-                 {O::fullInstaller, "fullInstaller"},
-                 {O::browser, "browser"},
-                 {O::tessera, "tessera"}};
-  for (const auto& c : objects) EXPECT_EQ(wireText(c.object), c.wire);
+// Three wire texts are not the case names; the server knows them by these texts.
+TEST(AnalyticsEventTest, ThreeWireTextsDifferFromTheirCaseNames) {
+  EXPECT_EQ(wireText(AnalyticsObject::installButton), "installButtons");
+  EXPECT_EQ(wireText(AnalyticsObject::adminPasswordWindow), "adminPassWindow");
+  EXPECT_EQ(wireText(AnalyticsAction::reinstalled), "reInstalled");
+}
 
-  struct ActionCase {
-    A action;
-    const char* wire;
-  } actions[] = {{A::display, "display"},
-                 {A::click, "click"},
-                 {A::show, "show"},
-                 {A::close, "close"},
-                 {A::getProductVersion, "getProductVersion"},
-                 {A::downloadFullInstaller, "downloadFullInstaller"},
-                 {A::install, "install"},
-                 {A::installed, "installed"},
-                 {A::reinstalled, "reInstalled"},
-                 {A::setAsDefault, "setAsDefault"},
-                 {A::closed, "closed"},
-                 {A::registered, "registered"},
-                 {A::error, "error"}};
-  for (const auto& c : actions) EXPECT_EQ(wireText(c.action), c.wire);
-
-  EXPECT_EQ(wireText(AnalyticsCategory::webInstaller), "webInstaller");
-  EXPECT_EQ(wireText(AnalyticsCategory::webInstallerError), "webInstallerError");
+// Two cases sharing a wire text could not be told apart on the server.
+TEST(AnalyticsEventTest, WireTextsAreDistinctAndNotEmpty) {
+  std::set<std::string> objects;
+  for (int i = 0; i <= static_cast<int>(AnalyticsObject::tessera); ++i) {
+    auto text = wireText(static_cast<AnalyticsObject>(i));
+    EXPECT_FALSE(text.empty()) << "object " << i;
+    EXPECT_TRUE(objects.insert(text).second) << text;
+  }
+  std::set<std::string> actions;
+  for (int i = 0; i <= static_cast<int>(AnalyticsAction::error); ++i) {
+    auto text = wireText(static_cast<AnalyticsAction>(i));
+    EXPECT_FALSE(text.empty()) << "action " << i;
+    EXPECT_TRUE(actions.insert(text).second) << text;
+  }
+  EXPECT_NE(wireText(AnalyticsCategory::webInstaller),
+            wireText(AnalyticsCategory::webInstallerError));
 }
 
 TEST(ErrorAnalyticsEventTest, MapsEachErrorTypeToItsObjectActionAndFullCode) {

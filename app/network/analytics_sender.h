@@ -8,8 +8,8 @@
 
 namespace lumora {
 
-// Why an interface: every Part reports events without knowing how they travel, and tests
-// record them. The real one is Analytics (its shared instance).
+// Why an interface: every component reports events without knowing how they travel, and
+// tests record them. The real one is Analytics.
 class AnalyticsSender {
  public:
   virtual ~AnalyticsSender() = default;
@@ -20,6 +20,10 @@ class AnalyticsSender {
   virtual std::string appInstanceUUID() const = 0;
   virtual bool didFindExistingUUID() const = 0;
   virtual void setBrowserVersionInstalling(std::string version) = 0;
+  // Calls `idle` once, as soon as every event handed to log() so far has been delivered or has
+  // failed: at once when none is in flight, else on the thread that finishes the last one. The
+  // lifecycle waits for this before the process ends.
+  virtual void whenIdle(std::function<void()> idle) = 0;
 };
 
 }  // namespace lumora

@@ -30,14 +30,6 @@ std::optional<std::string> packageFileName(const Url& location) {
   return name;
 }
 
-BrowserDownloader::WorkingDirectoryProvider BrowserDownloader::defaultWorkingDirectory() {
-  return [] { return installerWorkingDirectory(); };
-}
-
-BrowserDownloader::SessionFactory BrowserDownloader::defaultSessionFactory() {
-  return [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); };
-}
-
 BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
                                      WorkingDirectoryProvider workingDirectory,
                                      SessionFactory makeSession)
@@ -96,7 +88,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
     }
-    if (*digest == md5) {
+    if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
       return completion(std::move(transfer));
     }
@@ -134,7 +126,7 @@ Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFil
     log().error("Could not calculate md5 for it");
     return std::nullopt;
   }
-  if (*digest == md5) {
+  if (sameDigest(*digest, md5)) {
     log().info("MD5 matches, using it from now on");
     return localFile;
   }

@@ -23,10 +23,9 @@ class BrowserDownloader final : public PackageDownloader {
 
   // `skipOnDiskCache`: never reuse an earlier download (DOWNLOADER_SKIP_ON_DISK_CACHE).
   // `workingDirectory`: the folder the package is kept in. `makeSession`: a new session for
-  // each transfer, by default one with the default configuration.
-  explicit BrowserDownloader(bool skipOnDiskCache,
-                             WorkingDirectoryProvider workingDirectory = defaultWorkingDirectory(),
-                             SessionFactory makeSession = defaultSessionFactory());
+  // each transfer.
+  BrowserDownloader(bool skipOnDiskCache, WorkingDirectoryProvider workingDirectory,
+                    SessionFactory makeSession);
 
   Result<Url> downloadBrowser(const Url& from, const std::string& md5,
                               ProgressCallback progress) override;
@@ -40,9 +39,6 @@ class BrowserDownloader final : public PackageDownloader {
   Result<std::optional<Url>> cachedDownload(const Url& localFile, const std::string& md5) const;
 
   bool skipOnDiskCache() const { return skipOnDiskCache_; }
-
-  static WorkingDirectoryProvider defaultWorkingDirectory();
-  static SessionFactory defaultSessionFactory();
 
  private:
   const bool skipOnDiskCache_;

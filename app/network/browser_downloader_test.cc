@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -117,6 +119,22 @@ TEST_F(BrowserDownloaderTest, ACachedFileWithAnotherDigestIsFetchedAgain) {
   }
 }
 
+// Servers write digests in either case: a fresh download and a cached file both match.
+TEST_F(BrowserDownloaderTest, AnUpperCaseDigestMatchesFreshAndCached) {
+  std::string upper = packageMd5;
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return std::toupper(c); });
+  ASSERT_NE(upper, packageMd5);
+  auto fresh = download(*downloader(), packageUrl(), upper);
+  ASSERT_TRUE(fresh) << fresh.error().localizedDescription();
+  simulator->clearRequests();
+  LogCapture lines;
+  auto cached = download(*downloader(), packageUrl(), upper);
+  ASSERT_TRUE(cached) << cached.error().localizedDescription();
+  EXPECT_TRUE(simulator->requests().empty());
+  EXPECT_EQ(lines.messages(kCategory).back(), "MD5 matches, using it from now on");
+}
+
 TEST_F(BrowserDownloaderTest, SkippingTheCacheFetchesAGoodFileAgain) {
   ASSERT_TRUE(download());
   simulator->clearRequests();
@@ -155,10 +173,11 @@ TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
 }
 
 TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved) {
-  std::string upper = packageMd5;
-  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+  std::string lastDigitChanged = packageMd5;
+  lastDigitChanged.back() = lastDigitChanged.back() == '0' ? '1' : '0';
   for (const std::string& expected :
-       std::vector<std::string>{simulator::md5OfText("something else"), upper}) {
+       std::vector<std::string>{simulator::md5OfText("something else"), lastDigitChanged,
+                                packageMd5.substr(0, 31)}) {
     LogCapture lines;
     auto result = download(*downloader(), packageUrl(), expected);
     const auto* error = downloadError(result);
@@ -211,7 +230,9 @@ TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {
 
 TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
   Error cause = posixError(EACCES);
-  BrowserDownloader failing(false, [cause] { return Result<Url>(std::unexpected(cause)); });
+  BrowserDownloader failing(
+      false, [cause] { return Result<Url>(std::unexpected(cause)); },
+      [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
   auto result = download(failing, packageUrl(), packageMd5);
   ASSERT_NE(downloadError(result), nullptr);
   EXPECT_EQ(downloadError(result)->kind(), DC::downloadFailed);

@@ -34,6 +34,10 @@ bool isDiskImage(const Url& url) {
   return path.ends_with(".dmg");
 }
 
+bool isWebLocation(const Url& url) {
+  return url.scheme() == "http" || url.scheme() == "https";
+}
+
 }  // namespace
 
 BrowserLatestMetadata::BrowserLatestMetadata(std::string updateServer,
@@ -100,6 +104,12 @@ std::optional<Url> BrowserLatestMetadata::fetchFallbackDMGURL() {
   }
   if (!isDiskImage(response->LocationUri)) {
     log().error("GetLatestMedata: Fallback DMG URL is not a dmg");
+    return std::nullopt;
+  }
+  // The location is handed to the workspace to open: only a web page is acceptable there, never
+  // a local file or another application's scheme.
+  if (!isWebLocation(response->LocationUri)) {
+    log().error("GetLatestMedata: Fallback DMG URL is not an http or https URL");
     return std::nullopt;
   }
   return response->LocationUri;

@@ -13,10 +13,9 @@ namespace lumora {
 // two calls may run at once.
 class BrowserLatestMetadata final : public LatestMetadataSource {
  public:
-  // `updateServer` is the base URL of the update server (ServerConfig::updateServer).
-  explicit BrowserLatestMetadata(std::string updateServer,
-                                 std::shared_ptr<UrlSession> session = UrlSession::shared(),
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(60));
+  // `updateServer` is the base URL of the update server; `session` carries the requests.
+  BrowserLatestMetadata(std::string updateServer, std::shared_ptr<UrlSession> session,
+                        std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
   Result<GetLatestResponse> fetchLatestMetadata(const Url& url) override;
   std::optional<Url> fetchFallbackDMGURL() override;

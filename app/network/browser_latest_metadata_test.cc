@@ -94,18 +94,24 @@ TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
   EXPECT_EQ(response.error().localizedDescription(), "LatestMetadataError: cant get metadata");
 }
 
-TEST_F(BrowserLatestMetadataTest, TheFallbackIsTheDiskImageLocationOnlyWhenItIsADmg) {
+TEST_F(BrowserLatestMetadataTest, TheFallbackIsAWebDiskImageLocationOnly) {
   const std::string base = simulator->baseUrl();
+  const char* notADmg = "GetLatestMedata: Fallback DMG URL is not a dmg";
+  const char* notWeb = "GetLatestMedata: Fallback DMG URL is not an http or https URL";
   struct Case {
     std::optional<std::string> location;  // nothing: the simulator's own
-    bool accepted;
+    const char* refusal;                  // nothing: accepted
   } cases[] = {
-      {std::nullopt, true},
-      {base + "/packages/LumoraBrowser.DMG", true},
-      {base + "/packages/Lumora%20Browser%2Edmg", true},
-      {base + "/packages/image.zip?name=x.dmg", false},
-      {base + "/packages/image.dmg.zip", false},
-      {base + "/packages/image.dmg/", true},
+      {std::nullopt, nullptr},
+      {base + "/packages/LumoraBrowser.DMG", nullptr},
+      {base + "/packages/Lumora%20Browser%2Edmg", nullptr},
+      {base + "/packages/image.zip?name=x.dmg", notADmg},
+      {base + "/packages/image.dmg.zip", notADmg},
+      {base + "/packages/image.dmg/", nullptr},
+      {"HTTPS://downloads.example.com/LumoraBrowser.dmg", nullptr},
+      {"file:///tmp/LumoraBrowser.dmg", notWeb},
+      {"ftp://downloads.example.com/LumoraBrowser.dmg", notWeb},
+      {"x-other-app://open/LumoraBrowser.dmg", notWeb},
   };
   for (const auto& c : cases) {
     simulator->setLocationUri(Endpoint::fallback, c.location);
@@ -113,13 +119,12 @@ TEST_F(BrowserLatestMetadataTest, TheFallbackIsTheDiskImageLocationOnlyWhenItIsA
     LogCapture lines;
     auto url = client().fetchFallbackDMGURL();
     std::string expected = c.location.value_or(base + "/packages/LumoraBrowser.dmg");
-    if (c.accepted) {
+    if (!c.refusal) {
       ASSERT_TRUE(url) << expected;
-      EXPECT_EQ(url->absoluteString(), expected);
+      EXPECT_EQ(url->absoluteString(), Url::parse(expected)->absoluteString());
     } else {
       EXPECT_FALSE(url) << expected;
-      EXPECT_TRUE(lines.contains(kCategory, LogLevel::error,
-                                 "GetLatestMedata: Fallback DMG URL is not a dmg"));
+      EXPECT_TRUE(lines.contains(kCategory, LogLevel::error, c.refusal)) << expected;
     }
     auto requests = simulator->requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -137,7 +142,8 @@ TEST_F(BrowserLatestMetadataTest, AFailedFallbackLookUpIsAbsent) {
           kCorrupted));
 
   LogCapture lines;
-  EXPECT_FALSE(BrowserLatestMetadata("http://bad host").fetchFallbackDMGURL());
+  EXPECT_FALSE(
+      BrowserLatestMetadata("http://bad host", UrlSession::shared()).fetchFallbackDMGURL());
   EXPECT_EQ(lines.messages(kCategory),
             std::vector<std::string>{"GetLatestMedata: Fallback DMG URL is not a valid URL"});
 }

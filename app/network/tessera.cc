@@ -4,30 +4,24 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "app/flow/server_config.h"
-#include "app/package/file_locations.h"
 #include "app/package/file_utilities.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/semaphore.h"
+#include "platform/text/unicode_text.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kMaximumAttempts = 2;
 
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\n\r\f\v";
-  auto first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
+// The override's text when the file holds UTF-8 with something besides white space.
 std::optional<std::string> readOverride(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string text =
-      trimmed(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!isValidUtf8(content)) return std::nullopt;
+  std::string text(trimmed(content));
   if (text.empty()) return std::nullopt;
   return text;
 }
@@ -60,14 +54,6 @@ std::string describe(const std::optional<Error>& error) {
 }
 
 }  // namespace
-
-Tessera::Configuration Tessera::defaultConfiguration(std::shared_ptr<AnalyticsSender> analytics,
-                                                     const ServerConfig& servers) {
-  return Configuration{.defaultURL = servers.tesseraMatchURL(),
-                       .dataFolder = file_locations::browserDataFolder(),
-                       .analytics = std::move(analytics),
-                       .session = UrlSession::shared()};
-}
 
 std::shared_ptr<Tessera> Tessera::create(Configuration configuration) {
   return std::shared_ptr<Tessera>(new Tessera(std::move(configuration)));

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/flow/server_config.h"
 #include "app/network/analytics_sender.h"
-#include "app/network/attribution_request.h"
+#include "app/network/attribution_fetcher.h"
 #include "platform/error/error.h"
 #include "platform/log/logger.h"
 #include "platform/queue/serial_queue.h"
@@ -26,7 +25,7 @@ inline constexpr const char* kInitialPreferencesFileName = "Lumora Browser Initi
 // The attribution request: asks the match endpoint about this installation once (one retry),
 // stores its raw data as the browser's initial preferences, reports the outcome to analytics,
 // and never fails the installation.
-class Tessera final : public AttributionRequest, public std::enable_shared_from_this<Tessera> {
+class Tessera final : public AttributionFetcher, public std::enable_shared_from_this<Tessera> {
  public:
   struct Configuration {
     std::string defaultURL;            // the match endpoint, e.g. https://…/match
@@ -38,9 +37,6 @@ class Tessera final : public AttributionRequest, public std::enable_shared_from_
   };
 
   static std::shared_ptr<Tessera> create(Configuration configuration);
-  static Configuration defaultConfiguration(
-      std::shared_ptr<AnalyticsSender> analytics,
-      const ServerConfig& servers = ServerConfig::fromBuild());
 
   void start(const std::string& appInstanceUid) override;
   void waitUntilFinished(std::function<void(double)> progress) override;

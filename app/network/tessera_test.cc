@@ -72,8 +72,8 @@ class TesseraTest : public testing::MainQueueTestBase {
 
   testing::ScratchDir scratch;
   std::unique_ptr<simulator::VendorSimulator> server;
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
+  std::shared_ptr<testing::RecordingAnalyticsSender> analytics =
+      std::make_shared<testing::RecordingAnalyticsSender>();
   LogCapture logs;
 };
 
@@ -120,7 +120,7 @@ TEST_F(TesseraTest, GivesUpWithTheStatusOfTheLastAnswer) {
 TEST_F(TesseraTest, AnswersThatAreNoObjectRegisterOneAndWriteNothing) {
   for (auto answer : {MatchAnswer::json("[]"), MatchAnswer::json("null"), MatchAnswer::empty(),
                       MatchAnswer::json("<html>"), MatchAnswer::json("\"text\"")}) {
-    analytics = std::make_shared<testing::RecordingAnalytics>();
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     server->scriptMatchAnswers({answer});
     auto tessera = makeTessera();
     startAndWait(*tessera);
@@ -166,8 +166,20 @@ TEST_F(TesseraTest, OverrideFileIsTrimmedAndBlankOnesAreIgnored) {
   startAndWait(*tessera);
   EXPECT_EQ(server->requestsTo("/match").size(), 1u);
 
-  std::ofstream(overrideFile, std::ios::trunc) << "   \n";
-  EXPECT_EQ(makeTessera("http://127.0.0.1:1/default")->urlString(), "http://127.0.0.1:1/default");
+  // Unicode white space counts as white space; a file that is not UTF-8 is no override.
+  struct Case {
+    std::string content;
+    std::string expected;
+  } cases[] = {
+      {"   \n", "http://127.0.0.1:1/default"},
+      {"\xC2\xA0http://127.0.0.1:2/match\xE2\x80\xA8\xE3\x80\x80", "http://127.0.0.1:2/match"},
+      {"\xC2\xA0\xE2\x80\x83\n", "http://127.0.0.1:1/default"},
+      {"http://127.0.0.1:2/m\xE9tch", "http://127.0.0.1:1/default"},  // Latin-1, not UTF-8
+  };
+  for (const auto& c : cases) {
+    std::ofstream(overrideFile, std::ios::binary | std::ios::trunc) << c.content;
+    EXPECT_EQ(makeTessera("http://127.0.0.1:1/default")->urlString(), c.expected) << c.content;
+  }
 }
 
 TEST_F(TesseraTest, UnparsableOverrideCountsAsFailedAttempts) {

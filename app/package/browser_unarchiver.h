@@ -6,7 +6,6 @@
 #include "app/package/file_utilities.h"
 #include "app/package/package_unarchiver.h"
 #include "app/package/process_runner.h"
-#include "app/package/system_process_runner.h"
 #include "platform/queue/serial_queue.h"
 
 namespace lumora {
@@ -20,9 +19,8 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   // `workingDirectory` gives the scratch folder (created if missing); `runner` runs unzip and
   // 7za.
-  explicit BrowserUnarchiver(
-      WorkingDirectoryProvider workingDirectory = installerWorkingDirectory,
-      std::shared_ptr<ProcessRunner> runner = std::make_shared<SystemProcessRunner>());
+  BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
+                    std::shared_ptr<ProcessRunner> runner);
 
   // Progress: 0.0 and 0.1 on the caller's thread, then a synthetic 0.1 → 1.0 over five seconds
   // from the unarchiver's timer queue while unzip runs, then 1.0 on the caller's thread.

@@ -1,4 +1,5 @@
 #include "app/package/browser_unarchiver.h"
+#include "app/package/system_process_runner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -25,7 +25,7 @@ BrowserInstallerClientViaMainInstaller::BrowserInstallerClientViaMainInstaller(
       didFinishCallback_(std::move(didFinishCallback)) {}
 
 void BrowserInstallerClientViaMainInstaller::installationProgressCompletion(double completion) {
-  log().info("Installation progress completion {}", completion);
+  log().info("Installation progress completion {:f}", completion);
   if (progressCompletionCallback_) progressCompletionCallback_(completion);
 }
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/privileged/browser_installation.h"
+#include "app/privileged/app_installer.h"
 #include "engine/browser_installer.h"
 
 namespace lumora {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <mutex>
 
-#include "app/privileged/browser_installation.h"
+#include "app/privileged/app_installer.h"
 #include "app/privileged/is_user_admin.h"
 
 namespace lumora {
@@ -15,14 +15,13 @@ inline constexpr const char* kCoordinatorErrorDomain = "org.lumora.webinstaller.
 // everyone else, and every run with `forceNonAdmin`, needs the privileged helper, which this
 // build does not have yet, so that road fails with a PlatformError in kCoordinatorErrorDomain.
 // Expects one install() per instance: the result is not reset between calls.
-class BrowserInstallerCoordinator final : public BrowserInstallation {
+class BrowserInstallerCoordinator final : public AppInstaller {
  public:
   using AdminTest = std::function<bool()>;
 
   // `skipExistingVersionCheck` is passed to the engine; `isAdmin` is the administrator test
-  // (tests give a double).
-  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck,
-                              AdminTest isAdmin = isUserAdmin);
+  // (isUserAdmin; tests give a double).
+  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck, AdminTest isAdmin);
   BrowserInstallerCoordinator(const BrowserInstallerCoordinator&) = delete;
   BrowserInstallerCoordinator& operator=(const BrowserInstallerCoordinator&) = delete;
 

@@ -86,8 +86,9 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     if (c.copies) {
       ASSERT_FALSE(progress.empty());
       EXPECT_EQ(progress.back(), 1.0);
-      EXPECT_EQ(capture.count("BrowserInstallerCoordinator", "Installation progress completion 1"),
-                1u);
+      EXPECT_EQ(
+          capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
+          1u);
       EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);
     } else {
       EXPECT_TRUE(progress.empty());

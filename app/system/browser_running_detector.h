@@ -7,7 +7,7 @@
 
 #include "app/package/process_runner.h"
 #include "app/system/application_shell.h"
-#include "app/system/running_browser_detection.h"
+#include "app/system/running_browser_checker.h"
 #include "platform/log/logger.h"
 #include "platform/queue/repeating_timer.h"
 #include "platform/running_applications/running_applications.h"
@@ -17,7 +17,7 @@ namespace lumora {
 // Finds a running copy of the browser and, before it is replaced, asks the user to quit it:
 // either the installer stops (opening the installed browser), or the browser is asked to quit
 // and the flow is released once it has gone.
-class BrowserRunningDetector final : public RunningBrowserDetection,
+class BrowserRunningDetector final : public RunningBrowserChecker,
                                      public std::enable_shared_from_this<BrowserRunningDetector> {
  public:
   using Lookup = std::function<std::vector<RunningProcess>()>;

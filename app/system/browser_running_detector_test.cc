@@ -51,7 +51,8 @@ class BrowserRunningDetectorTest : public testing::MainQueueTestBase {
   }
 
   FakeProcessList list;
-  std::shared_ptr<testing::FakeShell> shell = std::make_shared<testing::FakeShell>();
+  std::shared_ptr<testing::FakeApplicationShell> shell =
+      std::make_shared<testing::FakeApplicationShell>();
   std::shared_ptr<testing::RecordingProcessRunner> runner =
       std::make_shared<testing::RecordingProcessRunner>();
   LogCapture logs;

@@ -10,21 +10,21 @@ namespace lumora {
 // Why these interfaces: the flow applies the user's options without knowing the desktop's
 // mechanisms. The real ones are OpenAtStartupManager, DockManager and SetAsDefaultManager.
 
-class LoginItemSetting {
+class LoginItemSetter {
  public:
-  virtual ~LoginItemSetting() = default;
+  virtual ~LoginItemSetter() = default;
   virtual void addLoginItem(const Url& appFileURL) = 0;  // never fails outwardly
 };
 
-class DockSetting {
+class DockSetter {
  public:
-  virtual ~DockSetting() = default;
+  virtual ~DockSetter() = default;
   virtual Result<void> addBrowserToDock(const Url& appFileURL) = 0;
 };
 
-class DefaultBrowserSetting {
+class DefaultBrowserSetter {
  public:
-  virtual ~DefaultBrowserSetting() = default;
+  virtual ~DefaultBrowserSetter() = default;
   // Calls `completion` at most once, at once or later on another thread; some outcomes never
   // call it.
   virtual Result<void> setBrowserAsDefault(const Url& appFileURL,

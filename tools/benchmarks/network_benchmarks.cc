@@ -71,7 +71,9 @@ void BM_DownloadFromSimulator(benchmark::State& state) {
   Url from = *Url::parse((*simulator)->packageUrl("package.zip"));
   auto md5 = *md5OfFile(Url::fileURL(scratch().package()));
   Url folder = Url::fileURL(scratch().work(), true);
-  BrowserDownloader downloader(true, [folder] { return Result<Url>(folder); });
+  BrowserDownloader downloader(
+      true, [folder] { return Result<Url>(folder); },
+      [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
   for (auto _ : state) {
     auto file = downloader.downloadBrowser(from, md5, [](double) {});
     if (!file) state.SkipWithError("the download failed");

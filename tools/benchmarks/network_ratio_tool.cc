@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
     auto url = Url::parse(argv[2]);
     if (!url) return 2;
     auto folder = Url::fileURL(std::filesystem::absolute(argv[4]), true);
-    BrowserDownloader downloader(true, [folder] { return Result<Url>(folder); });
+    BrowserDownloader downloader(
+        true, [folder] { return Result<Url>(folder); },
+        [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
     auto file = downloader.downloadBrowser(*url, argv[3], [](double) {});
     if (!file) {
       fmt::print(stderr, "{}\n", file.error().localizedDescription());

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/package/browser_unarchiver.h"
+#include "app/package/system_process_runner.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   }
   auto zip = Url::fileURL(std::filesystem::absolute(argv[1]));
   auto scratch = Url::fileURL(std::filesystem::absolute(argv[2]), true);
-  BrowserUnarchiver unarchiver([scratch]() -> Result<Url> { return scratch; });
+  BrowserUnarchiver unarchiver([scratch]() -> Result<Url> { return scratch; },
+                               std::make_shared<SystemProcessRunner>());
 
   auto seconds = [](Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();

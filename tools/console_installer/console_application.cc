@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-#include "platform/log/logger.h"
-#include "platform/queue/main_queue.h"
-
 namespace lumora::console {
 namespace {
 
@@ -50,11 +47,7 @@ std::string progressLine(const WebInstallerState& state) {
 
 }  // namespace
 
-ConsoleApplication::ConsoleApplication(std::shared_ptr<AnalyticsSender> analytics)
-    : analytics_(std::move(analytics)) {}
-
 int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
-  if (alert.message.key == "Browser could not be installed") failed_ = true;
   // The last button is the one that goes on ("Quit Browser & Continue Reinstall", or the only
   // button of the failure alert).
   size_t chosen = alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
@@ -72,8 +65,9 @@ void ConsoleApplication::openURL(const Url& url) {
 }
 
 void ConsoleApplication::stateDidChange() {
-  auto manager = manager_.lock();
-  if (!manager) return;
+  auto lifecycle = lifecycle_.lock();
+  if (!lifecycle) return;
+  const auto& manager = lifecycle->manager();
   auto state = manager->state();
   if (state.kind() == WebInstallerState::Case::readyToInstall) sawReady_ = true;
   auto line = progressLine(state);
@@ -89,37 +83,7 @@ void ConsoleApplication::stateDidChange() {
 }
 
 void ConsoleApplication::terminate() {
-  if (terminationRequested_) return;
-  terminationRequested_ = true;
-  Logger("Main").info("deffering termination");
-
-  AnalyticsAction action = AnalyticsAction::closed;
-  if (auto manager = manager_.lock()) {
-    auto state = manager->state();
-    if (state.kind() == WebInstallerState::Case::finished) {
-      action = state.didReinstall() || analytics_->didFindExistingUUID()
-                   ? AnalyticsAction::reinstalled
-                   : AnalyticsAction::installed;
-    }
-  }
-  std::weak_ptr<ConsoleApplication> weak = weak_from_this();
-  analytics_->log({AnalyticsCategory::webInstaller, AnalyticsObject::browser, action},
-                  [weak](bool) {
-                    Logger("Main").info("Quitting app1");
-                    mainQueue()->async([weak] {
-                      if (auto self = weak.lock()) self->allowAndQuit(".browser quitting 1");
-                    });
-                  });
-  mainQueue()->asyncAfter(std::chrono::seconds(1), [weak] {
-    if (auto self = weak.lock()) self->allowAndQuit("Quitting app2");
-  });
-}
-
-void ConsoleApplication::allowAndQuit(const std::string& reason) {
-  if (quit_.load()) return;
-  Logger("Main").info("{}", reason);
-  Logger("Main").info("terminating");
-  quit_ = true;
+  if (auto lifecycle = lifecycle_.lock()) lifecycle->requestTermination();
 }
 
 }  // namespace lumora::console

@@ -7,12 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/flow/installer_services_factory.h"
-#include "app/flow/runtime_config.h"
-#include "app/flow/server_config.h"
-#include "app/flow/web_installer_manager.h"
-#include "app/network/analytics.h"
-#include "app/package/file_locations.h"
+#include "app/installer/installer_configuration.h"
+#include "app/installer/installer_run.h"
 #include "engine/product_constants.h"
 #include "platform/log/logger.h"
 #include "platform/queue/run_loop.h"
@@ -57,7 +53,8 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  ServerConfig servers = ServerConfig::fromBuild();
+  auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  ServerConfig& servers = configuration.servers;
   bool prepareOnly = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
@@ -92,31 +89,23 @@ int main(int argc, char** argv) {
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
-  auto analytics = std::make_shared<Analytics>(Analytics::defaultConfiguration(servers));
+  auto console = std::make_shared<console::ConsoleApplication>();
+  auto run = makeInstallerRun(configuration, console,
+                              {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
+  console->attach(run.lifecycle);
+  run.manager->setDelegate(console);
 
-  auto application = std::make_shared<console::ConsoleApplication>(analytics);
-  auto flags = runtime_config::readFlags();
-  auto manager = WebInstallerManager::create(
-      makeInstallerServices(flags, servers, application, analytics), servers);
-  application->setManager(manager);
-  manager->setDelegate(application);
-
-  loop->async([&] {
-    analytics->log(
-        {AnalyticsCategory::webInstaller, AnalyticsObject::window, AnalyticsAction::display});
-    manager->startDownloadInBackground();
-    // The console presses install at once; the manager installs as soon as the package is ready.
-    if (!prepareOnly) manager->userTappedInstall(false, false, false);
-  });
+  run.lifecycle->launch();
+  // The console presses install at once; the manager installs as soon as the package is ready.
+  if (!prepareOnly) {
+    loop->async([manager = run.manager] { manager->userTappedInstall(false, false, false); });
+  }
 
   auto forever = std::chrono::hours(24 * 365);
   if (prepareOnly) {
-    loop->runUntil([&] { return application->sawReadyToInstall() || application->shouldQuit(); },
-                   forever);
-    return application->sawReadyToInstall() ? 0 : 1;
+    loop->runUntil([&] { return console->sawReadyToInstall() || console->shouldQuit(); }, forever);
+    return console->sawReadyToInstall() ? 0 : 1;
   }
-  loop->runUntil([&] { return application->shouldQuit(); }, forever);
-  bool installed =
-      manager->state().kind() == WebInstallerState::Case::finished && !application->failed();
-  return installed ? 0 : 1;
+  loop->runUntil([&] { return console->shouldQuit(); }, forever);
+  return run.lifecycle->outcome().installed() ? 0 : 1;
 }

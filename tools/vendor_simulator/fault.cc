@@ -55,7 +55,8 @@ const char* faultUsage() {
          "    build-id-as-string    (latest, fallback) \"BuildId\" as a JSON string\n"
          "    stall                 accept the request and never answer\n"
          "    stall-mid-body:N      send N bytes of the body, then nothing more\n"
-         "    drop:N                send N bytes of the body, then close the connection\n";
+         "    drop:N                send N bytes of the body, then close the connection\n"
+         "    delay:MS              answer as usual, MS milliseconds late\n";
 }
 
 Result<EndpointFault> parseFault(std::string_view text) {
@@ -97,6 +98,10 @@ Result<EndpointFault> parseFault(std::string_view text) {
     auto bytes = needsNumber();
     if (!bytes) return std::unexpected(usageError(std::string(kind) + " needs a byte count"));
     fault = kind == "drop" ? Fault::dropAfter(*bytes) : Fault::stallAfter(*bytes);
+  } else if (kind == "delay") {
+    auto milliseconds = needsNumber();
+    if (!milliseconds) return std::unexpected(usageError("delay needs milliseconds"));
+    fault = Fault::delayedBy(*milliseconds);
   } else if (kind == "missing-key") {
     if (!argument || argument->empty()) {
       return std::unexpected(usageError("missing-key needs a key"));

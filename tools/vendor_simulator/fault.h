@@ -11,11 +11,11 @@ namespace lumora::simulator {
 
 // The endpoints whose answers can be spoiled.
 enum class Endpoint {
-  latest,    // the installer's latest-version endpoint
-  fallback,  // the disk image's latest-version endpoint
-  package,   // /packages/<file>
-  analytics, // POST /v2/core?channel=PROD
-  match,     // GET /match, when no scripted answer is left
+  latest,     // the installer's latest-version endpoint
+  fallback,   // the disk image's latest-version endpoint
+  package,    // /packages/<file>
+  analytics,  // POST /v2/core?channel=PROD
+  match,      // GET /match, when no scripted answer is left
 };
 
 // What goes wrong with an endpoint's answer. Faults that spoil the JSON document apply to the
@@ -33,6 +33,7 @@ struct Fault {
     stall,            // accept the request and never answer
     stallMidBody,     // send the head and `bytes` bytes of the body, then nothing more
     dropAfterBytes,   // send the head and `bytes` bytes of the body, then close the connection
+    delay,            // answer as usual, `milliseconds` after the request arrived
   };
 
   Kind kind = Kind::none;
@@ -40,6 +41,7 @@ struct Fault {
   bool withBody = true;
   std::string key{};
   int64_t bytes = 0;
+  int64_t milliseconds = 0;
 
   static Fault answerStatus(int status, bool withBody) {
     return {.kind = Kind::status, .status = status, .withBody = withBody};
@@ -49,6 +51,9 @@ struct Fault {
   }
   static Fault stallAfter(int64_t bytes) { return {.kind = Kind::stallMidBody, .bytes = bytes}; }
   static Fault dropAfter(int64_t bytes) { return {.kind = Kind::dropAfterBytes, .bytes = bytes}; }
+  static Fault delayedBy(int64_t milliseconds) {
+    return {.kind = Kind::delay, .milliseconds = milliseconds};
+  }
   static Fault of(Kind kind) { return {.kind = kind}; }
 
   bool spoilsDocument() const;

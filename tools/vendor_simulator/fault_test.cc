@@ -28,6 +28,7 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
       {"package:stall", Endpoint::package, K::stall, 200, true, "", 0},
       {"package:stall-mid-body:1000", Endpoint::package, K::stallMidBody, 200, true, "", 1000},
       {"package:drop:1048576", Endpoint::package, K::dropAfterBytes, 200, true, "", 1048576},
+      {"analytics:delay:250", Endpoint::analytics, K::delay, 200, true, "", 0},
   };
   for (const auto& c : cases) {
     auto parsed = parseFault(c.text);
@@ -39,6 +40,7 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
     EXPECT_EQ(parsed->fault.key, c.key) << c.text;
     EXPECT_EQ(parsed->fault.bytes, c.bytes) << c.text;
   }
+  EXPECT_EQ(parseFault("analytics:delay:250")->fault.milliseconds, 250);
 }
 
 TEST(FaultTest, RefusesWhatItCannotServe) {
@@ -46,7 +48,7 @@ TEST(FaultTest, RefusesWhatItCannotServe) {
        {"", "latest", "tracking:stall", "match:not-json", "analytics:wrong-digest", "latest:status",
         "latest:status:99", "latest:status:abc", "package:drop", "package:drop:-1",
         "latest:missing-key", "latest:stall:5", "package:not-json", "package:missing-key:MD5",
-        "latest:explode", "latest:status:500:1"}) {
+        "latest:explode", "latest:status:500:1", "analytics:delay"}) {
     auto parsed = parseFault(text);
     ASSERT_FALSE(parsed) << text;
     EXPECT_FALSE(parsed.error().localizedDescription().empty()) << text;

@@ -24,6 +24,7 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
     return notFound();
   }
 
+  state.waitWhileHeld(Endpoint::package);
   Fault fault = state.faultFor(Endpoint::package);
   if (answeredByFault(response, state, fault)) return;
 

@@ -49,12 +49,35 @@ void SimulatorState::waitForStop() {
   stopChanged_.wait(lock, [this] { return stopping_; });
 }
 
+void SimulatorState::waitForStopFor(std::chrono::milliseconds duration) {
+  std::unique_lock lock(mutex_);
+  stopChanged_.wait_for(lock, duration, [this] { return stopping_; });
+}
+
 void SimulatorState::signalStop() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
   stopChanged_.notify_all();
+}
+
+void SimulatorState::hold(Endpoint endpoint) {
+  std::lock_guard lock(mutex_);
+  held_.insert(endpoint);
+}
+
+void SimulatorState::release(Endpoint endpoint) {
+  {
+    std::lock_guard lock(mutex_);
+    held_.erase(endpoint);
+  }
+  stopChanged_.notify_all();
+}
+
+void SimulatorState::waitWhileHeld(Endpoint endpoint) {
+  std::unique_lock lock(mutex_);
+  stopChanged_.wait(lock, [&] { return stopping_ || !held_.contains(endpoint); });
 }
 
 // ---- Routes -----------------------------------------------------------------------------------
@@ -129,6 +152,9 @@ bool answeredByFault(httplib::Response& response, SimulatorState& state, const F
       state.waitForStop();
       response.status = 503;
       return true;
+    case Fault::Kind::delay:
+      state.waitForStopFor(std::chrono::milliseconds(fault.milliseconds));
+      return false;
     default:
       return false;
   }

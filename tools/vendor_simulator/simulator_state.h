@@ -2,11 +2,13 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "tools/vendor_simulator/fault.h"
@@ -34,12 +36,20 @@ class SimulatorState {
 
   // Blocks a stalled answer until the simulator stops.
   void waitForStop();
+  // Waits `duration`, or less when the simulator stops meanwhile.
+  void waitForStopFor(std::chrono::milliseconds duration);
   void signalStop();
+
+  // Held answers wait until they are released or the simulator stops.
+  void hold(Endpoint endpoint);
+  void release(Endpoint endpoint);
+  void waitWhileHeld(Endpoint endpoint);
 
  private:
   mutable std::mutex mutex_;
   std::condition_variable stopChanged_;
   bool stopping_ = false;
+  std::set<Endpoint> held_;
   std::map<Endpoint, Fault> faults_;
   std::map<Endpoint, std::string> locations_;
 };

@@ -89,6 +89,14 @@ void VendorSimulator::clearFaults() {
   impl_->state.clearFaults();
 }
 
+void VendorSimulator::holdPackages() {
+  impl_->state.hold(Endpoint::package);
+}
+
+void VendorSimulator::releasePackages() {
+  impl_->state.release(Endpoint::package);
+}
+
 void VendorSimulator::setLocationUri(Endpoint endpoint, std::optional<std::string> location) {
   impl_->state.setLocation(endpoint, std::move(location));
 }

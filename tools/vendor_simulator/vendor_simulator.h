@@ -65,6 +65,11 @@ class VendorSimulator {
   // configured file); nothing restores the simulator's own.
   void setLocationUri(Endpoint endpoint, std::optional<std::string> location);
 
+  // Package requests wait from `holdPackages` until `releasePackages` (or stop), so that a test
+  // can let other requests finish first.
+  void holdPackages();
+  void releasePackages();
+
   // The match endpoint's next answers, in order (replacing what was scripted before).
   void scriptMatchAnswers(std::vector<MatchAnswer> answers);
 

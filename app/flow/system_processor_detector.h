@@ -21,10 +21,10 @@ std::optional<ProcessorType> detectProcessorViaHwMachine(const MachineQueries& q
 // Runs both probes and reconciles them; never fails.
 ProcessorType detectCurrentProcessor(const MachineQueries& queries);
 
-// The real ProcessorDetection: asks this machine.
-class SystemProcessorDetection final : public ProcessorDetection {
+// The real ProcessorDetector: asks this machine.
+class SystemProcessorDetector final : public ProcessorDetector {
  public:
-  explicit SystemProcessorDetection(MachineQueries queries = {}) : queries_(std::move(queries)) {}
+  explicit SystemProcessorDetector(MachineQueries queries) : queries_(std::move(queries)) {}
   ProcessorType detectCurrentProcessor() override;
 
  private:

@@ -16,9 +16,9 @@ struct RunningApplication {
 
 // Why an interface: the flow waits for a running browser to quit without knowing how it is
 // found or asked. The real one is BrowserRunningDetector.
-class RunningBrowserDetection {
+class RunningBrowserChecker {
  public:
-  virtual ~RunningBrowserDetection() = default;
+  virtual ~RunningBrowserChecker() = default;
   virtual std::optional<RunningApplication> findRunningBrowser() = 0;
   // Returns at once; semaphore() is signalled once the browser has quit.
   virtual void askUserToQuitBrowser(const RunningApplication& app) = 0;

@@ -22,9 +22,9 @@ struct SuccessfulInstallationType {
 
 // Why an interface: the flow installs without knowing which road is taken. The real one is
 // BrowserInstallerCoordinator.
-class BrowserInstallation {
+class AppInstaller {
  public:
-  virtual ~BrowserInstallation() = default;
+  virtual ~AppInstaller() = default;
   // Blocks until the installation has ended; `progress` gets the copy's fractions.
   virtual Result<SuccessfulInstallationType> install(const Url& appFileURL,
                                                      std::function<void(double)> progress) = 0;

@@ -1,4 +1,4 @@
-#include "app/flow/system_processor_detection.h"
+#include "app/flow/system_processor_detector.h"
 
 #include <string>
 #include <string_view>
@@ -96,11 +96,11 @@ std::optional<ProcessorType> detectProcessorViaUname(const MachineQueries& queri
   std::string_view name = trimmingNuls(bytes);
   if (name == "x86_64") {
     log().info("Detected Intel");
-    return ProcessorType::INTEL;
+    return ProcessorType::intel;
   }
   if (name == "arm64") {
     log().info("Detected Arm");
-    return ProcessorType::APPLE_ARM;
+    return ProcessorType::appleArm;
   }
   log().error("Detected neither the expected 'x86_64' or 'arm64' in {}", name);
   return std::nullopt;
@@ -123,8 +123,8 @@ std::optional<ProcessorType> detectProcessorViaHwMachine(const MachineQueries& q
   }
   std::string text = decodeUtf8Lossy(bytes.substr(0, nul));
   log().info("Found current processor as {}", text);
-  if (text.find("arm") != std::string::npos) return ProcessorType::APPLE_ARM;
-  if (text.find("intel") != std::string::npos) return ProcessorType::INTEL;
+  if (text.find("arm") != std::string::npos) return ProcessorType::appleArm;
+  if (text.find("intel") != std::string::npos) return ProcessorType::intel;
   log().error("Detected neither the expected 'intel' nor 'arm'");
   return std::nullopt;
 }
@@ -135,7 +135,7 @@ ProcessorType detectCurrentProcessor(const MachineQueries& queries) {
   auto p2 = detectProcessorViaHwMachine(queries);
   if (!p1 && !p2) {
     log().error("Failed current processor detection. Returning Intel as a fallback");
-    return ProcessorType::INTEL_FALLBACK;
+    return ProcessorType::intelFallback;
   }
   if (!p1) {
     log().info("Detected current processor based on p2 {}", toString(*p2));
@@ -150,10 +150,10 @@ ProcessorType detectCurrentProcessor(const MachineQueries& queries) {
     return *p1;
   }
   log().info("Mismatch detected {} vs {}", toString(*p1), toString(*p2));
-  return ProcessorType::INTEL_FALLBACK;
+  return ProcessorType::intelFallback;
 }
 
-ProcessorType SystemProcessorDetection::detectCurrentProcessor() {
+ProcessorType SystemProcessorDetector::detectCurrentProcessor() {
   return lumora::detectCurrentProcessor(queries_);
 }
 

@@ -1,4 +1,4 @@
-#include "app/flow/system_processor_detection.h"
+#include "app/flow/system_processor_detector.h"
 
 #include <gtest/gtest.h>
 
@@ -48,23 +48,23 @@ TEST(ProcessorDetectionTest, ReconcilesTheTwoProbes) {
     LogLevel level;
     std::string lastLine;
   } cases[] = {
-      {"x86_64", "x86_64\0"s, P::INTEL, LogLevel::info,
+      {"x86_64", "x86_64\0"s, P::intel, LogLevel::info,
        "Detected current processor based on p1 INTEL"},
-      {"arm64", "arm64\0"s, P::APPLE_ARM, LogLevel::info, "Detected current processor APPLE_ARM"},
-      {"x86_64", "arm64\0"s, P::INTEL_FALLBACK, LogLevel::info,
+      {"arm64", "arm64\0"s, P::appleArm, LogLevel::info, "Detected current processor APPLE_ARM"},
+      {"x86_64", "arm64\0"s, P::intelFallback, LogLevel::info,
        "Mismatch detected INTEL vs APPLE_ARM"},
-      {"arm64", "intel\0"s, P::INTEL_FALLBACK, LogLevel::info,
+      {"arm64", "intel\0"s, P::intelFallback, LogLevel::info,
        "Mismatch detected APPLE_ARM vs INTEL"},
-      {std::nullopt, "arm64\0"s, P::APPLE_ARM, LogLevel::info,
+      {std::nullopt, "arm64\0"s, P::appleArm, LogLevel::info,
        "Detected current processor based on p2 APPLE_ARM"},
-      {std::nullopt, "x86_64\0"s, P::INTEL_FALLBACK, LogLevel::error,
+      {std::nullopt, "x86_64\0"s, P::intelFallback, LogLevel::error,
        "Failed current processor detection. Returning Intel as a fallback"},
-      {"aarch64", ""s, P::INTEL_FALLBACK, LogLevel::error,
+      {"aarch64", ""s, P::intelFallback, LogLevel::error,
        "Failed current processor detection. Returning Intel as a fallback"},
   };
   for (const auto& c : cases) {
     LogCapture capture;
-    SystemProcessorDetection detection(queries(c.uname, c.hwMachine));
+    SystemProcessorDetector detection(queries(c.uname, c.hwMachine));
     EXPECT_EQ(detection.detectCurrentProcessor(), c.result) << c.lastLine;
     auto lines = capture.messages("ProcessorType");
     ASSERT_FALSE(lines.empty());
@@ -82,9 +82,9 @@ TEST(ProcessorDetectionTest, UnameProbeMatchesTheWholeTrimmedFieldExactly) {
     LogLevel level;
     std::string line;
   } cases[] = {
-      {"x86_64", P::INTEL, LogLevel::info, "Detected Intel"},
-      {"arm64", P::APPLE_ARM, LogLevel::info, "Detected Arm"},
-      {"\0\0arm64"s, P::APPLE_ARM, LogLevel::info, "Detected Arm"},
+      {"x86_64", P::intel, LogLevel::info, "Detected Intel"},
+      {"arm64", P::appleArm, LogLevel::info, "Detected Arm"},
+      {"\0\0arm64"s, P::appleArm, LogLevel::info, "Detected Arm"},
       {"X86_64", std::nullopt, LogLevel::error,
        "Detected neither the expected 'x86_64' or 'arm64' in X86_64"},
       {"arm64e", std::nullopt, LogLevel::error,
@@ -128,11 +128,11 @@ TEST(ProcessorDetectionTest, HwMachineProbeSearchesTheCStringCaseSensitively) {
     std::string found;      // the text of "Found current processor as …"; empty: not logged
     std::string errorLine;  // empty: none
   } cases[] = {
-      {"arm64\0"s, P::APPLE_ARM, "arm64", ""},
-      {"arm64e\0"s, P::APPLE_ARM, "arm64e", ""},
-      {"intel\0"s, P::INTEL, "intel", ""},
-      {"armintel\0"s, P::APPLE_ARM, "armintel", ""},
-      {"arm64\0intel\0"s, P::APPLE_ARM, "arm64", ""},
+      {"arm64\0"s, P::appleArm, "arm64", ""},
+      {"arm64e\0"s, P::appleArm, "arm64e", ""},
+      {"intel\0"s, P::intel, "intel", ""},
+      {"armintel\0"s, P::appleArm, "armintel", ""},
+      {"arm64\0intel\0"s, P::appleArm, "arm64", ""},
       {"\0arm64\0"s, std::nullopt, "", "Detected neither the expected 'intel' nor 'arm'"},
       {"x86_64\0"s, std::nullopt, "x86_64", "Detected neither the expected 'intel' nor 'arm'"},
       {"ARM64\0"s, std::nullopt, "ARM64", "Detected neither the expected 'intel' nor 'arm'"},
@@ -140,7 +140,7 @@ TEST(ProcessorDetectionTest, HwMachineProbeSearchesTheCStringCaseSensitively) {
        "Detected neither the expected 'intel' nor 'arm'"},
       {"\xFF"
        "arm\0"s,
-       P::APPLE_ARM,
+       P::appleArm,
        "\xEF\xBF\xBD"
        "arm",
        ""},

@@ -5,9 +5,10 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <functional>
 
-#include "app/flow/installer_services_factory.h"
 #include "app/flow/web_installer_manager.h"
+#include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
 #include "engine/bundle_validation.h"
 #include "platform/environment/environment.h"
@@ -58,14 +59,19 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
 
   // One installer run, from start-up to the quit request; gives the states it set. Alerts are
   // answered with `alertResponse` (by default: quit a running browser and go on).
-  std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn) {
+  // `afterStart` runs once the manager has started its work in the background.
+  std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
+                                        std::function<void(WebInstallerManager&)> afterStart = {}) {
     LogCapture logs;
-    auto analytics = std::make_shared<Analytics>(Analytics::defaultConfiguration(servers));
-    shell = std::make_shared<testing::FakeShell>();
+    InstallerConfiguration configuration{
+        .servers = servers, .flags = {}, .installerVersion = "1.0.0"};
+    auto analytics = makeAnalytics(configuration);
+    shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
     auto manager = WebInstallerManager::create(
-        makeInstallerServices(RuntimeFlags{}, servers, shell, analytics), servers);
+        makeInstallerServices(configuration, shell, analytics), servers);
     manager->startDownloadInBackground();
+    if (afterStart) afterStart(*manager);
     manager->userTappedInstall(false, false, false);
     EXPECT_TRUE(runUntil([&] { return shell->terminateCount > 0; }, 60s));
     finalState = manager->state();
@@ -87,7 +93,7 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   testing::ScratchDir scratch;
   std::unique_ptr<simulator::VendorSimulator> server;
   ServerConfig servers;
-  std::shared_ptr<testing::FakeShell> shell;
+  std::shared_ptr<testing::FakeApplicationShell> shell;
   WebInstallerState finalState = WebInstallerState::notStarted();
   std::vector<LogRecord> lastLogs;
 };
@@ -144,7 +150,12 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
 TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {
   server->setFault(simulator::Endpoint::latest,
                    simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
-  runInstaller(kAlertFirstButtonReturn);
+  // The alert offers the disk image only once its look-up has answered: the package waits for it.
+  server->holdPackages();
+  runInstaller(kAlertFirstButtonReturn, [&](WebInstallerManager& manager) {
+    EXPECT_TRUE(runUntil([&] { return manager.fallbackDMGURL().has_value(); }, 10s));
+    server->releasePackages();
+  });
   ASSERT_EQ(shell->alerts.size(), 1u);
   EXPECT_EQ(shell->alerts[0].message.key, "Browser could not be installed");
   EXPECT_EQ(shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Download DMG", {}}}));

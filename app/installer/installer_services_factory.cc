@@ -1,0 +1,77 @@
+#include "app/installer/installer_services_factory.h"
+
+#include "app/flow/system_processor_detector.h"
+#include "app/network/browser_downloader.h"
+#include "app/network/browser_latest_metadata.h"
+#include "app/network/tessera.h"
+#include "app/package/browser_unarchiver.h"
+#include "app/package/file_locations.h"
+#include "app/package/file_utilities.h"
+#include "app/package/system_process_runner.h"
+#include "app/privileged/browser_installer_coordinator.h"
+#include "app/privileged/is_user_admin.h"
+#include "app/system/browser_running_detector.h"
+#include "platform/url_session/url_session.h"
+
+namespace lumora {
+namespace {
+
+Url parsedEndpoint(const std::string& text) {
+  auto url = Url::parse(text);
+  // The hosts are configuration that the front end has checked; a URL that does not parse is a
+  // fault of the build.
+  if (!url) std::abort();
+  return *url;
+}
+
+}  // namespace
+
+std::shared_ptr<Analytics> makeAnalytics(const InstallerConfiguration& configuration) {
+  return std::make_shared<Analytics>(Analytics::Configuration{
+      .endpoint = parsedEndpoint(configuration.servers.analyticsEndpoint()),
+      .installerVersion = configuration.installerVersion,
+      .osVersion = operatingSystemVersion(),
+      .identifierFile = file_locations::browserDataFolder() / "app_instance",
+      .session = UrlSession::shared(),
+  });
+}
+
+InstallerServices makeInstallerServices(const InstallerConfiguration& configuration,
+                                        std::shared_ptr<ApplicationShell> shell,
+                                        std::shared_ptr<AnalyticsSender> analytics) {
+  const auto& flags = configuration.flags;
+  const auto& servers = configuration.servers;
+  // One runner for everything that starts a process (unzip, 7za, opening the browser).
+  auto runner = std::make_shared<SystemProcessRunner>();
+  auto session = UrlSession::shared();
+  auto tessera = Tessera::create(Tessera::Configuration{
+      .defaultURL = servers.tesseraMatchURL(),
+      .dataFolder = file_locations::browserDataFolder(),
+      .analytics = analytics,
+      .session = session,
+  });
+  auto downloadSessions = [] {
+    return makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+  };
+  return InstallerServices{
+      .tessera = std::move(tessera),
+      .processorDetection = std::make_shared<SystemProcessorDetector>(MachineQueries{}),
+      .latestMetadata = std::make_shared<BrowserLatestMetadata>(servers.updateServer, session),
+      .downloader = std::make_shared<BrowserDownloader>(
+          flags.skipOnDiskCache, installerWorkingDirectory, downloadSessions),
+      .unarchiver = std::make_shared<BrowserUnarchiver>(installerWorkingDirectory, runner),
+      .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
+      .installer = std::make_shared<BrowserInstallerCoordinator>(
+          flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin),
+      // The Dock, default-browser and login-item services are not part of this build yet; a
+      // front end offers those options only where they exist.
+      .loginItems = nullptr,
+      .dock = nullptr,
+      .defaultBrowser = nullptr,
+      .analytics = std::move(analytics),
+      .processRunner = runner,
+      .shell = std::move(shell),
+  };
+}
+
+}  // namespace lumora

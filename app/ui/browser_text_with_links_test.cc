@@ -1,0 +1,166 @@
+#include "app/ui/browser_text_with_links.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/ui/focus_ring.h"
+#include "platform/workspace/recording_workspace.h"
+#include "testing/fake_installer_services.h"
+
+namespace lumora::ui {
+namespace {
+
+class TextWithLinksTest : public ::testing::Test {
+ protected:
+  TextWithLinksTest() {
+    window.resize(600, 100);
+    view->setGeometry(100, 40, 400, 40);
+    view->setLegalHost("https://legal.example");
+    view->setServices(analytics, workspace);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(view->drawnRectOf(view->eulaText()).has_value());
+  }
+
+  void clickAt(QPointF point) {
+    QPointF global = view->mapToGlobal(point);
+    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &press);
+    QCoreApplication::sendEvent(view, &release);
+  }
+
+  std::vector<std::string> openedURLs() const {
+    std::vector<std::string> result;
+    for (const auto& url : workspace->urls()) result.push_back(url.absoluteString());
+    return result;
+  }
+
+  QWidget window;
+  BrowserTextWithLinks* view = new BrowserTextWithLinks(&window);
+  std::shared_ptr<testing::RecordingAnalytics> analytics =
+      std::make_shared<testing::RecordingAnalytics>();
+  std::shared_ptr<RecordingWorkspace> workspace = std::make_shared<RecordingWorkspace>();
+};
+
+TEST_F(TextWithLinksTest, SentenceAndLinksComeFromTheStringTables) {
+  EXPECT_EQ(view->eulaText(), "Terms of Service");
+  EXPECT_EQ(view->ppText(), "Privacy Policy");
+  EXPECT_TRUE(view->text().contains("Lumora Terms of Service"));
+  EXPECT_EQ(view->urlOf("Terms of Service")->absoluteString(),
+            "https://legal.example/terms-of-service");
+  EXPECT_EQ(view->urlOf("Privacy Policy")->absoluteString(), "https://legal.example/privacy");
+}
+
+TEST_F(TextWithLinksTest, EachLinkSendsItsEventAndOpensItsPageAndTextElsewhereDoesNothing) {
+  QRectF eula = *view->drawnRectOf(view->eulaText());
+  QRectF privacy = *view->drawnRectOf(view->ppText());
+  EXPECT_GT(eula.width(), 40);  // measured with the real font: several words long
+
+  clickAt(eula.center());
+  clickAt(privacy.center());
+  clickAt(QPointF(1, 1));  // on the sentence's own words or the margin, not a link
+
+  auto events = analytics->events();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0], (AnalyticsEvent{AnalyticsCategory::webInstaller, AnalyticsObject::openEULA,
+                                       AnalyticsAction::click}));
+  EXPECT_EQ(events[1],
+            (AnalyticsEvent{AnalyticsCategory::webInstaller, AnalyticsObject::openPrivacyPolicy,
+                            AnalyticsAction::click}));
+  EXPECT_EQ(openedURLs(), (std::vector<std::string>{"https://legal.example/terms-of-service",
+                                                    "https://legal.example/privacy"}));
+}
+
+TEST_F(TextWithLinksTest, ClicksOnTheLeftAndTopEdgesOpenOnTheRightAndBottomEdgesDoNot) {
+  QRectF eula = *view->drawnRectOf(view->eulaText());
+  clickAt(eula.topLeft());
+  EXPECT_EQ(workspace->urls().size(), 1u);
+  clickAt(QPointF(eula.right(), eula.center().y()));
+  clickAt(QPointF(eula.center().x(), eula.bottom()));
+  EXPECT_EQ(workspace->urls().size(), 1u);
+  clickAt(QPointF(eula.right() - 0.01, eula.bottom() - 0.01));
+  EXPECT_EQ(workspace->urls().size(), 2u);
+}
+
+TEST_F(TextWithLinksTest, LinesAreCentredAndWrapWithinTheView) {
+  // At 400 points the sentence takes two lines, at 200 three; the terms link moves to the second.
+  EXPECT_EQ(view->drawnRectOf(view->eulaText())->y(), 0);
+  view->resize(200, 60);
+  QTRY_COMPARE(view->drawnRectOf(view->eulaText())->y(), 16.0);
+  EXPECT_EQ(view->drawnRectOf(view->ppText())->y(), 32.0);
+  for (const QString& link : view->linkTexts()) {
+    QRectF rect = *view->drawnRectOf(link);
+    EXPECT_GE(rect.left(), 0) << link.toStdString();
+    EXPECT_LE(rect.right(), 200) << link.toStdString();
+    EXPECT_EQ(std::fmod(rect.top(), BrowserTextWithLinks::kLineHeight), 0);
+  }
+}
+
+TEST_F(TextWithLinksTest, TabReachesEachLinkAndEnterOpensIt) {
+  auto* before = new QWidget(&window);
+  before->setFocusPolicy(Qt::StrongFocus);
+  before->show();
+  QWidget::setTabOrder(before, view);
+  before->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(before->hasFocus());
+
+  QTest::keyClick(before, Qt::Key_Tab);
+  QTRY_VERIFY(view->hasFocus());
+  EXPECT_EQ(view->focusedLink(), view->eulaText());
+  auto ring = window.findChild<FocusRing*>();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_TRUE(ring->geometry().contains(
+      view->drawnRectOf(view->eulaText())->toAlignedRect().translated(view->pos())));
+
+  QTest::keyClick(view, Qt::Key_Tab);
+  EXPECT_TRUE(view->hasFocus());
+  EXPECT_EQ(view->focusedLink(), view->ppText());
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_EQ(openedURLs(), (std::vector<std::string>{"https://legal.example/privacy"}));
+  ASSERT_EQ(analytics->events().size(), 1u);
+  EXPECT_EQ(analytics->events()[0].object, AnalyticsObject::openPrivacyPolicy);
+
+  QTest::keyClick(view, Qt::Key_Tab);  // past the last link the focus leaves the sentence
+  EXPECT_FALSE(view->hasFocus());
+  EXPECT_FALSE(ring->isVisible());
+}
+
+TEST_F(TextWithLinksTest, AssistiveToolsSeeTheSentenceWithTwoLinks) {
+  QAccessibleInterface* sentence = QAccessible::queryAccessibleInterface(view);
+  ASSERT_NE(sentence, nullptr);
+  EXPECT_EQ(sentence->text(QAccessible::Name), view->text());
+  ASSERT_EQ(sentence->childCount(), 2);
+  QAccessibleInterface* eula = sentence->child(0);
+  QAccessibleInterface* privacy = sentence->child(1);
+  EXPECT_EQ(eula->role(), QAccessible::Link);
+  EXPECT_EQ(eula->text(QAccessible::Name), "Terms of Service");
+  EXPECT_EQ(eula->text(QAccessible::Value), "https://legal.example/terms-of-service");
+  EXPECT_EQ(privacy->text(QAccessible::Name), "Privacy Policy");
+  EXPECT_EQ(sentence->indexOfChild(privacy), 1);
+  EXPECT_FALSE(eula->rect().isEmpty());
+
+  privacy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(openedURLs(), (std::vector<std::string>{"https://legal.example/privacy"}));
+}
+
+TEST(TextWithLinksBeforeDrawingTest, AClickBeforeTheFirstDrawingDoesNothing) {
+  BrowserTextWithLinks view;
+  auto workspace = std::make_shared<RecordingWorkspace>();
+  view.setServices(std::make_shared<testing::RecordingAnalytics>(), workspace);
+  view.resize(400, 40);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(200, 5), QPointF(200, 5), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&view, &release);
+  EXPECT_FALSE(view.drawnRectOf(view.eulaText()).has_value());
+  EXPECT_TRUE(workspace->urls().empty());
+}
+
+}  // namespace
+}  // namespace lumora::ui

@@ -1,0 +1,77 @@
+#include "app/ui/link_text_layout.h"
+
+#include <map>
+
+namespace lumora::ui {
+
+QStringList cutOutLinks(const QString& text, const QStringList& linkTexts) {
+  QStringList pieces{text};
+  for (const QString& link : linkTexts) {
+    if (link.isEmpty()) continue;
+    QStringList cut;
+    for (const QString& piece : pieces) {
+      qsizetype at = piece.indexOf(link);
+      QStringList parts;
+      if (at < 0) {
+        parts = {piece};
+      } else {
+        parts = {piece.left(at), link, piece.mid(at + link.size())};
+      }
+      for (const QString& part : parts) {
+        if (!part.isEmpty()) cut.append(part);
+      }
+    }
+    pieces = cut;
+  }
+  return pieces;
+}
+
+std::vector<LinkTextToken> cutIntoWords(const QStringList& pieces, const QStringList& linkTexts) {
+  std::vector<LinkTextToken> tokens;
+  for (const QString& piece : pieces) {
+    if (linkTexts.contains(piece)) {
+      tokens.push_back({piece, true});
+      continue;
+    }
+    for (const QString& word : piece.split(' ', Qt::KeepEmptyParts))
+      tokens.push_back({word, false});
+  }
+  return tokens;
+}
+
+std::vector<PlacedToken> placeTokens(const std::vector<LinkTextToken>& tokens, double width,
+                                     double wordSpacing, double lineHeight,
+                                     const MeasureToken& measure) {
+  // Start offsets of the lines, keyed by their y; the measuring pass fills them.
+  std::map<double, double> lineStart;
+  auto startOf = [&](double y) {
+    auto found = lineStart.find(y);
+    return found == lineStart.end() ? 0.0 : found->second;
+  };
+
+  std::vector<PlacedToken> placed;
+  for (bool measuring : {true, false}) {
+    double y = 0;
+    double x = startOf(y);
+    for (const auto& token : tokens) {
+      QSizeF size = measure(token);
+      if (x + size.width() > width) {
+        if (measuring) lineStart[y] = (width - x - wordSpacing) * 0.5;
+        y += lineHeight;
+        x = startOf(y);
+      }
+      if (!measuring) placed.push_back({token, QRectF(QPointF(x, y), size)});
+      x += size.width() + wordSpacing;
+    }
+    // x still holds the spacing after the last token here, unlike at a break above.
+    if (measuring) lineStart[y] = (width - x) * 0.5;
+  }
+  return placed;
+}
+
+bool rectContains(const QRectF& rect, QPointF point) {
+  return rect.left() <= point.x() && point.x() < rect.right() && rect.top() <= point.y() &&
+         point.y() < rect.bottom();
+}
+
+}  // namespace lumora::ui
