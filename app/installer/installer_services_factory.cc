@@ -69,7 +69,9 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .unarchiver = std::make_shared<BrowserUnarchiver>(installerWorkingDirectory, runner),
       .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
-          flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin),
+          flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
+          PrivilegedRoadSettings::fromToolsFolder(configuration.privilegedToolsDirectory,
+                                                  analytics)),
       .loginItems = std::make_shared<OpenAtStartupManager>(runner),
       .dock = std::make_shared<DockManager>(),
       .defaultBrowser = std::move(defaultBrowser),
