@@ -63,11 +63,17 @@ bool writePropertyListStrings(const std::filesystem::path& file,
 
 std::optional<Bundle> Bundle::open(const Url& url) {
   std::error_code error;
-  if (!std::filesystem::is_directory(url.filePath(), error)) return std::nullopt;
+  const auto path = url.filePath();
   Bundle bundle;
   bundle.url_ = url;
-  bundle.info_ = readPropertyListStrings(url.filePath() / "Contents" / "Info.plist");
-  return bundle;
+  if (std::filesystem::is_directory(path, error)) {
+    bundle.info_ = readPropertyListStrings(path / "Contents" / "Info.plist");
+    return bundle;
+  }
+  if (path.extension() == ".desktop" && std::filesystem::is_regular_file(path, error)) {
+    return bundle;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> Bundle::stringValue(const std::string& key) const {
