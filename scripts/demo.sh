@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer
+cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer \
+  lumora-privileged-agent org.lumora.webinstaller.helper
 
 demo=${DEMO_DIR:-$(mktemp -d /tmp/lumora-demo-XXXXXX)}
 mkdir -p "$demo/packages" "$demo/home" "$demo/tmp" "$demo/root/Applications"
