@@ -10,11 +10,24 @@
 
 namespace lumora::console {
 
+// The user's choices of the "More" section, as the install press hands them over; each starts
+// as its option row is configured (on only when the row is shown checked).
+struct Choices {
+  bool openAtStartup;
+  bool addToDock;
+  bool setAsDefault;
+
+  static Choices defaults();
+  // Sets the choice an option names ("--add-to-dock", "--no-add-to-dock"…); false for any other.
+  bool apply(std::string_view option);
+};
+
 // What the command line asks of the console installer.
 struct ConsoleOptions {
   bool help = false;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
+  Choices choices = Choices::defaults();
   std::optional<std::string> updateServer;
   std::optional<std::string> analyticsServer;
   std::optional<std::string> tesseraServer;
@@ -29,6 +42,6 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
     const std::vector<std::string_view>& arguments);
 
 // The text of --help.
-const char* consoleUsage();
+std::string consoleUsage();
 
 }  // namespace lumora::console

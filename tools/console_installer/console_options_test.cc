@@ -6,12 +6,16 @@ namespace lumora::console {
 namespace {
 
 TEST(ConsoleOptionsTest, ReadsFlagsAndServers) {
-  auto options = parseConsoleOptions(
-      {"--verbose", "--servers", "http://a", "--tessera-server", "http://t", "--prepare-only"});
+  auto options = parseConsoleOptions({"--verbose", "--servers", "http://a", "--tessera-server",
+                                      "http://t", "--prepare-only", "--add-to-dock",
+                                      "--no-set-default-browser", "--open-at-login"});
   ASSERT_TRUE(options) << options.error();
   EXPECT_TRUE(options->verbose);
   EXPECT_TRUE(options->prepareOnly);
   EXPECT_FALSE(options->help);
+  EXPECT_TRUE(options->choices.addToDock);
+  EXPECT_FALSE(options->choices.setAsDefault);
+  EXPECT_TRUE(options->choices.openAtStartup);
   ServerConfig servers{
       .updateServer = "u", .analyticsServer = "a", .tesseraServer = "t", .legalHost = "l"};
   options->applyTo(servers);
@@ -31,6 +35,7 @@ TEST(ConsoleOptionsTest, NamesWhatIsWrongWhereverItStands) {
       {{"--bogus", "--servers", "http://a"}, "unknown option --bogus"},
       {{"extra"}, "unknown option extra"},
       {{"--servers"}, "--servers needs a value"},
+      {{"--no-such-choice"}, "unknown option --no-such-choice"},
       {{"--verbose", "--update-server"}, "--update-server needs a value"},
   };
   for (const auto& c : cases) {

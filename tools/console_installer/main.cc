@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
     console->onReadyToInstall([lifecycle = run.lifecycle] { lifecycle->requestTermination(); });
   } else {
     // The console presses install at once; the manager installs as soon as the package is ready.
-    loop->async([manager = run.manager] { manager->userTappedInstall(false, false, false); });
+    loop->async([manager = run.manager, choices = options->choices] {
+      manager->userTappedInstall(choices.openAtStartup, choices.addToDock, choices.setAsDefault);
+    });
   }
 
   loop->runUntil([&] { return console->shouldQuit(); }, std::chrono::hours(24 * 365));

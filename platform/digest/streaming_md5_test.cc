@@ -1,10 +1,10 @@
-#include "app/network/streaming_md5.h"
+#include "platform/digest/streaming_md5.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "tools/vendor_simulator/file_digest.h"
+#include "platform/digest/md5.h"
 
 namespace lumora {
 namespace {
@@ -37,7 +37,7 @@ TEST(StreamingMd5Test, DigestsTheWholeWhateverThePieces) {
     for (size_t at = 0; at < bytes.size(); at += c.piece) {
       digest.append(std::string_view(bytes).substr(at, c.piece));
     }
-    EXPECT_EQ(digest.finish(), simulator::md5OfText(bytes)) << c.size << " in " << c.piece;
+    EXPECT_EQ(digest.finish(), md5OfText(bytes)) << c.size << " in " << c.piece;
   }
 }
 

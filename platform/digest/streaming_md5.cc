@@ -1,4 +1,4 @@
-#include "app/network/streaming_md5.h"
+#include "platform/digest/streaming_md5.h"
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
