@@ -14,7 +14,8 @@ cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build/release}
 size=${SIZE:-1G}
 rounds=${ROUNDS:-4}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+  -DLUMORA_SANITIZE=OFF -DLUMORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target lumora-vendor-simulator lumora-package-builder \
   lumora-console-installer >/dev/null
 
