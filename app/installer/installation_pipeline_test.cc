@@ -61,11 +61,13 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   // answered with `alertResponse` (by default: quit a running browser and go on).
   // `afterStart` runs once the manager has started its work in the background.
   std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
-                                        std::function<void(WebInstallerManager&)> afterStart = {}) {
+                                        std::function<void(WebInstallerManager&)> afterStart = {},
+                                        RuntimeFlags flags = {}) {
     LogCapture logs;
-    InstallerConfiguration configuration;
-    configuration.servers = servers;
-    configuration.installerVersion = "1.0.0";
+    InstallerConfiguration configuration{.servers = servers,
+                                         .flags = flags,
+                                         .installerVersion = "1.0.0",
+                                         .privilegedToolsDirectory = LUMORA_PRIVILEGED_TOOLS_DIR};
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
@@ -146,6 +148,31 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   ASSERT_EQ(shell->alerts.size(), 1u);
   EXPECT_EQ(shell->alerts[0].message.key, "Browser is already installed & running");
   EXPECT_EQ(finalState, WebInstallerState::finished(true));
+}
+
+TEST_F(InstallationPipelineTest, ForcedOffTheDirectRoadTheHelperInstallsAsRoot) {
+  auto states = runInstaller(kAlertSecondButtonReturn, {}, RuntimeFlags{.forceNonAdmin = true});
+
+  EXPECT_EQ(finalState, WebInstallerState::finished(false));
+  EXPECT_TRUE(shell->alerts.empty());
+  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
+  auto version = validatedBrowserVersion(installed);
+  ASSERT_TRUE(version) << version.error().localizedDescription();
+  EXPECT_EQ(*version, "2.0.0");
+  EXPECT_TRUE(logged("BrowserInstallerCoordinator", "User is not admin, requesting authorization"));
+  EXPECT_TRUE(logged("BrowserInstallerCoordinator", "XPC connection invalidated by us 1"));
+  // The helper was removed again, and its events went to the analytics server.
+  EXPECT_FALSE(std::filesystem::exists(
+      scratch / "root/Library/PrivilegedHelperTools/org.lumora.webinstaller.helper"));
+  EXPECT_FALSE(
+      std::filesystem::exists(scratch / "root/var/run/org.lumora.webinstaller.helper.sock"));
+  auto passwordWindowEvents = [&] {
+    auto requests = server->requestsTo("/v2/core");
+    return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+      return request.body.find("\"adminPassWindow\"") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(runUntil([&] { return passwordWindowEvents() == 2; }, 10s));
 }
 
 TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {
