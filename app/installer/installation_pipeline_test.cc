@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/flow/flow_doubles.h"
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
@@ -14,7 +15,6 @@
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"
@@ -63,8 +63,9 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
                                         std::function<void(WebInstallerManager&)> afterStart = {}) {
     LogCapture logs;
-    InstallerConfiguration configuration{
-        .servers = servers, .flags = {}, .installerVersion = "1.0.0"};
+    InstallerConfiguration configuration;
+    configuration.servers = servers;
+    configuration.installerVersion = "1.0.0";
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
@@ -124,8 +125,8 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   }
   EXPECT_EQ(finalState, WebInstallerState::finished(false));
   EXPECT_TRUE(shell->alerts.empty());
-  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
-  auto version = validatedBrowserVersion(installed);
+  auto installed = scratch / "root/Applications/Lumora Browser.app";
+  auto version = validatedBrowserVersion(Url::fileURL(installed, true));
   ASSERT_TRUE(version) << version.error().localizedDescription();
   EXPECT_EQ(*version, "2.0.0");
   EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/flow/runtime_config.h"
+#include "app/ui/window_layout.h"
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "engine/product_constants.h"
@@ -31,9 +31,9 @@ const char* onOff(bool on) {
 
 // The user's choices of the "More" section, as the install press hands them over.
 struct Choices {
-  bool openAtStartup = onByDefault(runtime_config::kRunAtStartup);
-  bool addToDock = onByDefault(runtime_config::kAddToDock);
-  bool setAsDefault = onByDefault(runtime_config::kSetAsDefaultBrowser);
+  bool openAtStartup = onByDefault(window_layout::kRunAtStartup);
+  bool addToDock = onByDefault(window_layout::kAddToDock);
+  bool setAsDefault = onByDefault(window_layout::kSetAsDefaultBrowser);
 
   // Sets the choice an option names ("--add-to-dock", "--no-add-to-dock"…); false for any other.
   bool apply(std::string_view option) {
@@ -86,9 +86,9 @@ void printUsage(std::FILE* to) {
              "\n"
              "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
              "1 when the installation failed or stopped, 2 for a usage error.\n",
-             onOff(onByDefault(runtime_config::kRunAtStartup)),
-             onOff(onByDefault(runtime_config::kAddToDock)),
-             onOff(onByDefault(runtime_config::kSetAsDefaultBrowser)));
+             onOff(onByDefault(window_layout::kRunAtStartup)),
+             onOff(onByDefault(window_layout::kAddToDock)),
+             onOff(onByDefault(window_layout::kSetAsDefaultBrowser)));
 }
 
 int usageError(const std::string& message) {
