@@ -21,7 +21,7 @@ cleanup() {
   pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
   if [[ $status -ne 0 ]]; then
     echo "--- installer log"; tail -n 60 "$work/installer.log" 2>/dev/null || true
-    echo "--- simulator log"; grep -E '^(GET|POST)' "$work/simulator.log" 2>/dev/null || true
+    echo "--- simulator log"; grep -E "^\[vendor-simulator\]" "$work/simulator.log" 2>/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -42,7 +42,8 @@ mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 "$builder" --output "$work/packages/package.zip" --version 2.5.0 --size 4M >/dev/null
 echo "disk image placeholder" >"$work/packages/LumoraBrowser.dmg"
 
-"$simulator" --packages "$work/packages" --port 0 --version 2.5.0 \
+# The package comes 3 s late, so that the progress screen is there to be seen.
+"$simulator" --packages "$work/packages" --port 0 --version 2.5.0 --fault package:delay:3000 \
   >"$work/simulator.out" 2>"$work/simulator.log" &
 pids+=($!)
 wait_for 10 test -s "$work/simulator.out" || fail "the simulator did not start"
@@ -56,28 +57,33 @@ read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start"
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
+# The system's D-Bus library, which Qt's X11 platform loads, keeps a buffer to the end.
+echo "leak:libdbus-1.so" >"$work/lsan.supp"
+export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=1 \
   "$installer" --servers "$server" 2>"$work/installer.log" &
 installer_pid=$!
 pids+=($installer_pid)
 
 window_id() { xdotool search --all --pid "$installer_pid" --name '^Lumora Installer$' 2>/dev/null | head -n1; }
-wait_for 30 test -n "$(window_id)" || fail "no window titled \"Lumora Installer\" appeared"
+has_window() { [[ -n "$(window_id)" ]]; }
+wait_for 30 has_window || fail "no window titled \"Lumora Installer\" appeared"
 window=$(window_id)
 
 geometry() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   echo "${WIDTH}x${HEIGHT}"
 }
+geometry_is() { [[ "$(geometry)" == "$1" ]]; }
 # The first screen opens with "More" expanded: 800 x 682.
-wait_for 10 test "$(geometry)" = 800x682 || fail "window is $(geometry), not 800x682"
+wait_for 10 geometry_is 800x682 || fail "window is $(geometry), not 800x682"
 
 # Pressed while the package may still be on its way: the run installs once it is ready.
 # The install button's centre: logo 180 from the top, 96 high, 56 above the 44-high button.
 xdotool mousemove --window "$window" 400 354 click 1
 
 # The progress screen: 800 x 561.
-wait_for 10 test "$(geometry)" = 800x561 || fail "no progress screen at 800x561 (window $(geometry))"
+wait_for 10 geometry_is 800x561 || fail "no progress screen at 800x561 (window $(geometry))"
 
 wait_for 60 bash -c "! kill -0 $installer_pid 2>/dev/null" || fail "the installer did not end"
 status=0
@@ -85,6 +91,7 @@ wait "$installer_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the installer ended with status $status"
 
 test -d "$work/root/Applications/Lumora Browser.app/Contents" || fail "no installed bundle"
-grep -q '"Object":"installButton"' "$work/simulator.log" || fail "no installButton event"
+pgrep -f "$work/root/Applications/Lumora Browser.app" >/dev/null || fail "the browser was not opened"
+grep -q '"Object":"installButtons"' "$work/simulator.log" || fail "no installButton event"
 grep -q '"Action":"installed"' "$work/simulator.log" || fail "no final installed event"
 echo "PASS: installed through the window in $DISPLAY"
