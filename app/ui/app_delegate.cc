@@ -6,11 +6,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "app/flow/constants.h"
 #include "app/ui/install_progress.h"
 #include "app/ui/installer_window.h"
 #include "app/ui/main_view_controller.h"
 #include "app/ui/qt_application_shell.h"
+#include "app/ui/window_layout.h"
 
 namespace lumora::ui {
 
@@ -34,8 +34,8 @@ void AppDelegate::applicationDidFinishLaunching() {
                        .quit = [this] { quit_(run_.lifecycle->outcome().installed() ? 0 : 1); }});
   *lifecycleSlot = run_.lifecycle;
 
-  mainWindow_ = std::make_unique<InstallerWindow>(kApplicationName, constants::kWindowContentWidth,
-                                                  constants::kWindowContentHeight);
+  mainWindow_ = std::make_unique<InstallerWindow>(
+      kApplicationName, window_layout::kWindowContentWidth, window_layout::kWindowContentHeight);
   mainWindow_->center();
   mainWindow_->setCloseHandler([lifecycle = std::weak_ptr(run_.lifecycle)] {
     if (auto alive = lifecycle.lock()) alive->windowWillClose();

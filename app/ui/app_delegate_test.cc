@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/flow/flow_doubles.h"
 #include "app/network/analytics.h"
 #include "app/ui/installer_window.h"
 #include "app/ui/main_view_controller.h"
@@ -17,7 +18,6 @@
 #include "app/ui/termination_signals.h"
 #include "platform/url_session/url_session.h"
 #include "platform/workspace/recording_workspace.h"
-#include "testing/fake_installer_services.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"
 

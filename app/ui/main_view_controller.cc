@@ -8,7 +8,6 @@
 #include <QPropertyAnimation>
 #include <cmath>
 
-#include "app/flow/constants.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/browser_text_with_links.h"
@@ -17,6 +16,7 @@
 #include "app/ui/installer_window.h"
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
+#include "app/ui/window_layout.h"
 #include "ui_MainView.h"
 
 namespace lumora::ui {
@@ -85,12 +85,12 @@ void MainViewController::viewDidLoad() {
   int logoHeight = logo.height();
   if (logo.image() && logo.image()->size().width() > 0) {
     logoHeight =
-        static_cast<int>(std::lround(constants::kCompanyLogoWidth * logo.image()->size().height() /
-                                     logo.image()->size().width()));
+        static_cast<int>(std::lround(window_layout::kCompanyLogoWidth *
+                                     logo.image()->size().height() / logo.image()->size().width()));
   }
-  logo.setFixedSize(constants::kCompanyLogoWidth, logoHeight);
-  ui_->companyLogoTopPadding->changeSize(0, constants::kCompanyLogoTopPadding, QSizePolicy::Minimum,
-                                         QSizePolicy::Fixed);
+  logo.setFixedSize(window_layout::kCompanyLogoWidth, logoHeight);
+  ui_->companyLogoTopPadding->changeSize(0, window_layout::kCompanyLogoTopPadding,
+                                         QSizePolicy::Minimum, QSizePolicy::Fixed);
   ui_->contentLayout->invalidate();
 
   ImageView& arrow = *ui_->arrowDownImageView;
@@ -155,8 +155,8 @@ void MainViewController::setRowOpacity() {
 void MainViewController::moreArrowDownClicked() {
   isMoreExpanded_ = !isMoreExpanded_;
   setRowOpacity();
-  int target = isMoreExpanded_ ? runtime_config::expandedWindowHeight(optionRows_)
-                               : constants::kCollapsedMainWindowHeight;
+  int target = isMoreExpanded_ ? window_layout::expandedWindowHeight(optionRows_)
+                               : window_layout::kCollapsedMainWindowHeight;
   if (window_) window_->setFrameHeight(target, true, InstallerWindow::FixedEdge::top);
   setArrowOrientation(isMoreExpanded_, true);
 }
@@ -177,7 +177,7 @@ void MainViewController::installButtonTapped() {
   if (!window_) return;
   otherVC_ = new DownloadingViewController(installManager_, window_);
   window_->setContentView(otherVC_);
-  window_->setFrameHeight(constants::kProgressScreenWindowHeight, true,
+  window_->setFrameHeight(window_layout::kProgressScreenWindowHeight, true,
                           InstallerWindow::FixedEdge::bottom);
 }
 

@@ -6,11 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/flow/more_checkbox_state.h"
-#include "app/flow/runtime_config.h"
 #include "app/network/analytics_sender.h"
 #include "app/ui/downloading_view_controller.h"
 #include "app/ui/install_progress.h"
+#include "app/ui/window_layout.h"
 #include "platform/workspace/workspace.h"
 
 class QParallelAnimationGroup;
@@ -39,7 +38,7 @@ class MainViewController final : public QWidget {
   MainViewController(InstallerWindow* window, std::shared_ptr<InstallerControl> installManager,
                      std::shared_ptr<AnalyticsSender> analytics,
                      std::shared_ptr<Workspace> workspace, const std::string& legalHost,
-                     OptionRows optionRows = runtime_config::kOptionRows);
+                     OptionRows optionRows = window_layout::kOptionRows);
   ~MainViewController() override;
 
   // The two actions of the interface file.

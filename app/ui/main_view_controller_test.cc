@@ -8,6 +8,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/network/network_doubles.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/downloading_view_controller.h"
@@ -16,7 +17,6 @@
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
 #include "platform/workspace/recording_workspace.h"
-#include "testing/fake_installer_services.h"
 #include "ui_MainView.h"
 
 namespace lumora::ui {
@@ -46,7 +46,7 @@ class FakeControl final : public InstallerControl {
 };
 
 // The shipped rows: import settings and run at startup hidden, the other two on.
-constexpr Rows kShipped = runtime_config::kOptionRows;
+constexpr Rows kShipped = window_layout::kOptionRows;
 constexpr QPoint kWindowTopLeft(120, 90);
 
 class MainViewControllerTest : public ::testing::Test {
@@ -217,7 +217,7 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
     control = std::make_shared<FakeControl>();
     analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     open(c.rows);
-    ASSERT_TRUE(settle(runtime_config::expandedWindowHeight(c.rows)));
+    ASSERT_TRUE(settle(window_layout::expandedWindowHeight(c.rows)));
     const int bottom = window->geometry().bottom();
     const auto& ui = screen->ui();
     if (c.uncheckDock) QTest::mouseClick(ui.addToDockCheckbox, Qt::LeftButton);
