@@ -6,8 +6,25 @@
 # desktop's settings folders (XDG_CONFIG_HOME, XDG_DATA_HOME) there too, so nothing outside it is
 # touched. SIZE (default 64M) and VERSION (default 1.0.0) shape the package; extra
 # arguments go to lumora-console-installer.
+#
+# With a display (DISPLAY or WAYLAND_DISPLAY) it runs the windowed installer, lumora-installer,
+# instead; a first argument --window or --console chooses either way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+front_end=auto
+case "${1:-}" in
+  --window) front_end=window; shift ;;
+  --console) front_end=console; shift ;;
+esac
+if [[ $front_end == auto ]]; then
+  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    front_end=window
+  else
+    front_end=console
+    echo "No display (DISPLAY, WAYLAND_DISPLAY): running the console installer"
+  fi
+fi
 
 ./scripts/install-deps.sh
 
@@ -68,6 +85,24 @@ done
 server=$(head -n1 "$demo/simulator.out")
 [[ -n "$server" ]] || { echo "the simulator did not start:" >&2; cat "$demo/simulator.log" >&2; exit 1; }
 echo "Vendor server simulator: $server"
+
+if [[ $front_end == window ]]; then
+  if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
+    echo "--window needs a display (DISPLAY or WAYLAND_DISPLAY)" >&2
+    exit 2
+  fi
+  cmake --build "$build" --target lumora-installer
+  echo "Running the windowed installer: press Install in the \"Lumora Installer\" window"
+  status=0
+  HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
+    "$build/app/ui/lumora-installer" --servers "$server" "$@" 2>"$demo/installer.log" || status=$?
+  echo "Installer log: $demo/installer.log"
+  echo "Requests the simulator received: $demo/simulator.log"
+  if [[ $status -eq 0 ]]; then
+    echo "Installed: $demo/root/Applications/Lumora Browser.app"
+  fi
+  exit $status
+fi
 
 status=0
 # The desktop's settings (default applications, autostart entries) go to the scratch folder too.

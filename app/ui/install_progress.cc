@@ -3,7 +3,7 @@
 namespace lumora::ui {
 namespace {
 
-class ManagerProgress final : public InstallProgress {
+class ManagerProgress final : public InstallerControl {
  public:
   explicit ManagerProgress(std::shared_ptr<WebInstallerManager> manager)
       : manager_(std::move(manager)) {}
@@ -15,6 +15,9 @@ class ManagerProgress final : public InstallProgress {
   void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) override {
     manager_->setDelegate(std::move(delegate));
   }
+  void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) override {
+    manager_->userTappedInstall(openAtStartup, addToDock, setAsDefault);
+  }
 
  private:
   const std::shared_ptr<WebInstallerManager> manager_;
@@ -23,6 +26,10 @@ class ManagerProgress final : public InstallProgress {
 }  // namespace
 
 std::shared_ptr<InstallProgress> installProgressOf(std::shared_ptr<WebInstallerManager> manager) {
+  return std::make_shared<ManagerProgress>(std::move(manager));
+}
+
+std::shared_ptr<InstallerControl> installerControlOf(std::shared_ptr<WebInstallerManager> manager) {
   return std::make_shared<ManagerProgress>(std::move(manager));
 }
 

@@ -19,6 +19,14 @@ class InstallProgress {
   virtual void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) = 0;
 };
 
+// What the first screen needs of the run besides the progress: the install press with the
+// user's choices. The real one is the manager, through installerControlOf().
+class InstallerControl : public InstallProgress {
+ public:
+  virtual void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) = 0;
+};
+
 std::shared_ptr<InstallProgress> installProgressOf(std::shared_ptr<WebInstallerManager> manager);
+std::shared_ptr<InstallerControl> installerControlOf(std::shared_ptr<WebInstallerManager> manager);
 
 }  // namespace lumora::ui

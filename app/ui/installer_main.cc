@@ -1,0 +1,120 @@
+// lumora-installer: the windowed installer. One window with the install button and the options;
+// the run prepares the package in the background, installs on the press, applies the options,
+// opens the browser and quits.
+
+#include <fmt/format.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/installer/installer_configuration.h"
+#include "app/installer/installer_run.h"
+#include "app/ui/app_delegate.h"
+#include "app/ui/localization.h"
+#include "app/ui/named_assets.h"
+#include "app/ui/qt_main_queue.h"
+#include "app/ui/termination_signals.h"
+#include "engine/product_constants.h"
+#include "platform/log/logger.h"
+#include "platform/url/url.h"
+#include "platform/workspace/workspace.h"
+
+namespace {
+
+using namespace lumora;
+
+void printUsage(std::FILE* to) {
+  fmt::print(to,
+             "Usage: lumora-installer [options]\n"
+             "\n"
+             "Opens the Lumora Installer window. The installer prepares the current browser\n"
+             "build in the background; Install copies it into the Applications folder, applies\n"
+             "the chosen options, opens the browser and quits. The server hosts are the build's\n"
+             "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
+             "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
+             "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply. Needs a display\n"
+             "(DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n"
+             "\n"
+             "Options:\n"
+             "  --servers URL           base URL of the update, analytics and attribution servers\n"
+             "  --update-server URL     base URL of the update server\n"
+             "  --analytics-server URL  base URL of the analytics server\n"
+             "  --tessera-server URL    base URL of the attribution server\n"
+             "  --help                  show this text\n"
+             "\n"
+             "Exit status: 0 when the browser was installed, 1 when the installation failed or\n"
+             "the window was closed before it finished, 2 for a usage error.\n");
+}
+
+int usageError(const std::string& message) {
+  fmt::print(stderr, "lumora-installer: {}\n", message);
+  printUsage(stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  ServerConfig& servers = configuration.servers;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view option = argv[i];
+    if (option == "--help" || option == "-h") {
+      printUsage(stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
+    std::string value = argv[++i];
+    if (option == "--servers") {
+      servers.updateServer = servers.analyticsServer = servers.tesseraServer = value;
+    } else if (option == "--update-server") {
+      servers.updateServer = value;
+    } else if (option == "--analytics-server") {
+      servers.analyticsServer = value;
+    } else if (option == "--tessera-server") {
+      servers.tesseraServer = value;
+    } else {
+      return usageError(fmt::format("unknown option {}", option));
+    }
+  }
+  for (const auto* server :
+       {&servers.updateServer, &servers.analyticsServer, &servers.tesseraServer}) {
+    if (!Url::parse(*server)) return usageError(fmt::format("not a URL: {}", *server));
+  }
+
+  setDefaultLogSubsystem(constants::kInstallerBundleIdentifier);
+  int qtArgc = 1;  // our options are not Qt's
+  QApplication application(qtArgc, argv);
+  QApplication::setApplicationName(ui::AppDelegate::kApplicationName);
+  // Quitting is the lifecycle's decision, not the last window's.
+  QApplication::setQuitOnLastWindowClosed(false);
+  ui::loadUiResources();
+  ui::installTranslations(QLocale::system());
+  bindMainQueue(std::make_shared<ui::QtMainQueue>());
+
+  ui::AppDelegate delegate(
+      [&configuration](std::shared_ptr<ApplicationShell> shell,
+                       ApplicationLifecycle::FrontEnd frontEnd) {
+        return makeInstallerRun(configuration, std::move(shell), std::move(frontEnd));
+      },
+      {.workspace = std::make_shared<SystemWorkspace>(),
+       .legalHost = configuration.servers.legalHost,
+       .installerVersion = configuration.installerVersion},
+      [](int exitStatus) { QCoreApplication::exit(exitStatus); });
+  ui::TerminationSignals terminationSignals([&delegate] { delegate.terminate(); });
+
+  QTimer::singleShot(0, [&delegate, &configuration] {
+    delegate.applicationDidFinishLaunching();
+    // ---- CRASH REPORTING START-UP ----------------------------------------------------------
+    // The crash reporter starts here, once the window and the run exist, with
+    // configuration.servers.crashDsn (empty: it logs "Not starting Sentry SDK" and starts
+    // nothing). Its one call goes on this line.
+    (void)configuration;
+    // ----------------------------------------------------------------------------------------
+  });
+  return QApplication::exec();
+}
