@@ -27,7 +27,11 @@ constexpr const char* kVersion = "9.8.7";
 
 class CrashReporterTest : public testing::MainQueueTestBase {
  protected:
-  void SetUp() override {
+  void SetUp() override { startServer(); }
+
+  // The crashing and exiting runs are forked children, forked before any thread exists (the
+  // simulator's included): the server starts after them.
+  void startServer() {
     simulator = testing::startSimulator({.packagesDirectory = scratch.path()});
     ASSERT_TRUE(simulator);
   }
@@ -39,7 +43,9 @@ class CrashReporterTest : public testing::MainQueueTestBase {
 
   // The installer's switches, with hang tracking left to the tests that look at it.
   CrashReporterOptions options() const {
-    return {.dsn = simulator->crashDsn(),
+    // The children never reach a server: their folders hold nothing to send when they start.
+    return {.dsn = simulator ? simulator->crashDsn()
+                             : "http://0000@127.0.0.1:9/webinstaller-browser-macos/",
             .enableAppHangTracking = false,
             .installerVersion = kVersion,
             .mainQueue = loop,
@@ -111,7 +117,12 @@ TEST_F(CrashReporterTest, WithoutDsnNothingStarts) {
   EXPECT_TRUE(simulator->requests().empty());
 }
 
-TEST_F(CrashReporterTest, ACrashIsSentOnTheNextStartAndThenRemoved) {
+class CrashReporterRunTest : public CrashReporterTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(CrashReporterRunTest, ACrashIsSentOnTheNextStartAndThenRemoved) {
   EXPECT_EXIT(
       {
         auto reporter = CrashReporter::start(options());
@@ -123,6 +134,7 @@ TEST_F(CrashReporterTest, ACrashIsSentOnTheNextStartAndThenRemoved) {
   ASSERT_EQ(pending().size(), 1u);
   EXPECT_EQ(pending()[0].extension(), ".crash");
 
+  startServer();
   auto reporter = startAndSend(options());
   ASSERT_TRUE(reporter);
   auto received = envelopes();
@@ -184,6 +196,25 @@ TEST_F(CrashReporterTest, AHangIsSentAtOnce) {
   EXPECT_EQ(event["exception"]["values"][0]["value"], "App hanging for at least 200 ms.");
   EXPECT_TRUE(pending().empty());
   reporter->close();
+}
+
+TEST_F(CrashReporterRunTest, OnlyAnExitCountsAsACleanEnd) {
+  auto run = [this](bool clean) {
+    EXPECT_EXIT(
+        {
+          if (!startCrashReporting(options())) std::_Exit(3);
+          if (clean) std::exit(0);  // the clean end comes from exit()
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+  };
+  run(true);
+  EXPECT_TRUE(std::filesystem::is_empty(crashFolder()));
+  run(false);
+  startServer();
+  startAndSend(options())->close();
+  ASSERT_EQ(envelopes().size(), 1u);
+  EXPECT_EQ(eventOf(envelopes()[0])["exception"]["values"][0]["type"], "WatchdogTermination");
 }
 
 }  // namespace
