@@ -43,6 +43,10 @@ std::string newEventId() {
   return text;
 }
 
+std::string text(const nlohmann::json& event) {
+  return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string timestampText(std::chrono::system_clock::time_point time) {
   auto milliseconds =
       std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();

@@ -13,6 +13,8 @@ inline constexpr const char* kClientName = "lumora-installer";
 
 // A new event identifier: 32 lower-case hexadecimal digits.
 std::string newEventId();
+// The event as JSON text; text that is not UTF-8 (a module's path) is replaced, not refused.
+std::string text(const nlohmann::json& event);
 // "2026-12-12T20:15:03.123Z"
 std::string timestampText(std::chrono::system_clock::time_point time);
 

@@ -36,7 +36,7 @@ struct HandlerState {
 
 HandlerState state;
 std::mutex installMutex;
-std::atomic<bool> handling{false};
+std::atomic<pid_t> handlingThread{0};  // the thread writing the report
 char alternateStack[kAlternateStackSize];
 
 // Async-signal-safe output: fixed buffers, write(2) only.
@@ -148,8 +148,19 @@ void restoreDefault(int signal) {
   sigaction(signal, &action, nullptr);
 }
 
+void endWithDefaultAction(int signal) {
+  // The signal is blocked while its handler runs: raised now, it is delivered with the default
+  // action as soon as the handler returns, for faults and for raised signals alike.
+  restoreDefault(signal);
+  raise(signal);
+}
+
 void handleFatalSignal(int signal, siginfo_t* info, void* context) {
-  if (handling.exchange(true)) {
+  auto thread = static_cast<pid_t>(syscall(SYS_gettid));
+  pid_t none = 0;
+  if (!handlingThread.compare_exchange_strong(none, thread)) {
+    // This thread failed while writing its report: end without one.
+    if (none == thread) return endWithDefaultAction(signal);
     // Another thread is writing the report and will end the process; wait for it.
     timespec pause{1, 0};
     while (true) nanosleep(&pause, nullptr);
@@ -157,10 +168,7 @@ void handleFatalSignal(int signal, siginfo_t* info, void* context) {
   int savedErrno = errno;
   writeReport(signal, info, context);
   errno = savedErrno;
-  // The signal is blocked while this handler runs: raised now, it is delivered with the default
-  // action as soon as the handler returns, for faults and for raised signals alike.
-  restoreDefault(signal);
-  raise(signal);
+  endWithDefaultAction(signal);
 }
 
 bool copyPath(char* target, const std::string& text) {

@@ -53,6 +53,11 @@ TEST(CrashReportTest, ReadsTheHandlersReportIntoACrashEvent) {
   EXPECT_EQ(frames[2]["instruction_addr"], "0x5555a0");
   EXPECT_EQ(frames[2]["function"], "lumora::crash()");
   EXPECT_EQ(frames[0]["instruction_addr"], "0x7fff10");
+
+  // A module path that is not UTF-8 still makes an event.
+  report->frames[0].module = "/opt/lumora\xff/installer";
+  auto text = crash_events::text(crash_events::crashEvent(*report, "9.8.7"));
+  EXPECT_NE(text.find("/opt/lumora\xef\xbf\xbd/installer"), std::string::npos) << text;
 }
 
 TEST(CrashReportTest, KeepsAReportCutShortAndRefusesOthers) {

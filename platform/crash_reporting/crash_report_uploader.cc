@@ -21,8 +21,8 @@ Result<CrashReportUploader::Event> CrashReportUploader::readReport(
   if (file.extension() == ".crash") {
     auto report = CrashReport::parse(text);
     if (!report) return std::unexpected(report.error());
-    return Event{report->eventId,
-                 crash_events::crashEvent(*report, configuration_.installerVersion).dump()};
+    return Event{report->eventId, crash_events::text(crash_events::crashEvent(
+                                      *report, configuration_.installerVersion))};
   }
   auto event = nlohmann::json::parse(text, nullptr, false);
   if (event.is_discarded() || !event.is_object() || !event.contains("event_id") ||

@@ -99,7 +99,7 @@ void CrashReporter::recordEndedRuns() {
     auto eventId = crash_events::newEventId();
     auto event = crash_events::watchdogTerminationEvent(eventId, time, options_.installerVersion);
     log_.info("The previous run ended without a clean exit and without a crash report");
-    if (auto stored = folder_.storeEvent(eventId, event.dump()); !stored) {
+    if (auto stored = folder_.storeEvent(eventId, crash_events::text(event)); !stored) {
       log_.error("Cannot store the watchdog termination: {}",
                  stored.error().localizedDescription());
       continue;
@@ -113,7 +113,7 @@ void CrashReporter::recordHang(std::chrono::milliseconds threshold) {
   log_.error("App hanging for at least {} ms", threshold.count());
   auto event = crash_events::appHangEvent(eventId, std::chrono::system_clock::now(), threshold,
                                           options_.installerVersion);
-  if (auto stored = folder_.storeEvent(eventId, event.dump()); !stored) {
+  if (auto stored = folder_.storeEvent(eventId, crash_events::text(event)); !stored) {
     log_.error("Cannot store the app hang: {}", stored.error().localizedDescription());
     return;
   }

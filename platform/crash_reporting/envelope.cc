@@ -34,11 +34,13 @@ Envelope Envelope::forEvent(const std::string& eventId, const std::string& dsn,
 }
 
 std::string Envelope::serialized() const {
-  std::string text = header.dump() + "\n";
+  // Text that is not UTF-8 (a path, a configured DSN) is replaced rather than refused.
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  std::string text = header.dump(-1, ' ', false, kReplace) + "\n";
   for (const auto& item : items) {
     nlohmann::json itemHeader = item.header;
     itemHeader["length"] = item.payload.size();
-    text += itemHeader.dump() + "\n" + item.payload + "\n";
+    text += itemHeader.dump(-1, ' ', false, kReplace) + "\n" + item.payload + "\n";
   }
   return text;
 }
