@@ -44,7 +44,9 @@ bool Fault::spoilsDocument() const {
 }
 
 const char* faultUsage() {
-  return "  ENDPOINT is latest, fallback, package, analytics or match; KIND[:ARGUMENT] is one of\n"
+  return "  ENDPOINT is latest, fallback, package, analytics, match or crash; KIND[:ARGUMENT] is "
+         "one\n"
+         "  of\n"
          "    status:CODE           answer CODE with an HTML error page\n"
          "    status-no-body:CODE   answer CODE with an empty body\n"
          "    empty-body            answer 200 with an empty body\n"
@@ -75,6 +77,8 @@ Result<EndpointFault> parseFault(std::string_view text) {
     result.endpoint = Endpoint::analytics;
   } else if (parts[0] == "match") {
     result.endpoint = Endpoint::match;
+  } else if (parts[0] == "crash") {
+    result.endpoint = Endpoint::crash;
   } else {
     return std::unexpected(usageError("unknown endpoint '" + std::string(parts[0]) + "'"));
   }

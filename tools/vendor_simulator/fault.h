@@ -16,6 +16,7 @@ enum class Endpoint {
   package,    // /packages/<file>
   analytics,  // POST /v2/core?channel=PROD
   match,      // GET /match, when no scripted answer is left
+  crash,      // POST /api/<project>/envelope/ (crash reports)
 };
 
 // What goes wrong with an endpoint's answer. Faults that spoil the JSON document apply to the

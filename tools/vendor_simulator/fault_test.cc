@@ -29,6 +29,7 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
       {"package:stall-mid-body:1000", Endpoint::package, K::stallMidBody, 200, true, "", 1000},
       {"package:drop:1048576", Endpoint::package, K::dropAfterBytes, 200, true, "", 1048576},
       {"analytics:delay:250", Endpoint::analytics, K::delay, 200, true, "", 0},
+      {"crash:status:503", Endpoint::crash, K::status, 503, true, "", 0},
   };
   for (const auto& c : cases) {
     auto parsed = parseFault(c.text);

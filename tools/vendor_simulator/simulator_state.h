@@ -94,5 +94,7 @@ void addLatestVersionRoutes(RouteTable& routes, SimulatorState& state);
 void addPackageRoutes(RouteTable& routes, SimulatorState& state);
 class MatchScript;
 void addAttributionRoutes(RouteTable& routes, SimulatorState& state, MatchScript& script);
+// The crash-report endpoint: POST /api/<project>/envelope/.
+void addCrashReportRoutes(RouteTable& routes, SimulatorState& state);
 
 }  // namespace lumora::simulator

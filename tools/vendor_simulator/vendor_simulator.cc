@@ -26,6 +26,7 @@ Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorC
   addLatestVersionRoutes(routes, state);
   addPackageRoutes(routes, state);
   addAttributionRoutes(routes, state, impl->matchScript);
+  addCrashReportRoutes(routes, state);
   routes.finish();
   impl->server.set_keep_alive_timeout(1);
 
@@ -75,6 +76,11 @@ std::string VendorSimulator::latestUrl(const std::string& arch) const {
 std::string VendorSimulator::fallbackUrl() const {
   return fmt::format("{}/api/getLatest/{}/mac/?update=false&channelprofilename=PROD&arch=x64",
                      baseUrl(), kFallbackDMGAppKey);
+}
+
+std::string VendorSimulator::crashDsn(const std::string& project) const {
+  return fmt::format("http://{}@{}:{}/{}/", kCrashReportKey, impl_->state.config.host, port_,
+                     project);
 }
 
 std::string VendorSimulator::packageUrl(const std::string& file) const {

@@ -18,6 +18,8 @@ namespace lumora::simulator {
 // The installer's application key and the disk image's, as the update server knows them.
 inline constexpr const char* kInstallerAppKey = "5d1e7a2c-93b4-4c07-8e61-2f4a9b0c3d18";
 inline constexpr const char* kFallbackDMGAppKey = "7b3f0e95-1c2d-4a6e-9f87-c04d5e6a2b91";
+// The public key of the crash-report DSN that the simulator accepts.
+inline constexpr const char* kCrashReportKey = "0f4c2b7e9a1d4e6f8b3c5a7d9e1f2a4b";
 
 struct VendorSimulatorConfig {
   std::string host = "127.0.0.1";
@@ -57,6 +59,8 @@ class VendorSimulator {
   std::string latestUrl(const std::string& arch) const;
   std::string fallbackUrl() const;
   std::string packageUrl(const std::string& file) const;
+  // A crash-report DSN for this simulator: http://<kCrashReportKey>@HOST:PORT/<project>/
+  std::string crashDsn(const std::string& project = "webinstaller-browser-macos") const;
 
   // A fault stays until it is replaced or cleared.
   void setFault(Endpoint endpoint, Fault fault);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "platform/crash_reporting/envelope.h"
 #include "testing/scratch_dir.h"
 #include "tools/vendor_simulator/file_digest.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
@@ -209,6 +210,52 @@ TEST_F(VendorSimulatorTest, AnalyticsAndMatchEndpointsAnswerTheirScripts) {
   EXPECT_EQ(nlohmann::json::parse(fallback->body),
             (nlohmann::json{{"rawData", "lumora-demo-attribution"}}));
   EXPECT_EQ(client->Get("/match")->status, 400);
+  EXPECT_TRUE(simulator->unexpectedRequests().empty());
+}
+
+TEST_F(VendorSimulatorTest, TakesCrashEnvelopesWithTheDsnsKey) {
+  auto dsn = simulator->crashDsn();
+  EXPECT_EQ(dsn,
+            simulator->baseUrl().replace(0, 7, std::string("http://") + kCrashReportKey + "@") +
+                "/webinstaller-browser-macos/");
+  const std::string target = "/api/webinstaller-browser-macos/envelope/";
+  const std::string goodAuth =
+      std::string("Sentry sentry_version=7, sentry_client=t/1, sentry_key=") + kCrashReportKey;
+  auto envelope = Envelope::forEvent("0123456789abcdef0123456789abcdef", dsn,
+                                     "2026-12-12T20:15:03.123Z", R"({"level":"fatal"})")
+                      .serialized();
+  struct Case {
+    const char* name;
+    std::string auth;
+    std::string body;
+    int status;
+  };
+  const Case cases[] = {
+      {"accepted", goodAuth, envelope, 200},
+      {"no auth", "", envelope, 401},
+      {"other key", "Sentry sentry_version=7, sentry_key=0000", envelope, 401},
+      {"old protocol", "Sentry sentry_version=6, sentry_key=" + std::string(kCrashReportKey),
+       envelope, 401},
+      {"not an envelope", goodAuth, "{\"event_id\":1}\n{\"length\":3}\nabc", 400},
+  };
+  for (const auto& c : cases) {
+    httplib::Headers headers;
+    if (!c.auth.empty()) headers.emplace("X-Sentry-Auth", c.auth);
+    auto result = client->Post(target, headers, c.body, "application/x-sentry-envelope");
+    ASSERT_TRUE(result) << c.name;
+    EXPECT_EQ(result->status, c.status) << c.name << ": " << result->body;
+    if (c.status == 200) {
+      EXPECT_EQ(nlohmann::json::parse(result->body)["id"], "0123456789abcdef0123456789abcdef");
+    }
+  }
+  simulator->setFault(Endpoint::crash, Fault::answerStatus(500, true));
+  EXPECT_EQ(
+      client->Post(target, {{"X-Sentry-Auth", goodAuth}}, envelope, "application/x-sentry-envelope")
+          ->status,
+      500);
+  auto received = simulator->requestsTo("/api/webinstaller-browser-macos/");
+  ASSERT_EQ(received.size(), std::size(cases) + 1);
+  EXPECT_EQ(received[0].body, envelope);
   EXPECT_TRUE(simulator->unexpectedRequests().empty());
 }
 
