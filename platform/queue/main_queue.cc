@@ -7,24 +7,37 @@
 
 namespace lumora {
 namespace {
-std::mutex gMutex;
-std::shared_ptr<MainQueue> gMainQueue;
+
+struct Binding {
+  std::mutex mutex;
+  std::shared_ptr<MainQueue> queue;
+};
+
+// Lives until the process ends: completions on background threads (a network answer arriving
+// while the process exits) may still ask for the main queue after static destruction began.
+Binding& binding() {
+  static Binding* instance = new Binding();
+  return *instance;
+}
+
 }  // namespace
 
 std::shared_ptr<MainQueue> mainQueue() {
-  std::lock_guard lock(gMutex);
-  if (!gMainQueue) {
+  auto& bound = binding();
+  std::lock_guard lock(bound.mutex);
+  if (!bound.queue) {
     std::fputs("No main queue is bound\n", stderr);
     std::abort();
   }
-  return gMainQueue;
+  return bound.queue;
 }
 
 void bindMainQueue(std::shared_ptr<MainQueue> queue) {
   std::shared_ptr<MainQueue> previous;
   {
-    std::lock_guard lock(gMutex);
-    previous = std::exchange(gMainQueue, std::move(queue));
+    auto& bound = binding();
+    std::lock_guard lock(bound.mutex);
+    previous = std::exchange(bound.queue, std::move(queue));
   }
 }
 
