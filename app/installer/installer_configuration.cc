@@ -1,11 +1,31 @@
 #include "app/installer/installer_configuration.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <utility>
 
 #include "build_config.h"
 #include "platform/environment/environment.h"
+#include "platform/url/url.h"
 
 namespace lumora {
+
+std::optional<std::string> serverConfigurationProblem(const ServerConfig& servers) {
+  const std::pair<const char*, const std::string*> named[] = {
+      {"update server", &servers.updateServer},
+      {"analytics server", &servers.analyticsServer},
+      {"attribution server", &servers.tesseraServer},
+      {"legal pages' host", &servers.legalHost},
+  };
+  for (const auto& [name, value] : named) {
+    auto url = Url::parse(*value);
+    if (!url || (url->scheme() != "http" && url->scheme() != "https") || url->host().empty()) {
+      return fmt::format("The {} \"{}\" is not an http or https URL", name, *value);
+    }
+  }
+  return std::nullopt;
+}
 
 ServerConfig serversFromBuild() {
   return ServerConfig{

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/flow/server_config.h"
@@ -28,6 +29,11 @@ struct InstallerConfiguration {
   // The build's servers and version, the process environment's flags.
   static InstallerConfiguration fromBuildAndEnvironment();
 };
+
+// Nothing when every server a run talks to (update, analytics, attribution, legal pages) is an
+// http or https URL; otherwise a message naming the first one that is not. Front ends check
+// this before anything starts, so that a bad build value or option fails at once and clearly.
+std::optional<std::string> serverConfigurationProblem(const ServerConfig& servers);
 
 // The server hosts the build was configured with (LUMORA_*_SERVER, LUMORA_LEGAL_HOST,
 // LUMORA_CRASH_DSN).

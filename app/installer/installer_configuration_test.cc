@@ -33,5 +33,34 @@ TEST(InstallerConfigurationTest, EachFlagIsOnOnlyForTheExactTextTrue) {
   }
 }
 
+// A server that is not a web URL is named at start-up instead of failing somewhere later.
+TEST(InstallerConfigurationTest, EveryServerMustBeAWebURL) {
+  const ServerConfig good{.updateServer = "https://update.example.com",
+                          .analyticsServer = "http://127.0.0.1:8080/",
+                          .tesseraServer = "https://match.example.com",
+                          .legalHost = "https://legal.example.com",
+                          .crashDsn = ""};
+  EXPECT_EQ(serverConfigurationProblem(good), std::nullopt);
+
+  struct Case {
+    std::string ServerConfig::*field;
+    std::string value;
+    std::string problem;
+  } cases[] = {
+      {&ServerConfig::updateServer, "", "The update server \"\" is not an http or https URL"},
+      {&ServerConfig::analyticsServer, "not a url",
+       "The analytics server \"not a url\" is not an http or https URL"},
+      {&ServerConfig::tesseraServer, "file:///tmp/match",
+       "The attribution server \"file:///tmp/match\" is not an http or https URL"},
+      {&ServerConfig::legalHost, "ftp://legal.example.com",
+       "The legal pages' host \"ftp://legal.example.com\" is not an http or https URL"},
+  };
+  for (const auto& c : cases) {
+    ServerConfig servers = good;
+    servers.*c.field = c.value;
+    EXPECT_EQ(serverConfigurationProblem(servers), c.problem);
+  }
+}
+
 }  // namespace
 }  // namespace lumora

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "app/network/md5_of_file.h"
-#include "app/package/file_utilities.h"
 #include "engine/browser_errors.h"
+#include "platform/digest/md5.h"
+#include "platform/digest/streaming_md5.h"
 #include "platform/log/logger.h"
+#include "platform/queue/hand_over.h"
 
 namespace lumora {
 namespace {
@@ -37,21 +38,13 @@ BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
       workingDirectory_(std::move(workingDirectory)),
       makeSession_(std::move(makeSession)) {}
 
-Result<Url> BrowserDownloader::downloadBrowser(const Url& from, const std::string& md5,
-                                               ProgressCallback progress) {
-  auto result =
-      std::make_shared<Result<Url>>(std::unexpected(Error(BrowserDownloadErrors::genericError())));
-  auto resultMutex = std::make_shared<std::mutex>();
-  download(from, md5, std::move(progress), [this, result, resultMutex](Result<Url> outcome) {
-    {
-      std::lock_guard lock(*resultMutex);
-      *result = std::move(outcome);
-    }
-    semaphore_.release();
-  });
-  semaphore_.acquire();
-  std::lock_guard lock(*resultMutex);
-  return *result;
+Result<std::filesystem::path> BrowserDownloader::downloadBrowser(const Url& from,
+                                                                 const std::string& md5,
+                                                                 ProgressCallback progress) {
+  auto result = std::make_shared<HandOver<Result<std::filesystem::path>>>();
+  download(from, md5, std::move(progress),
+           [result](Result<std::filesystem::path> outcome) { result->put(std::move(outcome)); });
+  return result->take();
 }
 
 void BrowserDownloader::download(const Url& from, const std::string& md5, ProgressCallback progress,
@@ -68,8 +61,8 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     completion(std::unexpected(Error(BrowserDownloadErrors::badLocationURI())));
     return;
   }
-  Url localFile = Url::fileURL(folder->filePath() / *name);
-  log().info("Will try to downloading browser at {}", localFile.absoluteString());
+  auto localFile = *folder / *name;
+  log().info("Will try to downloading browser at {}", Url::fileURL(localFile).absoluteString());
 
   auto cached = cachedDownload(localFile, md5);
   if (!cached) {
@@ -81,9 +74,12 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     return;
   }
 
-  auto checkDigest = [md5, completion = std::move(completion)](Result<Url> transfer) {
+  // The digest is computed while the bytes arrive: a fresh download is not read again.
+  auto received = std::make_shared<StreamingMd5>();
+  auto checkDigest = [md5, received,
+                      completion = std::move(completion)](Result<std::filesystem::path> transfer) {
     if (!transfer) return completion(std::move(transfer));
-    auto digest = md5OfFile(*transfer);
+    auto digest = received->finish();
     if (!digest) {
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
@@ -96,11 +92,11 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     // keeps it from being taken for a cache hit later.
     log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
     std::error_code ignored;
-    std::filesystem::remove(transfer->filePath(), ignored);
+    std::filesystem::remove(*transfer, ignored);
     completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
   };
   auto fileDownloader = std::make_shared<FileDownloader>(from, localFile, std::move(progress),
-                                                         std::move(checkDigest));
+                                                         std::move(checkDigest), received);
   {
     std::lock_guard lock(mutex_);
     fileDownloader_ = fileDownloader;
@@ -109,14 +105,14 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
   makeSession_()->downloadTask(from, fileDownloader)->resume();
 }
 
-Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFile,
-                                                             const std::string& md5) const {
+Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
+    const std::filesystem::path& localFile, const std::string& md5) const {
   if (skipOnDiskCache_) {
     log().info("Skip checking on-disk cache");
     return std::nullopt;
   }
   std::error_code error;
-  if (!std::filesystem::exists(localFile.filePath(), error)) {
+  if (!std::filesystem::exists(localFile, error)) {
     log().info("Checking on-disk cache and there's nothing there");
     return std::nullopt;
   }
@@ -131,7 +127,7 @@ Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFil
     return localFile;
   }
   log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
-  if (!std::filesystem::remove(localFile.filePath(), error) && error) {
+  if (!std::filesystem::remove(localFile, error) && error) {
     return std::unexpected(posixError(error));
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/browser_errors.h"
+#include "platform/digest/md5.h"
 #include "platform/log/log_capture.h"
 #include "testing/vendor_simulator_fixture.h"
 #include "tools/vendor_simulator/file_digest.h"
@@ -35,7 +36,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     auto folder = workingFolder;
     auto temporary = temporaryFolder;
     return std::make_unique<BrowserDownloader>(
-        skipOnDiskCache, [folder] { return Result<Url>(Url::fileURL(folder, true)); },
+        skipOnDiskCache, [folder] { return Result<std::filesystem::path>(folder); },
         [temporary] {
           UrlSessionConfiguration configuration;
           configuration.temporaryDirectory = temporary;
@@ -44,7 +45,8 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
         });
   }
 
-  Result<Url> download(BrowserDownloader& downloader, const Url& from, const std::string& md5) {
+  Result<std::filesystem::path> download(BrowserDownloader& downloader, const Url& from,
+                                         const std::string& md5) {
     ratios.clear();
     return downloader.downloadBrowser(from, md5, [this](double ratio) {
       std::lock_guard lock(mutex);
@@ -52,7 +54,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     });
   }
 
-  Result<Url> download(bool skipOnDiskCache = false) {
+  Result<std::filesystem::path> download(bool skipOnDiskCache = false) {
     return download(*downloader(skipOnDiskCache), packageUrl(), packageMd5);
   }
 
@@ -63,7 +65,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     return content.str();
   }
 
-  static const BrowserDownloadErrors* downloadError(const Result<Url>& result) {
+  static const BrowserDownloadErrors* downloadError(const Result<std::filesystem::path>& result) {
     return result ? nullptr : result.error().as<BrowserDownloadErrors>();
   }
 
@@ -78,7 +80,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
 TEST_F(BrowserDownloaderTest, FirstRunDownloadsAndVerifies) {
   auto result = download();
   ASSERT_TRUE(result) << result.error().localizedDescription();
-  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_EQ(*result, localFile);
   EXPECT_TRUE(read(localFile) == package);
   EXPECT_EQ(packageRequests(), 1u);
   ASSERT_FALSE(ratios.empty());
@@ -98,7 +100,7 @@ TEST_F(BrowserDownloaderTest, SecondRunWithTheSameDigestTransfersNothing) {
   LogCapture second;
   auto result = download();
   ASSERT_TRUE(result);
-  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_EQ(*result, localFile);
   EXPECT_TRUE(simulator->requests().empty());
   EXPECT_TRUE(ratios.empty());
   EXPECT_EQ(second.messages(kCategory).back(), "MD5 matches, using it from now on");
@@ -113,9 +115,9 @@ TEST_F(BrowserDownloaderTest, ACachedFileWithAnotherDigestIsFetchedAgain) {
     ASSERT_TRUE(result) << cached.size();
     EXPECT_TRUE(read(localFile) == package) << cached.size();
     EXPECT_EQ(packageRequests(), 1u);
-    EXPECT_TRUE(lines.contains(kCategory, LogLevel::error,
-                               "MD5 does not match. Got: '" + simulator::md5OfText(cached) +
-                                   "', expected: '" + packageMd5 + "'"));
+    EXPECT_TRUE(lines.contains(
+        kCategory, LogLevel::error,
+        "MD5 does not match. Got: '" + md5OfText(cached) + "', expected: '" + packageMd5 + "'"));
   }
 }
 
@@ -175,9 +177,8 @@ TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
 TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved) {
   std::string lastDigitChanged = packageMd5;
   lastDigitChanged.back() = lastDigitChanged.back() == '0' ? '1' : '0';
-  for (const std::string& expected :
-       std::vector<std::string>{simulator::md5OfText("something else"), lastDigitChanged,
-                                packageMd5.substr(0, 31)}) {
+  for (const std::string& expected : std::vector<std::string>{
+           md5OfText("something else"), lastDigitChanged, packageMd5.substr(0, 31)}) {
     LogCapture lines;
     auto result = download(*downloader(), packageUrl(), expected);
     const auto* error = downloadError(result);
@@ -231,7 +232,7 @@ TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {
 TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
   Error cause = posixError(EACCES);
   BrowserDownloader failing(
-      false, [cause] { return Result<Url>(std::unexpected(cause)); },
+      false, [cause] { return Result<std::filesystem::path>(std::unexpected(cause)); },
       [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
   auto result = download(failing, packageUrl(), packageMd5);
   ASSERT_NE(downloadError(result), nullptr);

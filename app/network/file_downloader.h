@@ -1,7 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string_view>
 
+#include "platform/digest/streaming_md5.h"
 #include "platform/error/error.h"
 #include "platform/url/url.h"
 #include "platform/url_session/url_session.h"
@@ -9,20 +13,24 @@
 namespace lumora {
 
 // The delegate of one package transfer: passes progress on, moves the finished file to
-// `toURL` and reports the result once. All of it runs on the transfer's delegate thread.
+// `destination` and reports the result once. All of it runs on the transfer's delegate thread.
 class FileDownloader final : public DownloadDelegate {
  public:
   using ProgressCompletion = std::function<void(double ratio)>;
-  using Completion = std::function<void(Result<Url> result)>;
+  using Completion = std::function<void(Result<std::filesystem::path> result)>;
 
-  FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
-                 Completion completion);
+  // `digest`, when given, receives every byte of the body as it arrives.
+  FileDownloader(Url fromURL, std::filesystem::path destination,
+                 ProgressCompletion progressCompletion, Completion completion,
+                 std::shared_ptr<StreamingMd5> digest = nullptr);
 
   const Url& fromURL() const { return fromURL_; }
-  const Url& toURL() const { return toURL_; }
+  const std::filesystem::path& destination() const { return destination_; }
 
   // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
   // there is no ratio to give, and nothing is passed on.
+  // Digests the body as it arrives.
+  void didReceiveData(std::string_view bytes) override;
   void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
                     int64_t totalBytesExpectedToWrite) override;
   void didFinishDownloading(const Url& location) override;
@@ -30,9 +38,10 @@ class FileDownloader final : public DownloadDelegate {
 
  private:
   const Url fromURL_;
-  const Url toURL_;
+  const std::filesystem::path destination_;
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
+  const std::shared_ptr<StreamingMd5> digest_;
 };
 
 }  // namespace lumora

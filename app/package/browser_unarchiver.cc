@@ -28,9 +28,9 @@ const Logger& logger() {
 }
 
 // Anything at the path, file or folder alike (a dangling link counts as nothing).
-bool existsAt(const Url& url) {
+bool existsAt(const fs::path& path) {
   std::error_code ignored;
-  return fs::exists(url.filePath(), ignored);
+  return fs::exists(path, ignored);
 }
 
 Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
@@ -38,12 +38,8 @@ Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
 }
 
 // "<name without extension>-output".
-std::string outputFolderName(const Url& zip) {
-  return fs::path(zip.lastPathComponent()).stem().string() + "-output";
-}
-
-Url parentDirectory(const Url& url) {
-  return Url::fileURL(url.filePath().parent_path(), true);
+std::string outputFolderName(const fs::path& zip) {
+  return zip.stem().string() + "-output";
 }
 
 }  // namespace
@@ -53,22 +49,22 @@ BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
     : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)) {}
 
 Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
-    const Url& zip, std::function<void(double)> progress) {
+    const fs::path& zip, std::function<void(double)> progress) {
   using Case = BrowserUnarchiverErrors::Case;
-  logger().info("Unarchiving zip from {}", zip.path());
-  if (!zip.absoluteString().ends_with(".zip")) {
+  logger().info("Unarchiving zip from {}", zip.string());
+  if (!zip.string().ends_with(".zip")) {
     return std::unexpected(unarchiverError(Case::noExpectedZIP));
   }
   progress(0.0);
 
   auto scratch = workingDirectory_();
   if (!scratch) return std::unexpected(scratch.error());
-  Url output = appendingPathSegment(*scratch, outputFolderName(zip));
-  logger().info("Unarchiving to {}", output.absoluteString());
+  fs::path output = *scratch / outputFolderName(zip);
+  logger().info("Unarchiving to {}", Url::fileURL(output).absoluteString());
   if (existsAt(output)) {
     logger().info("Already found output directory. Removing it first");
     std::error_code error;
-    fs::remove_all(output.filePath(), error);
+    fs::remove_all(output, error);
     if (error) return std::unexpected(posixError(error));
   }
   progress(0.1);
@@ -78,15 +74,15 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     progress(0.1 + 0.9 * std::min(elapsed.count() / kSyntheticSeconds, 1.0));
   });
-  auto unzipped =
-      runner_->runProcess(kUnzipTool, {"-qq", zip.path(), "-d", output.path()}, nullptr, nullptr);
+  auto unzipped = runner_->runProcess(kUnzipTool, {"-qq", zip.string(), "-d", output.string()},
+                                      nullptr, nullptr);
   // Waits for a tick in flight: no synthetic value comes after this point.
   timer.invalidate();
   if (!unzipped) return std::unexpected(unzipped.error());
 
-  Url package = appendingPathSegment(output, "package");
-  Url sevenZa = appendingPathSegment(package, "7za");
-  Url browserArchive = appendingPathSegment(package, "browser.7z");
+  fs::path package = output / "package";
+  fs::path sevenZa = package / "7za";
+  fs::path browserArchive = package / "browser.7z";
   if (!existsAt(package)) {
     return std::unexpected(unarchiverError(Case::zipDoesNotContainPackageDirectory));
   }
@@ -94,7 +90,7 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     return std::unexpected(unarchiverError(Case::packageDoesNotContain7zaExecutable));
   }
   if (auto made = makeExecutable(sevenZa); !made) return std::unexpected(made.error());
-  if (::access(sevenZa.filePath().c_str(), X_OK) != 0) {
+  if (::access(sevenZa.c_str(), X_OK) != 0) {
     return std::unexpected(unarchiverError(Case::couldntMake7zaExecutable));
   }
   if (!existsAt(browserArchive)) {
@@ -106,28 +102,29 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
   return UnarchivedPackage{sevenZa, browserArchive};
 }
 
-Result<Url> BrowserUnarchiver::unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
-                                                     std::function<void(double)> progress) {
+Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZa,
+                                                          const fs::path& browserArchive,
+                                                          std::function<void(double)> progress) {
   logger().info("Unarchiving via 7z");
   // Not removed first: the tool overwrites what it extracts.
-  Url appOutput = appendingPathSegment(parentDirectory(browserArchive), "app");
+  fs::path appOutput = browserArchive.parent_path() / "app";
 
   auto extracted = runner_->runProcess(
-      sevenZa.path(), {"x", "-bsp1", "-y", browserArchive.path(), "-o" + appOutput.path()},
+      sevenZa.string(), {"x", "-bsp1", "-y", browserArchive.string(), "-o" + appOutput.string()},
       [progress](const std::string& chunk) {
         if (auto fraction = sevenZipProgress(chunk)) progress(*fraction);
       },
       nullptr);
   if (!extracted) return std::unexpected(extracted.error());
 
-  Url browserApp = appendingPathSegment(appOutput, constants::kBrowserApplicationFileName);
+  fs::path browserApp = appOutput / constants::kBrowserApplicationFileName;
   if (!existsAt(browserApp)) {
     return std::unexpected(
         unarchiverError(BrowserUnarchiverErrors::Case::couldntProduceBrowserApp));
   }
   logger().info("7z successful. Validating that this is a valid {}",
                 constants::kBrowserApplicationFileName);
-  if (auto version = validatedBrowserVersion(browserApp); !version) {
+  if (auto version = validatedBrowserVersion(Url::fileURL(browserApp)); !version) {
     return std::unexpected(version.error());
   }
   logger().info("All good");

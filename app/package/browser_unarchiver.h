@@ -15,7 +15,7 @@ namespace lumora {
 // extract the bundle into package/app and validate it. Logs in category "BrowserUnarchiver".
 class BrowserUnarchiver final : public PackageUnarchiver {
  public:
-  using WorkingDirectoryProvider = std::function<Result<Url>()>;
+  using WorkingDirectoryProvider = std::function<Result<std::filesystem::path>()>;
 
   // `workingDirectory` gives the scratch folder (created if missing); `runner` runs unzip and
   // 7za.
@@ -24,11 +24,12 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   // Progress: 0.0 and 0.1 on the caller's thread, then a synthetic 0.1 → 1.0 over five seconds
   // from the unarchiver's timer queue while unzip runs, then 1.0 on the caller's thread.
-  Result<UnarchivedPackage> unarchiveMainZip(const Url& zip,
+  Result<UnarchivedPackage> unarchiveMainZip(const std::filesystem::path& zip,
                                              std::function<void(double)> progress) override;
   // Progress: the tool's own percentages, on its output reader thread.
-  Result<Url> unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
-                                    std::function<void(double)> progress) override;
+  Result<std::filesystem::path> unarchiveBrowserVia7Z(
+      const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
+      std::function<void(double)> progress) override;
 
  private:
   WorkingDirectoryProvider workingDirectory_;

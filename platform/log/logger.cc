@@ -44,13 +44,12 @@ struct Registry {
   std::mutex mutex;
   std::string defaultSubsystem = "org.lumora.webinstaller";
   std::vector<std::shared_ptr<LogSink>> sinks;
+  const std::shared_ptr<LogSink> stderrSink = std::make_shared<StderrSink>();
 
   Registry() {
     // LUMORA_LOG_STDERR=0 silences standard error (the journal and added sinks still get lines).
     const char* stderrSetting = std::getenv("LUMORA_LOG_STDERR");
-    if (!stderrSetting || std::string_view(stderrSetting) != "0") {
-      sinks.push_back(std::make_shared<StderrSink>());
-    }
+    if (!stderrSetting || std::string_view(stderrSetting) != "0") sinks.push_back(stderrSink);
     if (auto journal = makeJournalSinkIfRunning()) sinks.push_back(journal);
   }
 };
@@ -72,6 +71,14 @@ void removeLogSink(const std::shared_ptr<LogSink>& sink) {
   std::lock_guard lock(registry().mutex);
   auto& sinks = registry().sinks;
   sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+}
+
+void setStandardErrorLogging(bool enabled) {
+  auto& instance = registry();
+  std::lock_guard lock(instance.mutex);
+  auto& sinks = instance.sinks;
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), instance.stderrSink), sinks.end());
+  if (enabled) sinks.push_back(instance.stderrSink);
 }
 
 void setDefaultLogSubsystem(std::string subsystem) {

@@ -28,6 +28,10 @@ class LogSink {
 void addLogSink(std::shared_ptr<LogSink> sink);
 void removeLogSink(const std::shared_ptr<LogSink>& sink);
 
+// Turns the standard-error sink on or off (on unless LUMORA_LOG_STDERR=0 at start). Programs
+// that keep standard error for their user turn it off and log to a file instead.
+void setStandardErrorLogging(bool enabled);
+
 // The subsystem that loggers use when none is named: the running program's bundle identifier.
 void setDefaultLogSubsystem(std::string subsystem);
 std::string defaultLogSubsystem();

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/filesystem/unique_fd.h"
 #include "platform/process/subprocess.h"
 
 extern char** environ;
@@ -19,14 +20,7 @@ namespace lumora {
 namespace {
 
 Error launchError(const std::filesystem::path& executable, int errnum) {
-  return PlatformError(
-      error_domain::kPosix, errnum,
-      fmt::format("Couldn’t launch {}: {}", executable.string(), std::strerror(errnum)));
-}
-
-void closeIfOpen(int& fd) {
-  if (fd >= 0) ::close(fd);
-  fd = -1;
+  return posixError(errnum, fmt::format("Couldn’t launch {}", executable.string()));
 }
 
 // Owns the spawn attributes and file actions for the span of one posix_spawn call.
@@ -106,7 +100,6 @@ void drain(int fd, const OutputChunkHandler& handler) {
     if (count <= 0) break;
     if (handler) handler(std::string_view(buffer.data(), static_cast<size_t>(count)));
   }
-  ::close(fd);
 }
 
 }  // namespace
@@ -133,35 +126,36 @@ Result<std::unique_ptr<Subprocess>> Subprocess::start(ProcessLaunch launch) {
   // keep a write end open and hold back the end of our pipes.
   int out[2] = {-1, -1};
   int err[2] = {-1, -1};
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-    int saved = errno;
-    for (int* fd : {&out[0], &out[1], &err[0], &err[1]}) closeIfOpen(*fd);
-    return std::unexpected(launchError(launch.executable, saved));
-  }
+  bool piped = ::pipe2(out, O_CLOEXEC) == 0 && ::pipe2(err, O_CLOEXEC) == 0;
+  int saved = errno;
+  UniqueFd outRead(out[0]), outWrite(out[1]), errRead(err[0]), errWrite(err[1]);
+  if (!piped) return std::unexpected(launchError(launch.executable, saved));
 
   SpawnSetup setup;
   setup.resetSignals();
   ::posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_adddup2(setup.actions(), out[1], STDOUT_FILENO);
-  ::posix_spawn_file_actions_adddup2(setup.actions(), err[1], STDERR_FILENO);
+  ::posix_spawn_file_actions_adddup2(setup.actions(), outWrite.get(), STDOUT_FILENO);
+  ::posix_spawn_file_actions_adddup2(setup.actions(), errWrite.get(), STDERR_FILENO);
   if (launch.workingDirectory) {
     ::posix_spawn_file_actions_addchdir_np(setup.actions(), launch.workingDirectory->c_str());
   }
 
   auto pid = spawn(launch.executable, launch.arguments, setup);
-  closeIfOpen(out[1]);
-  closeIfOpen(err[1]);
-  if (!pid) {
-    closeIfOpen(out[0]);
-    closeIfOpen(err[0]);
-    return std::unexpected(pid.error());
-  }
+  // The child holds the write ends now; ours would keep the pipes from ending.
+  outWrite.reset();
+  errWrite.reset();
+  if (!pid) return std::unexpected(pid.error());
 
   auto readers = std::make_unique<Readers>();
-  readers->standardOutput = std::thread(
-      [fd = out[0], handler = std::move(launch.standardOutput)] { drain(fd, handler); });
+  // Each reader owns its read end, closed when the reader ends.
+  readers->standardOutput =
+      std::thread([fd = std::move(outRead), handler = std::move(launch.standardOutput)] {
+        drain(fd.get(), handler);
+      });
   readers->standardError =
-      std::thread([fd = err[0], handler = std::move(launch.standardError)] { drain(fd, handler); });
+      std::thread([fd = std::move(errRead), handler = std::move(launch.standardError)] {
+        drain(fd.get(), handler);
+      });
   return std::unique_ptr<Subprocess>(new Subprocess(*pid, std::move(readers)));
 }
 

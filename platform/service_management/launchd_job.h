@@ -42,6 +42,7 @@ class LaunchdJob {
   const std::filesystem::path socketPath_;
   const int listenFd_;
   const uid_t allowedClient_;
+  const int wake_;  // an eventfd that ends the watcher's wait when the job is unloaded
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   pid_t running_ = -1;  // the program, while it runs (not yet reaped)

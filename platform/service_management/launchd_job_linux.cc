@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ LaunchdJob::LaunchdJob(JobDefinition definition, std::filesystem::path socketPat
     : definition_(std::move(definition)),
       socketPath_(std::move(socketPath)),
       listenFd_(listenFd),
-      allowedClient_(allowedClient) {
+      allowedClient_(allowedClient),
+      wake_(::eventfd(0, EFD_CLOEXEC)) {
   watcher_ = std::thread([this] { watch(); });
 }
 
@@ -88,7 +90,13 @@ LaunchdJob::~LaunchdJob() {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
+  // Wakes the watcher from its wait for connections.
+  uint64_t one = 1;
+  if (::write(wake_, &one, sizeof(one)) < 0) {
+    // Then it notices within its poll interval.
+  }
   watcher_.join();
+  ::close(wake_);
   ::unlink(socketPath_.c_str());
   ::close(listenFd_);
   log().info("Unloaded job {}", definition_.label);
@@ -96,9 +104,9 @@ LaunchdJob::~LaunchdJob() {
 
 void LaunchdJob::watch() {
   while (!stopping_) {
-    pollfd waiting{listenFd_, POLLIN, 0};
-    int ready = ::poll(&waiting, 1, kPollMilliseconds);
-    if (ready <= 0 || stopping_) continue;
+    pollfd waiting[2] = {{listenFd_, POLLIN, 0}, {wake_, POLLIN, 0}};
+    int ready = ::poll(waiting, 2, kPollMilliseconds);
+    if (ready <= 0 || stopping_ || !(waiting[0].revents & POLLIN)) continue;
     pid_t pid = startProgram();
     if (pid < 0) {
       refusePendingConnection();

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/filesystem/unique_fd.h"
+
 namespace lumora {
 namespace {
 
@@ -19,19 +21,19 @@ class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& folder) {
     std::string pattern = (folder / "LumoraDownload_XXXXXX.tmp").string();
-    fd_ = mkostemps(pattern.data(), 4, O_CLOEXEC);
-    if (fd_ >= 0) path_ = pattern;
+    fd_ = UniqueFd(mkostemps(pattern.data(), 4, O_CLOEXEC));
+    if (fd_) path_ = pattern;
   }
   ~TemporaryFile() { remove(); }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return static_cast<bool>(fd_); }
   const std::filesystem::path& path() const { return path_; }
 
   bool writeAll(const char* data, size_t size) {
     while (size > 0) {
-      ssize_t written = ::write(fd_, data, size);
+      ssize_t written = ::write(fd_.get(), data, size);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) return false;
       data += written;
@@ -47,15 +49,14 @@ class TemporaryFile {
     path_.clear();
   }
 
+  // A write error can still surface when the file is closed.
   bool close() {
-    if (fd_ < 0) return true;
-    int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
+    if (!fd_) return true;
+    return ::close(fd_.release()) == 0;
   }
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   std::filesystem::path path_;
 };
 
@@ -114,6 +115,7 @@ void CurlDownloadTask::run() {
   CurlTransfer transfer(
       request, limits,
       [&](const char* data, size_t size) {
+        delegate_->didReceiveData(std::string_view(data, size));
         // Large reads go straight to the file: copying a gigabyte once more costs more than
         // the write calls it would save.
         if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);

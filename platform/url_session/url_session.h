@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/error/error.h"
 #include "platform/url/url.h"
@@ -31,11 +32,14 @@ using DataTaskCompletion =
                        std::optional<Error> error)>;
 
 // The delegate of a download task, called on the task's own delegate thread in this order:
-// didWriteData… (never after didFinishDownloading), then didFinishDownloading when the whole
-// body arrived, then didComplete exactly once.
+// didReceiveData and didWriteData… (never after didFinishDownloading), then
+// didFinishDownloading when the whole body arrived, then didComplete exactly once.
 class DownloadDelegate {
  public:
   virtual ~DownloadDelegate() = default;
+  // Every byte of the body, in order, as it arrives (before it reaches the file). The bytes are
+  // valid during the call only. For a delegate that digests the body while it is written.
+  virtual void didReceiveData(std::string_view) {}
   // `totalBytesExpectedToWrite` is -1 when the server announced no length.
   virtual void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
                             int64_t totalBytesExpectedToWrite) = 0;

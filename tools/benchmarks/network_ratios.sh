@@ -3,9 +3,10 @@
 # file, and prints the ratios (installer time / tool time; the goal is at most 1.10):
 #   md5OfFile                                      vs  md5sum
 #   the transfer (URL session + FileDownloader)    vs  curl -o, same simulator on loopback
-#   BrowserDownloader (transfer, then MD5 check)   vs  curl -o, then md5sum
-# and, for the record, BrowserDownloader vs a bare curl -o, which checks no digest: MD5 runs at
-# about half the loopback transfer rate, so that ratio measures the check, not the transfer.
+#   BrowserDownloader (transfer digested as it arrives)  vs  the slower of curl -o and md5sum
+#     (the best a download that verifies its bytes while they arrive can do)
+# and, for the record, BrowserDownloader vs curl -o followed by md5sum, and vs a bare curl -o,
+# which checks no digest.
 # Builds a Release tree in BUILD_DIR (default build/release) first. Each timing is the best of
 # RUNS runs (default 3). Everything is made in a scratch folder under TMPDIR and removed after.
 set -euo pipefail
@@ -84,5 +85,7 @@ printf '%-44s %8s s\n' "curl -o (simulator, loopback)" "$curl_s" \
 echo
 printf 'md5OfFile / md5sum:                          %s\n' "$(ratio "$md5_s" "$md5sum_s")"
 printf 'transfer / curl -o:                          %s\n' "$(ratio "$transfer_s" "$curl_s")"
+slower_s=$(awk -v a="$curl_s" -v b="$md5sum_s" 'BEGIN { print (a > b) ? a : b }')
+printf 'BrowserDownloader / slower of (curl, md5sum): %s  (goal: at most 1.10)\n' "$(ratio "$download_s" "$slower_s")"
 printf 'BrowserDownloader / (curl -o, then md5sum):  %s\n' "$(ratio "$download_s" "$curl_md5_s")"
 printf 'BrowserDownloader / curl -o (no digest):     %s\n' "$(ratio "$download_s" "$curl_s")"

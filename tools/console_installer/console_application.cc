@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
+
+#include "platform/queue/main_queue.h"
 
 namespace lumora::console {
 namespace {
@@ -35,8 +38,7 @@ std::string progressLine(const WebInstallerState& state) {
     case C::installing:
       return percent("Installing");
     case C::finished:
-      return state.didReinstall() ? "Finished: the installed browser was replaced"
-                                  : "Finished: the browser was installed";
+      return "Finished";
     case C::notStarted:
       return "Not started";
     case C::readyToInstall:
@@ -64,15 +66,49 @@ void ConsoleApplication::openURL(const Url& url) {
   std::fflush(stdout);
 }
 
+std::string ConsoleApplication::finishedLine(const WebInstallerManager& manager) const {
+  auto state = manager.state();
+  if (!state.didReinstall()) return "Finished: the browser was installed";
+  if (sawCopyProgress_) return "Finished: the installed browser was replaced";
+  // A reinstallation that copied nothing kept the installed copy of the same version.
+  auto metadata = manager.latestMetadataResponse();
+  if (!metadata) return "Finished: the browser is already installed; nothing was replaced";
+  return fmt::format("Finished: Lumora Browser {} is already installed; nothing was replaced",
+                     metadata->Version);
+}
+
+void ConsoleApplication::noticeWaitingForAttribution(int generation) {
+  std::weak_ptr<ConsoleApplication> weak = weak_from_this();
+  mainQueue()->asyncAfter(std::chrono::seconds(3), [weak, generation] {
+    auto self = weak.lock();
+    // Only while nothing else has been printed since.
+    if (!self || self->lineCount_ != generation || self->quit_) return;
+    fmt::print("Still waiting for the attribution server (it is tried again after 30 s)\n");
+    std::fflush(stdout);
+    self->noticeWaitingForAttribution(generation);
+  });
+}
+
 void ConsoleApplication::stateDidChange() {
   auto lifecycle = lifecycle_.lock();
   if (!lifecycle) return;
   const auto& manager = lifecycle->manager();
   auto state = manager->state();
-  if (state.kind() == WebInstallerState::Case::readyToInstall) sawReady_ = true;
-  auto line = progressLine(state);
+  if (state.kind() == WebInstallerState::Case::installing && state.ratio() > 0) {
+    sawCopyProgress_ = true;
+  }
+  if (state.kind() == WebInstallerState::Case::readyToInstall && !sawReady_) {
+    sawReady_ = true;
+    if (onReady_) onReady_();
+  }
+  auto line = state.kind() == WebInstallerState::Case::finished ? finishedLine(*manager)
+                                                                : progressLine(state);
   if (line == lastLine_) return;  // many transfer callbacks fall on the same percentage
   lastLine_ = line;
+  ++lineCount_;
+  if (state.kind() == WebInstallerState::Case::waitingForTessera) {
+    noticeWaitingForAttribution(lineCount_);
+  }
   if (state.kind() == WebInstallerState::Case::downloading && state.ratio() == 0) {
     if (auto metadata = manager->latestMetadataResponse()) {
       fmt::print("Lumora Browser {} (build {})\n", metadata->Version, metadata->BuildId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,9 @@ namespace lumora::console {
 // last button, web pages are named rather than opened, each state is printed as a progress
 // line, and every request to quit goes to the lifecycle, which defers it as the windowed
 // installer does.
-class ConsoleApplication final : public ApplicationShell, public WebInstallerDelegate {
+class ConsoleApplication final : public ApplicationShell,
+                                 public WebInstallerDelegate,
+                                 public std::enable_shared_from_this<ConsoleApplication> {
  public:
   void attach(std::weak_ptr<ApplicationLifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 
@@ -27,12 +30,21 @@ class ConsoleApplication final : public ApplicationShell, public WebInstallerDel
   void quit() { quit_ = true; }
   bool shouldQuit() const { return quit_.load(); }
   bool sawReadyToInstall() const { return sawReady_; }
+  // Called once, on the main queue, when the package is first ready to install.
+  void onReadyToInstall(std::function<void()> action) { onReady_ = std::move(action); }
 
  private:
+  std::string finishedLine(const WebInstallerManager& manager) const;
+  // While attribution is awaited nothing else moves (its retry waits half a minute): say so.
+  void noticeWaitingForAttribution(int generation);
+
   std::weak_ptr<ApplicationLifecycle> lifecycle_;
   // Main queue only.
   bool sawReady_ = false;
+  bool sawCopyProgress_ = false;
+  int lineCount_ = 0;
   std::string lastLine_;
+  std::function<void()> onReady_;
   std::atomic<bool> quit_{false};
 };
 

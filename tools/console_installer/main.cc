@@ -1,91 +1,67 @@
 // lumora-console-installer: runs the installer's real pipeline without a window, printing each
-// state as a progress line. Used by the demo and the benchmarks.
+// state as a progress line. Used by the demo, the benchmarks and scripts.
 
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "engine/product_constants.h"
+#include "platform/environment/environment.h"
+#include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
 #include "platform/queue/run_loop.h"
 #include "tools/console_installer/console_application.h"
+#include "tools/console_installer/console_options.h"
 
 namespace {
 
 using namespace lumora;
 
-void printUsage(std::FILE* to) {
-  fmt::print(to,
-             "Usage: lumora-console-installer [options]\n"
-             "\n"
-             "Runs the installer's pipeline against the configured servers: processor, latest\n"
-             "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
-             "validation, then installs the browser into the Applications folder and opens it.\n"
-             "Each state is printed as a progress line. The server hosts are the build's\n"
-             "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
-             "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
-             "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
-             "windowed installer. The Dock, default-browser and login-item options are not\n"
-             "available here. Alerts are printed and answered with their last button.\n"
-             "\n"
-             "Options:\n"
-             "  --servers URL           base URL of the update, analytics and attribution servers\n"
-             "  --update-server URL     base URL of the update server\n"
-             "  --analytics-server URL  base URL of the analytics server\n"
-             "  --tessera-server URL    base URL of the attribution server\n"
-             "  --prepare-only          stop once the package is ready to install\n"
-             "  --help                  show this text\n"
-             "\n"
-             "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
-             "1 when the installation failed or stopped, 2 for a usage error.\n");
-}
+constexpr const char* kProgram = "lumora-console-installer";
 
 int usageError(const std::string& message) {
-  fmt::print(stderr, "lumora-console-installer: {}\n", message);
-  printUsage(stderr);
+  fmt::print(stderr, "{}: {}\n\n{}", kProgram, message, console::consoleUsage());
   return 2;
+}
+
+// Standard output belongs to the user: the log goes to its file (and the journal), and to
+// standard error only when asked for.
+std::filesystem::path startLogging(bool verbose) {
+  setStandardErrorLogging(verbose);
+  auto file = environment::homeDirectory() / "Library/Logs/Lumora Installer" /
+              (std::string(kProgram) + ".log");
+  auto sink = openFileLogSink(file);
+  if (!sink) {
+    fmt::print(stderr, "{}: cannot write the log to {}: {}\n", kProgram, file.string(),
+               sink.error().localizedDescription());
+    return {};
+  }
+  addLogSink(*sink);
+  return file;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
-  ServerConfig& servers = configuration.servers;
-  bool prepareOnly = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view option = argv[i];
-    if (option == "--help" || option == "-h") {
-      printUsage(stdout);
-      return 0;
-    }
-    if (option == "--prepare-only") {
-      prepareOnly = true;
-      continue;
-    }
-    if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
-    std::string value = argv[++i];
-    if (option == "--servers") {
-      servers.updateServer = servers.analyticsServer = servers.tesseraServer = value;
-    } else if (option == "--update-server") {
-      servers.updateServer = value;
-    } else if (option == "--analytics-server") {
-      servers.analyticsServer = value;
-    } else if (option == "--tessera-server") {
-      servers.tesseraServer = value;
-    } else {
-      return usageError(fmt::format("unknown option {}", option));
-    }
+  auto options = console::parseConsoleOptions(std::vector<std::string_view>(argv + 1, argv + argc));
+  if (!options) return usageError(options.error());
+  if (options->help) {
+    fmt::print("{}", console::consoleUsage());
+    return 0;
   }
-  for (const auto* server :
-       {&servers.updateServer, &servers.analyticsServer, &servers.tesseraServer}) {
-    if (!Url::parse(*server)) return usageError(fmt::format("not a URL: {}", *server));
+  auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  options->applyTo(configuration.servers);
+  if (auto problem = serverConfigurationProblem(configuration.servers)) {
+    return usageError(*problem);
   }
 
   setDefaultLogSubsystem(constants::kInstallerBundleIdentifier);
+  auto logFile = startLogging(options->verbose);
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
@@ -96,16 +72,22 @@ int main(int argc, char** argv) {
   run.manager->setDelegate(console);
 
   run.lifecycle->launch();
-  // The console presses install at once; the manager installs as soon as the package is ready.
-  if (!prepareOnly) {
-    loop->async([manager = run.manager] { manager->userTappedInstall(false, false, false); });
+  if (options->prepareOnly) {
+    // Stopping once the package is ready is a quit like any other: it sends the final event.
+    console->onReadyToInstall([lifecycle = run.lifecycle] { lifecycle->requestTermination(); });
+  } else {
+    // The console presses install at once; the manager installs as soon as the package is ready.
+    loop->async([manager = run.manager, choices = options->choices] {
+      manager->userTappedInstall(choices.openAtStartup, choices.addToDock, choices.setAsDefault);
+    });
   }
 
-  auto forever = std::chrono::hours(24 * 365);
-  if (prepareOnly) {
-    loop->runUntil([&] { return console->sawReadyToInstall() || console->shouldQuit(); }, forever);
-    return console->sawReadyToInstall() ? 0 : 1;
+  loop->runUntil([&] { return console->shouldQuit(); }, std::chrono::hours(24 * 365));
+  auto outcome = run.lifecycle->outcome();
+  bool succeeded = options->prepareOnly ? console->sawReadyToInstall() : outcome.installed();
+  if (!succeeded) {
+    if (outcome.error) fmt::print("Reason: {}\n", outcome.error->localizedDescription());
+    if (!logFile.empty()) fmt::print("The log is at {}\n", logFile.string());
   }
-  loop->runUntil([&] { return console->shouldQuit(); }, forever);
-  return run.lifecycle->outcome().installed() ? 0 : 1;
+  return succeeded ? 0 : 1;
 }

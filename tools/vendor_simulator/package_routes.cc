@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <vector>
 
+#include "platform/filesystem/unique_fd.h"
 #include "tools/vendor_simulator/simulator_state.h"
 
 namespace lumora::simulator {
@@ -28,12 +30,11 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
   Fault fault = state.faultFor(Endpoint::package);
   if (answeredByFault(response, state, fault)) return;
 
-  int fd = ::open((state.config.packagesDirectory / name).c_str(), O_RDONLY | O_CLOEXEC);
+  auto file = std::make_shared<UniqueFd>(
+      ::open((state.config.packagesDirectory / name).c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    return notFound();
-  }
+  if (!*file || ::fstat(file->get(), &info) != 0 || !S_ISREG(info.st_mode)) return notFound();
+  int fd = file->get();
   auto buffer = std::make_shared<std::vector<char>>(kSliceSize);
   sendBody(
       response, state, fault, static_cast<size_t>(info.st_size), "application/zip",
@@ -44,7 +45,7 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
         if (got <= 0) return false;
         return sink.write(buffer->data(), static_cast<size_t>(got));
       },
-      [fd] { ::close(fd); });
+      [file] { file->reset(); });
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Times the installer's whole job (the console installer against the simulator on loopback:
+# download with its digest, unzip, 7za, copy into the Applications folder, sync) against the
+# plain tools doing the same work one after the other (curl -o, md5sum, unzip, 7za x, cp -a,
+# sync), in one run, and prints the ratio (goal: at most 0.90). The two sides take turns round
+# after round so that both meet the same machine load; the first round only warms the page
+# cache; the best and the median of the other rounds count.
+#
+#   tools/benchmarks/whole_job_ratio.sh            # 1 GiB bundle, ROUNDS=4
+#   SIZE=256M ROUNDS=3 tools/benchmarks/whole_job_ratio.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build=${BUILD_DIR:-build/release}
+size=${SIZE:-1G}
+rounds=${ROUNDS:-4}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+  -DLUMORA_SANITIZE=OFF -DLUMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j2 --target lumora-vendor-simulator lumora-package-builder \
+  lumora-console-installer >/dev/null
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-whole-job-XXXXXX")
+simulator=""
+cleanup() {
+  [[ -n $simulator ]] && kill "$simulator" 2>/dev/null || true
+  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/packages"
+echo "Building a package with a $size bundle..."
+"$build/tools/package_builder/lumora-package-builder" --output "$work/packages/package.zip" \
+  --size "$size" >/dev/null
+echo "disk image" >"$work/packages/LumoraBrowser.dmg"
+"$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$work/packages" --port 0 \
+  --quiet >"$work/simulator.out" 2>/dev/null &
+simulator=$!
+for _ in $(seq 100); do [[ -s $work/simulator.out ]] && break; sleep 0.05; done
+server=$(head -n1 "$work/simulator.out")
+md5=$(md5sum "$work/packages/package.zip" | cut -d' ' -f1)
+
+fresh() {
+  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
+  rm -rf "$work/home" "$work/tmp" "$work/root" "$work/tools"
+  mkdir -p "$work/home" "$work/tmp" "$work/root/Applications" "$work/tools"
+  sync
+}
+
+installer() {
+  HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" \
+    "$build/tools/console_installer/lumora-console-installer" --servers "$server" >/dev/null
+}
+
+tools() {
+  cd "$work/tools"
+  curl -s -f -o package.zip "$server/packages/package.zip"
+  [[ $(md5sum package.zip | cut -d' ' -f1) == "$md5" ]]
+  unzip -q package.zip
+  ./package/7za x -y -bd -bso0 -bsp0 -oapp package/browser.7z
+  cp -a "app/Lumora Browser.app" "$work/root/Applications/"
+  sync -f "$work/root/Applications"
+  cd - >/dev/null
+}
+
+seconds() { local start end; start=$(date +%s%N); "$@"; end=$(date +%s%N); awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'; }
+: >"$work/installer.times"; : >"$work/tools.times"
+for ((round = 0; round <= rounds; round++)); do
+  for side in installer tools; do
+    fresh
+    took=$(seconds "$side")
+    ((round > 0)) && echo "$took" >>"$work/$side.times"
+  done
+done
+
+best() { sort -g "$1" | head -n1; }
+median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+printf '%-46s best %7s s  median %7s s\n' \
+  "installer (console, whole job)" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
+  "curl, md5sum, unzip, 7za, cp -a, sync" "$(best "$work/tools.times")" "$(median "$work/tools.times")"
+printf 'installer / tools: best %s, median %s  (goal: at most 0.90)\n' \
+  "$(ratio "$(best "$work/installer.times")" "$(best "$work/tools.times")")" \
+  "$(ratio "$(median "$work/installer.times")" "$(median "$work/tools.times")")"

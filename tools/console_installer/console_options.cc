@@ -1,0 +1,116 @@
+#include "tools/console_installer/console_options.h"
+
+#include <fmt/format.h>
+
+#include "app/ui/window_layout.h"
+
+namespace lumora::console {
+namespace {
+
+bool onByDefault(MoreCheckboxState state) {
+  return state == MoreCheckboxState::visibleAndOnByDefault;
+}
+
+const char* onOff(bool on) {
+  return on ? "on" : "off";
+}
+
+}  // namespace
+
+Choices Choices::defaults() {
+  return {.openAtStartup = onByDefault(window_layout::kRunAtStartup),
+          .addToDock = onByDefault(window_layout::kAddToDock),
+          .setAsDefault = onByDefault(window_layout::kSetAsDefaultBrowser)};
+}
+
+bool Choices::apply(std::string_view option) {
+  if (!option.starts_with("--")) return false;
+  bool on = !option.starts_with("--no-");
+  std::string_view name = option.substr(on ? 2 : 5);
+  if (name == "open-at-login") {
+    openAtStartup = on;
+  } else if (name == "add-to-dock") {
+    addToDock = on;
+  } else if (name == "set-default-browser") {
+    setAsDefault = on;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void ConsoleOptions::applyTo(ServerConfig& servers) const {
+  if (updateServer) servers.updateServer = *updateServer;
+  if (analyticsServer) servers.analyticsServer = *analyticsServer;
+  if (tesseraServer) servers.tesseraServer = *tesseraServer;
+}
+
+std::expected<ConsoleOptions, std::string> parseConsoleOptions(
+    const std::vector<std::string_view>& arguments) {
+  ConsoleOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    std::string_view option = arguments[i];
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+    } else if (option == "--prepare-only") {
+      options.prepareOnly = true;
+    } else if (option == "--verbose" || option == "-v") {
+      options.verbose = true;
+    } else if (options.choices.apply(option)) {
+      continue;
+    } else if (option == "--servers" || option == "--update-server" ||
+               option == "--analytics-server" || option == "--tessera-server") {
+      if (i + 1 >= arguments.size())
+        return std::unexpected(fmt::format("{} needs a value", option));
+      std::string value(arguments[++i]);
+      if (option == "--servers" || option == "--update-server") options.updateServer = value;
+      if (option == "--servers" || option == "--analytics-server") options.analyticsServer = value;
+      if (option == "--servers" || option == "--tessera-server") options.tesseraServer = value;
+    } else {
+      return std::unexpected(fmt::format("unknown option {}", option));
+    }
+  }
+  return options;
+}
+
+std::string consoleUsage() {
+  auto defaults = Choices::defaults();
+  return fmt::format(
+      "Usage: lumora-console-installer [options]\n"
+      "\n"
+      "Runs the installer's pipeline against the configured servers: processor, latest\n"
+      "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
+      "validation, then installs the browser into the Applications folder and opens it.\n"
+      "Each state is printed as a progress line. The server hosts are the build's\n"
+      "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
+      "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
+      "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
+      "windowed installer. After installing, the chosen options are carried out: a\n"
+      "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
+      "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
+      "browser as the default for web pages. Alerts are printed and answered with their\n"
+      "last button.\n"
+      "The log goes to ~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to\n"
+      "the journal where one runs); --verbose shows it on standard error too.\n"
+      "\n"
+      "Options:\n"
+      "  --servers URL           base URL of the update, analytics and attribution servers\n"
+      "  --update-server URL     base URL of the update server\n"
+      "  --analytics-server URL  base URL of the analytics server\n"
+      "  --tessera-server URL    base URL of the attribution server\n"
+      "  --open-at-login         open the browser at login (--no-open-at-login: not;\n"
+      "                          default: {})\n"
+      "  --add-to-dock           add the browser to the Dock (--no-add-to-dock: not;\n"
+      "                          default: {})\n"
+      "  --set-default-browser   make the browser the default web browser\n"
+      "                          (--no-set-default-browser: not; default: {})\n"
+      "  --prepare-only          stop once the package is ready to install\n"
+      "  --verbose, -v           write the log to standard error as well\n"
+      "  --help, -h              show this text\n"
+      "\n"
+      "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
+      "1 when the installation failed or stopped, 2 for a usage or configuration error.\n",
+      onOff(defaults.openAtStartup), onOff(defaults.addToDock), onOff(defaults.setAsDefault));
+}
+
+}  // namespace lumora::console
