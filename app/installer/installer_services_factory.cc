@@ -50,8 +50,10 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .analytics = analytics,
       .session = session,
   });
-  auto downloadSessions = [] {
-    return makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+  auto downloadSessions = [](const std::filesystem::path& temporaryFolder) {
+    auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
+    sessionConfiguration.temporaryDirectory = temporaryFolder;
+    return makeUrlSession(sessionConfiguration);
   };
   return InstallerServices{
       .tessera = std::move(tessera),

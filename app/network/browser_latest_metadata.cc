@@ -8,6 +8,7 @@
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
 #include "platform/queue/semaphore.h"
+#include "platform/url_session/url_error.h"
 
 namespace lumora {
 namespace {
@@ -34,6 +35,13 @@ bool isDiskImage(const Url& url) {
   return path.ends_with(".dmg");
 }
 
+bool isOverlong(const std::optional<Error>& error) {
+  if (!error) return false;
+  auto portable = error->portable();
+  return portable.domain == error_domain::kUrl &&
+         portable.code == static_cast<int64_t>(UrlErrorCode::dataLengthExceedsMaximum);
+}
+
 bool isWebLocation(const Url& url) {
   return url.scheme() == "http" || url.scheme() == "https";
 }
@@ -52,32 +60,37 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
       .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
       .timeoutInterval = timeout_,
   };
-  // The transport error is not looked at: a failed connection arrives without data and
-  // without response.
-  auto task = session_->dataTask(
-      std::move(request), [slots](std::optional<std::string> data,
-                                  std::optional<HttpResponse> response, std::optional<Error>) {
-        {
-          std::lock_guard lock(slots->mutex);
-          if (data) {
-            auto decoded = decodeGetLatestResponse(*data);
-            if (decoded) {
-              slots->result = std::move(*decoded);
-            } else {
-              log().error("GetLatestMedata: Error when decoding response {}",
-                          decoded.error().localizedDescription());
-              slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(decoded.error());
-            }
-          } else if (response) {
-            log().error("GetLatestMedata: No data. Status code: {}", response->statusCode);
-            slots->error = BrowserLatestMetadataErrors::noResponseData(response->statusCode);
-          } else {
-            log().error("GetLatestMedata: No data");
-            slots->error = BrowserLatestMetadataErrors::cantGetMetadata();
-          }
+  // The transport error is not looked at, but for an overlong body: a failed connection arrives
+  // without data and without response.
+  auto task = session_->dataTask(std::move(request), [slots](std::optional<std::string> data,
+                                                             std::optional<HttpResponse> response,
+                                                             std::optional<Error> error) {
+    {
+      std::lock_guard lock(slots->mutex);
+      if (isOverlong(error)) {
+        // An answer too long to be the small document asked for is not decoded at all.
+        log().error("GetLatestMedata: Error when decoding response {}",
+                    error->localizedDescription());
+        slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(*error);
+      } else if (data) {
+        auto decoded = decodeGetLatestResponse(*data);
+        if (decoded) {
+          slots->result = std::move(*decoded);
+        } else {
+          log().error("GetLatestMedata: Error when decoding response {}",
+                      decoded.error().localizedDescription());
+          slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(decoded.error());
         }
-        slots->done.release();
-      });
+      } else if (response) {
+        log().error("GetLatestMedata: No data. Status code: {}", response->statusCode);
+        slots->error = BrowserLatestMetadataErrors::noResponseData(response->statusCode);
+      } else {
+        log().error("GetLatestMedata: No data");
+        slots->error = BrowserLatestMetadataErrors::cantGetMetadata();
+      }
+    }
+    slots->done.release();
+  });
   task->resume();
   slots->done.acquire();
 
