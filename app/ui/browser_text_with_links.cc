@@ -29,7 +29,6 @@ BrowserTextWithLinks::BrowserTextWithLinks(QWidget* parent)
       textColor_(namedColor("Below Logo Text Foreground")) {
   installControlAccessibility();
   setFocusPolicy(Qt::StrongFocus);
-  setLegalHost(ServerConfig::fromBuild().legalHost);
 }
 
 BrowserTextWithLinks::~BrowserTextWithLinks() {

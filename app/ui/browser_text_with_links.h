@@ -32,7 +32,7 @@ class BrowserTextWithLinks final : public QWidget {
   // What opening a link uses; until they are set a link opens nothing.
   void setServices(std::shared_ptr<AnalyticsSender> analytics,
                    std::shared_ptr<Workspace> workspace);
-  // The host of the two pages (the build's legal host by default).
+  // The host of the two pages, the configured legal host (no links work until it is set).
   void setLegalHost(const std::string& host);
 
   const QString& text() const { return text_; }
