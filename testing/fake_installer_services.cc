@@ -132,7 +132,7 @@ std::optional<std::string> RecordingAnalyticsSender::browserVersion() const {
 
 Result<void> RecordingProcessRunner::runProcess(const std::string& launchPath,
                                                 const std::vector<std::string>& arguments,
-                                                OutputHandler, OutputHandler) {
+                                                OutputHandler, OutputHandler, KeepRunning) {
   std::lock_guard lock(mutex_);
   calls_.push_back({launchPath, arguments});
   return {};
