@@ -30,6 +30,7 @@ struct BrowserInstallerImpl::Destination {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+constexpr int64_t kFileWriteUnknownError = 512;
 
 const Logger& log() {
   static const Logger logger("BrowserInstaller");
@@ -100,8 +101,44 @@ void removeLeftoverCopies(const fs::path& destination) {
 
 }  // namespace
 
-BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier)
-    : copier_(std::move(copier)) {}
+BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier, bool rootCopy)
+    : rootCopy_(rootCopy),
+      copier_(copier ? std::move(copier)
+                     : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0)) {
+}
+
+bool BrowserInstallerImpl::runsAsRoot() {
+  return ::geteuid() == 0;
+}
+
+Result<void> BrowserInstallerImpl::checkRootCopySource(const Url& source) const {
+  // Without its trailing slash, or lstat would follow a link to the folder.
+  std::string path = source.filePath().string();
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    log().error("Refusing to install from {}: not a real directory", source.absoluteString());
+    return std::unexpected(BrowserBundleErrors::noBundle(source));
+  }
+  return {};
+}
+
+// The staged copy must be the browser, of the version the source has now: a source changed
+// during the copy fails here instead of being installed unchecked.
+Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
+                                                   const fs::path& staged) const {
+  auto stagedVersion = validatedBrowserVersion(Url::fileURL(staged, true));
+  if (!stagedVersion) return std::unexpected(stagedVersion.error());
+  auto sourceVersion = validatedBrowserVersion(source);
+  if (!sourceVersion) return std::unexpected(sourceVersion.error());
+  if (*stagedVersion != *sourceVersion) {
+    return std::unexpected(PlatformError(error_domain::kCocoa, kFileWriteUnknownError,
+                                         "The copy of " + source.absoluteString() +
+                                             " has version " + *stagedVersion +
+                                             ", the bundle now has " + *sourceVersion));
+  }
+  return {};
+}
 
 void BrowserInstallerImpl::setClient(std::shared_ptr<BrowserInstallerClient> client) {
   std::lock_guard lock(clientMutex_);
@@ -117,6 +154,12 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
     client = client_;
   }
   log().info("Will try to install Browser from {}", appFileURL.absoluteString());
+  if (rootCopy_) {
+    if (auto checked = checkRootCopySource(appFileURL); !checked) {
+      if (client) client->installationDidErrorith(checked.error());
+      return;
+    }
+  }
 
   fs::path path = system_root::resolve(constants::kInstalledApplicationPath);
   Destination destination{path, Url::fileURL(path, true)};
@@ -184,6 +227,9 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   Result<std::optional<fs::path>> placed;
   if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
     placed = std::unexpected(copied.error());
+  } else if (auto checked = rootCopy_ ? checkStagedCopy(source, staged) : Result<void>{};
+             !checked) {
+    placed = std::unexpected(checked.error());
   } else if (auto synced = syncFileSystemOf(folder); !synced) {
     placed = std::unexpected(synced.error());
   } else {

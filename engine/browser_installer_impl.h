@@ -15,9 +15,15 @@ namespace lumora {
 // complete new bundle; what it leaves beside it is removed by the next installation.
 class BrowserInstallerImpl final : public BrowserInstaller {
  public:
-  // `copier` copies the bundle; tests wrap the real one to make it fail.
-  explicit BrowserInstallerImpl(
-      std::shared_ptr<TreeCopier> copier = std::make_shared<PosixTreeCopier>());
+  // `rootCopy`: the copy is made as root from a bundle somebody else supplied (the helper; the
+  // installer when it runs as root). Then the source must be a real directory (not a link to
+  // one), every copied item loses setuid, setgid and group/other write, and the staged copy is
+  // validated (identifier and version) before it is swapped in, so what is installed is what was
+  // validated. `copier` copies the bundle (nothing: the real one, clearing those bits for a root
+  // copy); tests wrap the real one to make it fail.
+  explicit BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier = nullptr,
+                                bool rootCopy = runsAsRoot());
+  static bool runsAsRoot();
   BrowserInstallerImpl(const BrowserInstallerImpl&) = delete;
   BrowserInstallerImpl& operator=(const BrowserInstallerImpl&) = delete;
 
@@ -34,7 +40,10 @@ class BrowserInstallerImpl final : public BrowserInstaller {
                       bool skipExistingVersionCheck, BrowserInstallerClient* client);
   Result<void> copyIntoPlace(const Url& source, const Destination& destination,
                              bool replacingInstalled, BrowserInstallerClient* client);
+  Result<void> checkRootCopySource(const Url& source) const;
+  Result<void> checkStagedCopy(const Url& source, const std::filesystem::path& staged) const;
 
+  const bool rootCopy_;
   std::shared_ptr<TreeCopier> copier_;
   std::mutex clientMutex_;
   std::shared_ptr<BrowserInstallerClient> client_;

@@ -30,7 +30,8 @@ bool meansUnsupported(int errnum) {
 
 class Copy {
  public:
-  explicit Copy(const BytesCopied& progress) : progress_(progress) {}
+  Copy(const BytesCopied& progress, mode_t clearedModeBits)
+      : progress_(progress), keptModeBits_(07777 & ~clearedModeBits) {}
 
   Result<void> entry(int srcDir, const char* srcName, int dstDir, const char* dstName,
                      const struct stat& st, const std::string& path) {
@@ -51,7 +52,7 @@ class Copy {
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
     if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(out.get(), st.st_mode & 07777) != 0 || ::futimens(out.get(), times) != 0) {
+    if (::fchmod(out.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(out.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
     // A write error can still surface when the file is closed.
@@ -143,7 +144,7 @@ class Copy {
       if (!copied) return copied;
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(dst.get(), st.st_mode & 07777) != 0 || ::futimens(dst.get(), times) != 0) {
+    if (::fchmod(dst.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(dst.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
     return {};
@@ -175,6 +176,7 @@ class Copy {
   enum class Method { copyFileRange, sendFile, readWrite };
 
   const BytesCopied& progress_;
+  const mode_t keptModeBits_;
   uint64_t copied_ = 0;
   Method method_ = Method::copyFileRange;
   std::unique_ptr<char[]> buffer_;
@@ -188,8 +190,8 @@ Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& d
   if (::lstat(source.c_str(), &st) != 0) {
     return std::unexpected(fileError(errno, "read", source.string()));
   }
-  return Copy(progress).entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st,
-                              source.string());
+  return Copy(progress, clearedModeBits_)
+      .entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string());
 }
 
 Result<uint64_t> treeByteSize(const fs::path& root) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,12 +28,21 @@ class TreeCopier {
 // their permission bits; symbolic links as links, never followed. Anything else (pipes, sockets,
 // devices) has no place in a bundle and fails the copy. File data moves in the kernel where it
 // can (copy_file_range, then sendfile), through a large buffer otherwise.
+//
+// `clearedModeBits` are taken off every copied item's permissions: a root copy of somebody
+// else's bundle clears setuid, setgid and group/other write (kRootCopyClearedModeBits).
 class PosixTreeCopier final : public TreeCopier {
  public:
+  explicit PosixTreeCopier(mode_t clearedModeBits = 0) : clearedModeBits_(clearedModeBits) {}
   Result<void> copyTree(const std::filesystem::path& source,
                         const std::filesystem::path& destination,
                         const BytesCopied& progress) override;
+
+ private:
+  mode_t clearedModeBits_;
 };
+
+inline constexpr mode_t kRootCopyClearedModeBits = S_ISUID | S_ISGID | S_IWGRP | S_IWOTH;
 
 // The sum of the sizes of the regular files in the tree (links are not followed).
 Result<uint64_t> treeByteSize(const std::filesystem::path& root);

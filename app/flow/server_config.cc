@@ -1,5 +1,7 @@
 #include "app/flow/server_config.h"
 
+#include "app/network/vendor_endpoints.h"
+
 namespace lumora {
 
 std::string ServerConfig::analyticsEndpoint() const {
@@ -8,12 +10,6 @@ std::string ServerConfig::analyticsEndpoint() const {
 
 std::string ServerConfig::tesseraMatchURL() const {
   return serverEndpoint(tesseraServer, "/match");
-}
-
-std::string serverEndpoint(const std::string& server, const std::string& pathAndQuery) {
-  std::string base = server;
-  while (base.ends_with('/')) base.pop_back();
-  return base + pathAndQuery;
 }
 
 }  // namespace lumora

@@ -18,7 +18,4 @@ struct ServerConfig {
   std::string tesseraMatchURL() const;    // .../match
 };
 
-// A server's base URL (trailing slashes dropped) followed by a path and query.
-std::string serverEndpoint(const std::string& server, const std::string& pathAndQuery);
-
 }  // namespace lumora

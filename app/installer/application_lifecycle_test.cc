@@ -109,6 +109,7 @@ class ApplicationLifecycleTest : public testing::MainQueueTestBase {
 };
 
 TEST_F(ApplicationLifecycleTest, LaunchQueuesTheDisplayEventThenStartsTheManager) {
+  LogCapture logs;
   auto lifecycle = makeLifecycle(fakes.analytics);
   lifecycle->launch();
   EXPECT_TRUE(fakes.analytics->events().empty());  // queued, not run in the call
@@ -117,6 +118,9 @@ TEST_F(ApplicationLifecycleTest, LaunchQueuesTheDisplayEventThenStartsTheManager
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.front(),
             (AnalyticsEvent{AnalyticsCategory::webInstaller, AnalyticsObject::window, A::display}));
+  // The background preparation runs to its end before the doubles go.
+  EXPECT_TRUE(logs.waitFor("WebInstallerManager",
+                           "Can't install yet, because user hasn't tapped install yet"));
 }
 
 TEST_F(ApplicationLifecycleTest, TheFirstRequestDefersAndSendsTheFinalEventOnce) {

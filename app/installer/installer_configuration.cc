@@ -33,6 +33,7 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .servers = serversFromBuild(),
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
+      .privilegedToolsDirectory = build_config::kPrivilegedToolsDirectory,
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,6 +22,8 @@ struct InstallerConfiguration {
   ServerConfig servers;
   RuntimeFlags flags;
   std::string installerVersion;
+  // Where the privileged agent and the helper tool are (LUMORA_PRIVILEGED_TOOLS_DIR).
+  std::filesystem::path privilegedToolsDirectory;
 
   // The build's servers and version, the process environment's flags.
   static InstallerConfiguration fromBuildAndEnvironment();

@@ -64,7 +64,9 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .unarchiver = std::make_shared<BrowserUnarchiver>(installerWorkingDirectory, runner),
       .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
-          flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin),
+          flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
+          PrivilegedRoadSettings::fromToolsFolder(configuration.privilegedToolsDirectory,
+                                                  analytics)),
       // The Dock, default-browser and login-item services are not part of this build yet; a
       // front end offers those options only where they exist.
       .loginItems = nullptr,

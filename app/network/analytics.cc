@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "app/flow/constants.h"
+#include "app/network/vendor_endpoints.h"
 #include "app/package/file_utilities.h"
 #include "platform/queue/global_queue.h"
 

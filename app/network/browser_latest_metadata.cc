@@ -4,7 +4,7 @@
 #include <cctype>
 #include <mutex>
 
-#include "app/flow/constants.h"
+#include "app/network/vendor_endpoints.h"
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
 #include "platform/queue/semaphore.h"

@@ -4,6 +4,7 @@
 
 #include "engine/process_errors.h"
 #include "platform/log/logger.h"
+#include "platform/osascript/osascript.h"
 #include "platform/process/subprocess.h"
 
 namespace lumora {
@@ -109,10 +110,14 @@ Result<void> SystemProcessRunner::runProcess(const std::string& launchPath,
 
   int status;
   if (launchPath == kOsascriptTool) {
-    return std::unexpected(PlatformError(
-        error_domain::kPosix, ENOENT,
-        fmt::format("{} is not available on this system: AppleScript cannot run here.",
-                    launchPath)));
+    auto run = runOsascript(arguments);
+    if (!run.standardError.empty()) {
+      std::string_view message = run.standardError;
+      if (message.ends_with('\n')) message.remove_suffix(1);
+      log.error("{}", message);
+      if (standardError) standardError(run.standardError);
+    }
+    status = run.status;
   } else if (launchPath == kOpenTool) {
     status = openWithWorkspace(arguments);
   } else {

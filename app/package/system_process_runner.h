@@ -12,7 +12,8 @@ namespace lumora {
 // Runs tools with the platform's Subprocess, logging launch and exit in category "Main".
 // Two launch paths never start Debian's programs of the same name: "/usr/bin/open" hands its
 // arguments to the workspace (exit status 0, or 1 when something could not be opened, as the
-// tool does), and "/usr/bin/osascript" is reported as a missing tool.
+// tool does), and "/usr/bin/osascript" goes to the stand-in that understands the login-item
+// command (platform/osascript), its message to the standard error handler.
 class SystemProcessRunner final : public ProcessRunner {
  public:
   explicit SystemProcessRunner(

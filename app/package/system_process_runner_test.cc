@@ -63,7 +63,7 @@ TEST(SystemProcessRunnerTest, AToolThatCannotStartIsAnErrorWithoutFinishedLine) 
   struct Case {
     const char* launchPath;
     int errnum;
-  } cases[] = {{"/nonexistent/unzip", ENOENT}, {"/usr/bin/osascript", ENOENT}};
+  } cases[] = {{"/nonexistent/unzip", ENOENT}, {"/nonexistent/osascript", ENOENT}};
   for (const auto& c : cases) {
     auto result = runner.runProcess(c.launchPath, {"-e", "x"});
     ASSERT_FALSE(result) << c.launchPath;
@@ -75,7 +75,26 @@ TEST(SystemProcessRunnerTest, AToolThatCannotStartIsAnErrorWithoutFinishedLine) 
   }
   EXPECT_EQ(logs.messages("Main"),
             (Strings{R"(Launching process at /nonexistent/unzip with: ["-e", "x"])",
-                     R"(Launching process at /usr/bin/osascript with: ["-e", "x"])"}));
+                     R"(Launching process at /nonexistent/osascript with: ["-e", "x"])"}));
+}
+
+// Debian's osascript is never started: the stand-in answers, and what it cannot run fails like
+// the tool, with its message on standard error.
+TEST(SystemProcessRunnerTest, OsascriptGoesToTheStandIn) {
+  LogCapture logs;
+  SystemProcessRunner runner;
+  std::string err;
+  auto result = runner.runProcess("/usr/bin/osascript", {"-e", "beep"}, nullptr,
+                                  [&](const std::string& chunk) { err += chunk; });
+  ASSERT_FALSE(result);
+  auto* error = result.error().as<ProcessErrors>();
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->exitCode(), 1);
+  EXPECT_TRUE(err.starts_with("osascript: syntax error: ")) << err;
+  auto messages = logs.messages("Main");
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[1] + "\n", err);
+  EXPECT_EQ(messages[2], "Finished process at /usr/bin/osascript with exit code: 1");
 }
 
 TEST(SystemProcessRunnerTest, OpenGoesToTheWorkspace) {

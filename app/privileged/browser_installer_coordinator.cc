@@ -2,10 +2,18 @@
 
 #include <memory>
 
+#include "app/network/analytics_event.h"
+#include "app/privileged/authorization.h"
 #include "app/privileged/browser_installer_client_via_main_installer.h"
+#include "app/privileged/browser_installer_client_via_xpc.h"
 #include "engine/browser_errors.h"
 #include "engine/browser_installer_impl.h"
+#include "engine/browser_installer_xpc.h"
+#include "engine/product_constants.h"
 #include "platform/log/logger.h"
+#include "platform/service_management/service_locations.h"
+#include "platform/service_management/service_management.h"
+#include "platform/xpc/xpc_connection.h"
 
 namespace lumora {
 namespace {
@@ -15,20 +23,28 @@ const Logger& log() {
   return logger;
 }
 
+// The localized text used as a format string with one argument: "%@" takes the argument.
+std::string formatted(std::string format, const std::string& argument) {
+  if (auto at = format.find("%@"); at != std::string::npos) format.replace(at, 2, argument);
+  return format;
+}
+
 }  // namespace
 
 BrowserInstallerCoordinator::BrowserInstallerCoordinator(bool forceNonAdmin,
                                                          bool skipExistingVersionCheck,
-                                                         AdminTest isAdmin)
+                                                         AdminTest isAdmin,
+                                                         PrivilegedRoadSettings privileged)
     : forceNonAdmin_(forceNonAdmin),
       skipExistingVersionCheck_(skipExistingVersionCheck),
+      privileged_(std::move(privileged)),
       isAdmin_(std::move(isAdmin)),
       installationResult_(
           std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::notStarted))) {}
 
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::install(
     const Url& appFileURL, std::function<void(double)> progressCompletion) {
-  if (forceNonAdmin_ || !isAdmin_()) return installPrivileged();
+  if (forceNonAdmin_ || !isAdmin_()) return installPrivileged(appFileURL);
   return installDirectly(appFileURL, std::move(progressCompletion));
 }
 
@@ -41,21 +57,111 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installDirectly(
       [this](Result<SuccessfulInstallationType> result) { storeResult(std::move(result)); }));
   // Synchronous: the outcome has been stored by the time it returns.
   engine.installOrUpdateFromAppFileURL(appFileURL, skipExistingVersionCheck_);
-
-  std::lock_guard lock(resultMutex_);
-  return installationResult_;
+  return storedResult();
 }
 
-Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivileged() {
-  PlatformError unavailable(kCoordinatorErrorDomain, 1,
-                            "The privileged installation road is not available yet");
-  log().error("User is not admin or non-admin road forced: {}", unavailable.localizedDescription());
-  return std::unexpected(unavailable);
+Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivileged(
+    const Url& appFileURL) {
+  log().info("User is not admin, requesting authorization");
+  sendAdminPasswordWindowEvent(false, nullptr);
+  auto authorization = authorize();
+  Result<void> blessed = authorization ? blessHelper(**authorization)
+                                       : Result<void>(std::unexpected(authorization.error()));
+  if (!blessed) {
+    log().error("Not granted authorization {}", blessed.error().localizedDescription());
+    sendAdminPasswordWindowEvent(true, "0");
+    // Releasing the authorization ends the agent.
+    return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::authorizationNotGiven));
+  }
+  sendAdminPasswordWindowEvent(true, "1");
+
+  auto client = std::make_shared<BrowserInstallerClientViaXPC>(
+      [this](Result<SuccessfulInstallationType> result) {
+        storeResult(std::move(result));
+        xpcFinishedSemaphore_.release();
+      });
+  auto connection = connectToHelper(appFileURL, client);
+  xpcFinishedSemaphore_.acquire();
+  xpcConnectionInvalidatedByUs_ = true;
+  connection->invalidate();
+  connection.reset();  // waits for the connection's thread and its handlers
+
+  // The helper stays installed only for this installation; the outcome does not depend on this.
+  if (auto removed = removeJob(kHelperLabel, (*authorization)->authorizationRef()); !removed) {
+    log().error("Error when removing the helper {}", removed.error().localizedDescription());
+  }
+  authorization->reset();
+  return storedResult();
+}
+
+Result<std::shared_ptr<Authorization>> BrowserInstallerCoordinator::authorize() {
+  std::string prompt = formatted(privileged_.localizedString(kPromptKey), constants::kProductWord);
+  auto authorization = Authorization::create(privileged_.agent);
+  if (!authorization) return authorization;
+  auto granted =
+      (*authorization)
+          ->requestRights(
+              {AuthorizationRight(kBlessRight)}, {AuthorizationEnvironmentEntry("prompt", prompt)},
+              {AuthorizationOption::interactionAllowed, AuthorizationOption::extendRights});
+  if (!granted) return std::unexpected(granted.error());
+  return authorization;
+}
+
+Result<void> BrowserInstallerCoordinator::blessHelper(Authorization& authorization) {
+  auto blessed =
+      blessJob(kHelperLabel, authorization.authorizationRef(), privileged_.helperDirectory);
+  if (!blessed) {
+    log().error("Error when blessing {}", blessed.error().localizedDescription());
+    return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::blessError));
+  }
+  return {};
+}
+
+std::unique_ptr<XpcConnection> BrowserInstallerCoordinator::connectToHelper(
+    const Url& appFileURL, std::shared_ptr<BrowserInstallerClientViaXPC> client) {
+  auto socket = ServiceLocations{privileged_.agent.systemRoot}.serviceSocket(kHelperLabel);
+  auto connection = XpcConnection::toService(socket);
+  XpcConnection* raw = connection.get();
+  connection->setMessageHandler([client, raw](const XpcMessage& message) {
+    if (!deliverToBrowserInstallerClient(message, *client)) {
+      log().error("Unexpected message {} from the helper", message.selector);
+      raw->invalidate();
+    }
+  });
+  connection->setInterruptionHandler([this] {
+    log().info("XPC connection interrupted");
+    storeResult(std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::xpcInterrupted)));
+    xpcFinishedSemaphore_.release();
+  });
+  connection->setInvalidationHandler([this] {
+    bool byUs = xpcConnectionInvalidatedByUs_;
+    log().info("XPC connection invalidated by us {}", byUs ? 1 : 0);
+    if (byUs) return;
+    storeResult(std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::xpcInvalidated)));
+    xpcFinishedSemaphore_.release();
+  });
+  connection->resume();
+  BrowserInstallerRemoteProxy(*connection)
+      .installOrUpdateFromAppFileURL(appFileURL, skipExistingVersionCheck_);
+  return connection;
+}
+
+void BrowserInstallerCoordinator::sendAdminPasswordWindowEvent(bool closing, const char* value) {
+  if (!privileged_.analytics) return;
+  AnalyticsEvent event{AnalyticsCategory::webInstaller, AnalyticsObject::adminPasswordWindow,
+                       closing ? AnalyticsAction::close : AnalyticsAction::show};
+  if (value) event.value = value;
+  privileged_.analytics->log(event);
 }
 
 void BrowserInstallerCoordinator::storeResult(Result<SuccessfulInstallationType> result) {
   std::lock_guard lock(resultMutex_);
   installationResult_ = std::move(result);
+}
+
+Result<SuccessfulInstallationType> BrowserInstallerCoordinator::storedResult() {
+  std::lock_guard lock(resultMutex_);
+  return installationResult_;
 }
 
 }  // namespace lumora

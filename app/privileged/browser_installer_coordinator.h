@@ -1,47 +1,73 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 
 #include "app/privileged/app_installer.h"
 #include "app/privileged/is_user_admin.h"
+#include "app/privileged/privileged_road_settings.h"
+#include "platform/queue/semaphore.h"
 
 namespace lumora {
 
-// The domain of the coordinator's own failures.
-inline constexpr const char* kCoordinatorErrorDomain = "org.lumora.webinstaller.coordinator";
+class Authorization;
+class XpcConnection;
+class BrowserInstallerClientViaXPC;
 
 // Chooses how the bundle is installed: an administrator gets the engine inside this process;
-// everyone else, and every run with `forceNonAdmin`, needs the privileged helper, which this
-// build does not have yet, so that road fails with a PlatformError in kCoordinatorErrorDomain.
-// Expects one install() per instance: the result is not reset between calls.
+// everyone else, and every run with `forceNonAdmin`, goes the privileged road: authorization
+// (one administrator authentication), the helper tool blessed as a root job, one connection to
+// it, the engine run there as root, then the job removed and the authorization released, all
+// before install() returns. Expects one install() per instance: the result and the semaphore
+// are not reset between calls.
 class BrowserInstallerCoordinator final : public AppInstaller {
  public:
   using AdminTest = std::function<bool()>;
 
-  // `skipExistingVersionCheck` is passed to the engine; `isAdmin` is the administrator test
-  // (isUserAdmin; tests give a double).
-  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck, AdminTest isAdmin);
+  static constexpr const char* kHelperLabel = "org.lumora.webinstaller.helper";
+  static constexpr const char* kBlessRight = "com.apple.ServiceManagement.blesshelper";
+  static constexpr const char* kPromptKey =
+      "The installer needs your permission to install Browser for all users";
+
+  // `skipExistingVersionCheck` is passed to the engine on both roads; `isAdmin` is the
+  // administrator test (isUserAdmin; tests give a double); `privileged` is what the privileged
+  // road works with.
+  BrowserInstallerCoordinator(bool forceNonAdmin, bool skipExistingVersionCheck, AdminTest isAdmin,
+                              PrivilegedRoadSettings privileged);
   BrowserInstallerCoordinator(const BrowserInstallerCoordinator&) = delete;
   BrowserInstallerCoordinator& operator=(const BrowserInstallerCoordinator&) = delete;
 
   // Blocks until the installation has ended. On the direct road `progressCompletion` gets
-  // every fraction the engine reports, on the calling thread; a failure is the engine's error.
+  // every fraction the engine reports, on the calling thread, and a failure is the engine's
+  // error; on the privileged road progress is only logged, and a failure is one of
+  // authorizationNotGiven, xpcInterrupted, xpcInvalidated, wrongError or authorizedScriptFailed.
   Result<SuccessfulInstallationType> install(
       const Url& appFileURL, std::function<void(double)> progressCompletion) override;
 
  private:
   Result<SuccessfulInstallationType> installDirectly(
       const Url& appFileURL, std::function<void(double)> progressCompletion);
-  Result<SuccessfulInstallationType> installPrivileged();
+  Result<SuccessfulInstallationType> installPrivileged(const Url& appFileURL);
+  Result<std::shared_ptr<Authorization>> authorize();
+  Result<void> blessHelper(Authorization& authorization);
+  std::unique_ptr<XpcConnection> connectToHelper(
+      const Url& appFileURL, std::shared_ptr<BrowserInstallerClientViaXPC> client);
+  void sendAdminPasswordWindowEvent(bool closing, const char* value);
   void storeResult(Result<SuccessfulInstallationType> result);
+  Result<SuccessfulInstallationType> storedResult();
 
   const bool forceNonAdmin_;
   const bool skipExistingVersionCheck_;
+  const PrivilegedRoadSettings privileged_;
   const AdminTest isAdmin_;
 
-  // Written by the clients' finish callbacks (on the privileged road, on another thread), read
-  // once at the end of install().
+  // Signalled when a result of the privileged road has been stored.
+  Semaphore xpcFinishedSemaphore_{0};
+  // Set just before this side invalidates the connection, so that its handler can tell.
+  std::atomic<bool> xpcConnectionInvalidatedByUs_{false};
+  // Written by the clients and the connection's handlers (on the privileged road on the
+  // connection's thread), read once at the end of install().
   std::mutex resultMutex_;
   Result<SuccessfulInstallationType> installationResult_;
 };

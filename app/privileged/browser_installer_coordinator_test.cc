@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+
 #include <atomic>
+#include <fstream>
+#include <thread>
 
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "engine/browser_errors.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
+#include "platform/service_management/service_locations.h"
 #include "testing/bundle_fixture.h"
+#include "testing/fake_installer_services.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
 
@@ -69,7 +76,7 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     if (c.installedVersion) writeBrowserTree(destination(), c.installedVersion, seed++);
     Url source = offer("2.0", seed++);
     std::vector<double> progress;
-    BrowserInstallerCoordinator coordinator(false, c.skip, admin(true));
+    BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), {});
 
     auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
 
@@ -103,7 +110,7 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
   info.erase("CFBundleShortVersionString");
   testing::writeBundle(bundle, info);
   Url source = Url::fileURL(bundle, true);
-  BrowserInstallerCoordinator coordinator(false, false, admin(true));
+  BrowserInstallerCoordinator coordinator(false, false, admin(true), {});
 
   auto result = coordinator.install(source, [](double) {});
 
@@ -119,35 +126,264 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
                        "Installation did finish with error " + expected.localizedDescription()));
 }
 
-TEST_F(BrowserInstallerCoordinatorTest, WithoutTheDirectRoadInstallFailsAndTouchesNothing) {
+// The privileged road for real: the agent (started directly, as the tests run as root, or through
+// a stand-in for pkexec), the helper tool blessed under the scratch system root, the connection,
+// the engine run by the helper, and the removal.
+class PrivilegedRoadTest : public BrowserInstallerCoordinatorTest {
+ protected:
+  PrivilegedRoadTest() {
+    fs::create_directories(tools());
+    fs::copy_file(LUMORA_HELPER_PATH, tools() / kLabel);
+  }
+
+  fs::path tools() const { return scratch / "tools"; }
+  ServiceLocations locations() const { return {scratch / "root"}; }
+  PrivilegedRoadSettings settings(std::shared_ptr<AnalyticsSender> sender) {
+    return {
+        .agent = {LUMORA_AGENT_PATH, {}, true, scratch / "root"},
+        .helperDirectory = tools(),
+        .analytics = std::move(sender),
+        .localizedString = [](const std::string& key) { return key; },
+    };
+  }
+  bool helperInstalled() const {
+    return fs::exists(locations().helperTool(kLabel)) ||
+           fs::exists(locations().jobDefinition(kLabel)) ||
+           fs::is_socket(locations().serviceSocket(kLabel));
+  }
+  std::vector<std::string> coordinatorLines() const {
+    return capture.messages("BrowserInstallerCoordinator");
+  }
+  bool logged(const std::string& prefix) const {
+    auto lines = coordinatorLines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  }
+
+  static constexpr const char* kLabel = "org.lumora.webinstaller.helper";
+};
+
+AnalyticsEvent passwordWindow(AnalyticsAction action, std::optional<std::string> value = {}) {
+  return {AnalyticsCategory::webInstaller, AnalyticsObject::adminPasswordWindow, action, value};
+}
+
+// Looks at the blessed files when the password window closes: between blessing and connection.
+class BlessingObserver : public testing::RecordingAnalyticsSender {
+ public:
+  explicit BlessingObserver(ServiceLocations locations) : locations_(std::move(locations)) {}
+  void log(const AnalyticsEvent& event, std::function<void(bool)> completion) override {
+    if (event.action == AnalyticsAction::close) {
+      auto state = [](const fs::path& path) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) return std::string("missing");
+        return fmt::format("{} {:o}", st.st_uid, st.st_mode & 0777);
+      };
+      blessed = {state(locations_.helperTool(kLabel)), state(locations_.jobDefinition(kLabel)),
+                 state(locations_.serviceSocket(kLabel))};
+    }
+    RecordingAnalyticsSender::log(event, std::move(completion));
+  }
+  std::vector<std::string> blessed;
+
+ private:
+  static constexpr const char* kLabel = "org.lumora.webinstaller.helper";
+  ServiceLocations locations_;
+};
+
+TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns) {
   struct Case {
     const char* name;
     bool forceNonAdmin;
     bool admin;
-    int adminTestsRun;
+    const char* installedVersion;
+    SuccessfulInstallationType::Case kind;
   } cases[] = {
-      {"forced, administrator", true, true, 0},
-      {"not an administrator", false, false, 1},
+      {"forced, administrator", true, true, nullptr, SuccessfulInstallationType::Case::newInstall},
+      {"not an administrator", false, false, nullptr, SuccessfulInstallationType::Case::newInstall},
+      {"an older version installed", false, false, "1.0",
+       SuccessfulInstallationType::Case::reinstall},
+  };
+  unsigned seed = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    fs::remove_all(destination());
+    if (c.installedVersion) writeBrowserTree(destination(), c.installedVersion, seed++);
+    Url source = offer("2.0", seed++);
+    auto analytics = std::make_shared<BlessingObserver>(locations());
+    bool progressed = false;
+    BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, admin(c.admin),
+                                            settings(analytics));
+
+    auto result = coordinator.install(source, [&](double) { progressed = true; });
+
+    ASSERT_TRUE(result) << result.error().localizedDescription();
+    EXPECT_EQ(result->kind, c.kind);
+    EXPECT_EQ(result->appFileURL, destinationURL());
+    EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);
+    EXPECT_FALSE(progressed) << "progress of the helper is only logged";
+    EXPECT_EQ(analytics->events(),
+              (std::vector<AnalyticsEvent>{passwordWindow(AnalyticsAction::show),
+                                           passwordWindow(AnalyticsAction::close, "1")}));
+    EXPECT_EQ(analytics->blessed,
+              (std::vector<std::string>{"0 544", "0 644", std::to_string(::getuid()) + " 600"}));
+    EXPECT_FALSE(helperInstalled());
+    auto lines = capture.messages("BrowserInstallerCoordinator");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "User is not admin, requesting authorization");
+    EXPECT_EQ(lines.back(), "XPC connection invalidated by us 1");
+    EXPECT_EQ(
+        capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
+        1u);
+    EXPECT_TRUE(capture.contains("Authorization", LogLevel::info,
+                                 "Authorization prompt: The installer needs your permission to "
+                                 "install Browser for all users"));
+  }
+}
+
+TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrConnected) {
+  fs::path wrongList = scratch / "wrong.plist";
+  std::ofstream(wrongList) << "<plist version=\"1.0\"><dict><key>Label</key><string>"
+                              "org.lumora.other</string></dict></plist>";
+  fs::create_directories(scratch / "wrong-label");
+  std::string objcopy = "objcopy --update-section __launchd_plist=" + wrongList.string() + " " +
+                        (tools() / kLabel).string() + " " +
+                        (scratch / "wrong-label" / kLabel).string();
+  ASSERT_EQ(std::system(objcopy.c_str()), 0);
+  fs::path denying = scratch / "deny";
+  std::ofstream(denying) << "#!/bin/sh\necho 'Not authorized' >&2\nexit 127\n";
+  fs::permissions(denying, fs::perms::owner_all);
+
+  struct Case {
+    const char* name;
+    std::function<void(PrivilegedRoadSettings&)> change;
+    const char* reason;
+  } cases[] = {
+      {"authorization denied",
+       [&](PrivilegedRoadSettings& s) {
+         s.agent.alreadyPrivileged = false;
+         s.agent.elevationCommand = {denying.string()};
+       },
+       "Not granted authorization Authorization failed: denied (-60005)"},
+      {"no helper to bless",
+       [&](PrivilegedRoadSettings& s) { s.helperDirectory = scratch / "nowhere"; },
+       "Not granted authorization Bless error"},
+      {"a helper with another label",
+       [&](PrivilegedRoadSettings& s) { s.helperDirectory = scratch / "wrong-label"; },
+       "Not granted authorization Bless error"},
   };
   Url source = offer("2.0", 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    adminTests = 0;
-    bool progressed = false;
-    BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, admin(c.admin));
+    LogCapture capture;
+    auto analytics = std::make_shared<testing::RecordingAnalyticsSender>();
+    auto road = settings(analytics);
+    c.change(road);
+    BrowserInstallerCoordinator coordinator(false, false, admin(false), road);
 
-    auto result = coordinator.install(source, [&](double) { progressed = true; });
+    auto result = coordinator.install(source, [](double) {});
 
     ASSERT_FALSE(result);
-    const auto* error = result.error().as<PlatformError>();
+    const auto* error = result.error().as<BrowserInstallErrors>();
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->domain(), kCoordinatorErrorDomain);
-    EXPECT_EQ(error->localizedDescription(),
-              "The privileged installation road is not available yet");
-    EXPECT_EQ(adminTests, c.adminTestsRun);
-    EXPECT_FALSE(progressed);
-    EXPECT_FALSE(fs::exists(scratch / "root")) << "nothing is created under the system root";
+    EXPECT_EQ(error->kind(), BrowserInstallErrors::Case::authorizationNotGiven);
+    EXPECT_EQ(analytics->events(),
+              (std::vector<AnalyticsEvent>{passwordWindow(AnalyticsAction::show),
+                                           passwordWindow(AnalyticsAction::close, "0")}));
+    EXPECT_TRUE(capture.contains("BrowserInstallerCoordinator", LogLevel::error, c.reason));
+    EXPECT_EQ(capture.count("BrowserInstallerCoordinator", "XPC connection invalidated by us 0") +
+                  capture.count("BrowserInstallerCoordinator", "XPC connection interrupted"),
+              0u);
+    EXPECT_FALSE(helperInstalled());
+    EXPECT_FALSE(fs::exists(destination()));
   }
+}
+
+TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
+  fs::remove(tools() / kLabel);
+  fs::copy_file(LUMORA_SCRIPTED_HELPER_PATH, tools() / kLabel);
+  using C = BrowserInstallErrors::Case;
+  struct Case {
+    const char* script;
+    C kind;
+    std::optional<C> wrapped;
+  } cases[] = {
+      {"error org.lumora.browserInstallErrors 30", C::authorizedScriptFailed, C::noVersionsFound},
+      {"error org.lumora.browserInstallErrors 70", C::authorizedScriptFailed, C::xpcInterrupted},
+      {"error org.lumora.browserInstallErrors 50", C::authorizedScriptFailed, C::cantDeserialize},
+      {"error org.lumora.browserInstallErrors 1030", C::authorizedScriptFailed, C::cantDeserialize},
+      {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt},
+      {"goodbye", C::xpcInvalidated, std::nullopt},
+      {"close", C::xpcInterrupted, std::nullopt},
+  };
+  Url source = offer("2.0", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    fs::create_directories(scratch / "root");
+    std::ofstream(scratch / "root/scripted-helper") << c.script << "\n";
+    BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
+
+    auto result = coordinator.install(source, [](double) {});
+
+    ASSERT_FALSE(result);
+    const auto* error = result.error().as<BrowserInstallErrors>();
+    ASSERT_NE(error, nullptr) << result.error().localizedDescription();
+    EXPECT_EQ(error->kind(), c.kind);
+    if (c.wrapped) {
+      const auto* wrapped = dynamic_cast<const BrowserInstallErrors*>(error->wrappedError());
+      ASSERT_NE(wrapped, nullptr);
+      EXPECT_EQ(wrapped->kind(), *c.wrapped);
+    }
+    EXPECT_FALSE(helperInstalled());
+  }
+}
+
+// The process whose executable is the file, or nothing.
+std::optional<pid_t> processRunning(const fs::path& executable) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::error_code ec;
+    auto target = fs::read_symlink(entry.path() / "exe", ec);
+    if (!ec && target == executable) return std::stoi(entry.path().filename().string());
+  }
+  return std::nullopt;
+}
+
+TEST_F(PrivilegedRoadTest, AHelperKilledInTheMiddleOfTheCopyLeavesTheInstalledCopyIntact) {
+  writeBrowserTree(destination(), "1.0", 1);
+  auto before = testing::snapshotTree(destination());
+  fs::path bundle = scratch / "offer/Lumora Browser.app";
+  writeBrowserTree(bundle, "2.0", 2);
+  // 1 GiB more, so that the copy lasts.
+  std::string chunk(size_t{1} << 20, 'x');
+  for (int file = 0; file < 8; ++file) {
+    std::ofstream out(bundle / ("Contents/Resources/large-" + std::to_string(file)),
+                      std::ios::binary);
+    for (int mib = 0; mib < 128; ++mib) out.write(chunk.data(), std::streamsize(chunk.size()));
+  }
+  BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
+
+  std::optional<Result<SuccessfulInstallationType>> result;
+  std::thread installing(
+      [&] { result = coordinator.install(Url::fileURL(bundle, true), [](double) {}); });
+  // Progress below 1 means the helper is copying.
+  bool copying = false;
+  for (int i = 0; i < 3000 && !copying; ++i) {
+    for (const auto& line : capture.messages("BrowserInstallerCoordinator")) {
+      if (line.rfind("Installation progress completion 0.", 0) == 0) copying = true;
+    }
+    if (!copying) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  auto helper = processRunning(locations().helperTool(kLabel));
+  ASSERT_TRUE(copying && helper) << "the helper was not seen copying";
+  ::kill(*helper, SIGKILL);
+  installing.join();
+
+  ASSERT_TRUE(result && !*result);
+  const auto* error = result->error().as<BrowserInstallErrors>();
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind(), BrowserInstallErrors::Case::xpcInterrupted);
+  EXPECT_EQ(testing::treeDifference(before, testing::snapshotTree(destination())), std::nullopt);
+  EXPECT_FALSE(helperInstalled());
 }
 
 }  // namespace

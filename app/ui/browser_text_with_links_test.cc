@@ -43,8 +43,8 @@ class TextWithLinksTest : public ::testing::Test {
 
   QWidget window;
   BrowserTextWithLinks* view = new BrowserTextWithLinks(&window);
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
+  std::shared_ptr<testing::RecordingAnalyticsSender> analytics =
+      std::make_shared<testing::RecordingAnalyticsSender>();
   std::shared_ptr<RecordingWorkspace> workspace = std::make_shared<RecordingWorkspace>();
 };
 
@@ -153,7 +153,7 @@ TEST_F(TextWithLinksTest, AssistiveToolsSeeTheSentenceWithTwoLinks) {
 TEST(TextWithLinksBeforeDrawingTest, AClickBeforeTheFirstDrawingDoesNothing) {
   BrowserTextWithLinks view;
   auto workspace = std::make_shared<RecordingWorkspace>();
-  view.setServices(std::make_shared<testing::RecordingAnalytics>(), workspace);
+  view.setServices(std::make_shared<testing::RecordingAnalyticsSender>(), workspace);
   view.resize(400, 40);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(200, 5), QPointF(200, 5), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);

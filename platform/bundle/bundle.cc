@@ -125,7 +125,16 @@ std::optional<Bundle> Bundle::open(const Url& url) {
   // The bundle's own path may be a link (an installed copy may be one); what lies inside it is
   // read without following any.
   Descriptor folder(::open(url.filePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) return std::nullopt;
+  if (!folder.valid()) {
+    std::error_code error;
+    const auto path = url.filePath();
+    if (path.extension() != ".desktop" || !std::filesystem::is_regular_file(path, error)) {
+      return std::nullopt;
+    }
+    Bundle entry;
+    entry.url_ = url;
+    return entry;
+  }
   Bundle bundle;
   bundle.url_ = url;
   Descriptor contents(

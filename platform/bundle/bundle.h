@@ -11,12 +11,14 @@
 namespace lumora {
 
 // An application bundle on disk: a folder whose Contents/Info.plist (XML or binary) describes
-// it. Read once when opened. What lies in a bundle is untrusted: no link is followed at
-// Contents or Info.plist, and the property list is read only as a regular file of bounded size
-// and nesting. (Callers that need the bundle itself to be no link check that themselves.)
+// it. Read once when opened. The desktop's own applications are desktop entry files; they open
+// as bundles without an info dictionary, so that asking any application for its identifier
+// gives an answer. What lies in a bundle is untrusted: no link is followed at Contents or
+// Info.plist, and the property list is read only as a regular file of bounded size and nesting.
+// (Callers that need the bundle itself to be no link check that themselves.)
 class Bundle {
  public:
-  // Nothing when no folder exists at the URL.
+  // Nothing when neither a folder nor a desktop entry file exists at the URL.
   static std::optional<Bundle> open(const Url& url);
 
   const Url& url() const { return url_; }

@@ -57,10 +57,11 @@ TEST(SerialQueueTest, DelayedBlockRunsAfterItsDelayAndNotAfterTheQueueIsGone) {
 
   std::atomic<bool> lateBlockRan{false};
   {
+    // The queue is gone long before the block's time, even on a loaded machine.
     SerialQueue queue("org.lumora.test.gone");
-    queue.asyncAfter(20ms, [&] { lateBlockRan = true; });
+    queue.asyncAfter(300ms, [&] { lateBlockRan = true; });
   }
-  std::this_thread::sleep_for(60ms);
+  std::this_thread::sleep_for(600ms);
   EXPECT_FALSE(lateBlockRan);
 }
 

@@ -1,0 +1,50 @@
+#include "app/privileged/browser_installer_client_via_xpc.h"
+
+#include "engine/browser_errors.h"
+#include "engine/install_error_coding.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace {
+
+const Logger& log() {
+  static const Logger logger("BrowserInstallerCoordinator");
+  return logger;
+}
+
+std::string displayPath(const Url& url) {
+  std::string path = url.path();
+  if (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+BrowserInstallerClientViaXPC::BrowserInstallerClientViaXPC(FinishCallback didFinishCallback)
+    : didFinishCallback_(std::move(didFinishCallback)) {}
+
+void BrowserInstallerClientViaXPC::installationProgressCompletion(double completion) {
+  log().info("Installation progress completion {:f}", completion);
+}
+
+void BrowserInstallerClientViaXPC::installationDidFinishWithNewInstallTo(const Url& appFileURL) {
+  log().info("Installation did finish with new install to {}", displayPath(appFileURL));
+  didFinishCallback_(SuccessfulInstallationType::newInstall(appFileURL));
+}
+
+void BrowserInstallerClientViaXPC::installationDidFinishWithReInstallTo(const Url& appFileURL) {
+  log().info("Installation did finish with reinstall to {}", displayPath(appFileURL));
+  didFinishCallback_(SuccessfulInstallationType::reinstall(appFileURL));
+}
+
+void BrowserInstallerClientViaXPC::installationDidErrorith(const Error& error) {
+  log().info("Installation did finish with error {}", error.localizedDescription());
+  if (auto decoded = decodeInstallError(error.portable())) {
+    didFinishCallback_(std::unexpected(BrowserInstallErrors::authorizedScriptFailed(*decoded)));
+  } else {
+    didFinishCallback_(
+        std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::wrongError)));
+  }
+}
+
+}  // namespace lumora

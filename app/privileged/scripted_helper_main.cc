@@ -1,0 +1,45 @@
+// A stand-in for the helper tool in the coordinator's tests: blessed and started like the real one
+// (it carries the same embedded lists), it answers the installation request as the file
+// "scripted-helper" under its system root says:
+//
+//   error DOMAIN CODE   reports that error, then waits for the installer's goodbye
+//   goodbye             ends the connection with a goodbye of its own
+//   close               exits without a word
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/browser_installer_xpc.h"
+#include "platform/xpc/xpc_listener.h"
+
+int main() {
+  using namespace lumora;
+  auto listener = XpcListener::fromSocketActivation();
+  if (!listener) return 3;
+  const char* root = std::getenv("LUMORA_SYSTEM_ROOT");
+  std::ifstream file(std::string(root ? root : "") + "/scripted-helper");
+  std::string action, domain;
+  int64_t code = 0;
+  file >> action >> domain >> code;
+  (*listener)->setDelegate([&](XpcConnection& connection, const PeerCredentials&) {
+    connection.setMessageHandler([&](const XpcMessage&) {
+      if (action == "error") {
+        connection.send(
+            XpcMessage{browser_installer_selectors::kError, {XpcError{domain, code, ""}}});
+      } else if (action == "goodbye") {
+        connection.invalidate();
+      } else {
+        ::_exit(1);
+      }
+    });
+    connection.setInvalidationHandler([] { ::_exit(2); });
+    connection.setInterruptionHandler([] { ::_exit(1); });
+    connection.resume();
+    return true;
+  });
+  (*listener)->run();
+  return 0;
+}

@@ -1,0 +1,92 @@
+#include "app/system/open_at_startup_manager.h"
+
+#include <glib.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/package/system_process_runner.h"
+#include "platform/desktop_entry/desktop_entry.h"
+#include "platform/environment/environment.h"
+#include "platform/log/log_capture.h"
+#include "testing/bundle_fixture.h"
+#include "testing/fake_installer_services.h"
+#include "testing/scratch_dir.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string execProgramOf(const fs::path& entry) {
+  GKeyFile* keyFile = g_key_file_new();
+  std::string exec;
+  if (g_key_file_load_from_file(keyFile, entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
+    gchar* value = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
+    if (value) exec = value;
+    g_free(value);
+  }
+  g_key_file_free(keyFile);
+  return desktopExecProgram(exec).value_or("");
+}
+
+TEST(OpenAtStartupManagerTest, TheScriptForTheStandardPathIsExactlyTheCommand) {
+  EXPECT_EQ(
+      loginItemScript("Lumora Browser", "/Applications/Lumora Browser.app"),
+      R"(tell application "System Events" to make login item at end with properties {name: "Lumora Browser",path:"/Applications/Lumora Browser.app", hidden:false})");
+}
+
+TEST(OpenAtStartupManagerTest, QuotesAndBackslashesCannotEndTheStringLiterals) {
+  EXPECT_EQ(
+      loginItemScript(R"(A "B")", R"(/tmp/x\", hidden:false} & (do shell script "id") & {"y.app)"),
+      R"(tell application "System Events" to make login item at end with properties {name: "A \"B\"",path:"/tmp/x\\\", hidden:false} & (do shell script \"id\") & {\"y.app", hidden:false})");
+}
+
+TEST(OpenAtStartupManagerTest, RunsOsascriptWithTheScriptBetweenItsTwoLogLines) {
+  LogCapture logs;
+  auto runner = std::make_shared<testing::RecordingProcessRunner>();
+  OpenAtStartupManager(runner).addLoginItem(Url::fileURL("/Applications/Lumora Browser.app", true));
+  auto calls = runner->calls();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].launchPath, "/usr/bin/osascript");
+  EXPECT_EQ(calls[0].arguments,
+            (std::vector<std::string>{
+                "-e", loginItemScript("Lumora Browser", "/Applications/Lumora Browser.app")}));
+  EXPECT_EQ(logs.messages("OpenAtStartup"),
+            (std::vector<std::string>{"Adding app to open at startup",
+                                      "Finished adding app to open at startup"}));
+}
+
+// The whole road through the real process runner: the script reaches the osascript stand-in,
+// which turns it into an autostart entry that starts the bundle's executable, even from a path
+// that holds a quote and a backslash.
+TEST(OpenAtStartupManagerTest, TheLoginItemBecomesAnAutostartEntryForAnyPath) {
+  testing::ScratchDir scratch;
+  setenv("HOME", (scratch / "home").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  auto entry = scratch / "config/autostart/org.lumora.browser.desktop";
+  for (const std::string folder : {"plain", R"(a "quoted\" $folder)"}) {
+    auto bundle = scratch / folder / "Lumora Browser.app";
+    testing::writeBundle(bundle, testing::browserInfo("1.0.0"));
+    LogCapture logs;
+    OpenAtStartupManager(std::make_shared<SystemProcessRunner>())
+        .addLoginItem(Url::fileURL(bundle, true));
+    EXPECT_EQ(execProgramOf(entry), (bundle / "Contents/MacOS/Lumora Browser").string()) << folder;
+    EXPECT_TRUE(logs.contains("Main", LogLevel::info,
+                              "Finished process at /usr/bin/osascript with exit code: 0"));
+  }
+}
+
+TEST(OpenAtStartupManagerTest, AFailingScriptIsDropped) {
+  testing::ScratchDir scratch;
+  setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  LogCapture logs;
+  OpenAtStartupManager(std::make_shared<SystemProcessRunner>())
+      .addLoginItem(Url::fileURL(scratch / "Missing.app", true));
+  EXPECT_TRUE(logs.contains("Main", LogLevel::info,
+                            "Finished process at /usr/bin/osascript with exit code: 1"));
+  EXPECT_EQ(logs.messages("OpenAtStartup").back(), "Finished adding app to open at startup");
+  EXPECT_FALSE(fs::exists(scratch / "config/autostart"));
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,97 @@
+#include "engine/browser_installer_xpc.h"
+
+namespace lumora {
+namespace {
+
+namespace selectors = browser_installer_selectors;
+
+XpcUrl toXpc(const Url& url) {
+  return XpcUrl{url.absoluteString()};
+}
+
+// The argument at the index as the wanted type, or nullptr.
+template <typename T>
+const T* argument(const XpcMessage& message, size_t index) {
+  if (index >= message.arguments.size()) return nullptr;
+  return std::get_if<T>(&message.arguments[index]);
+}
+
+std::optional<Url> fileURLArgument(const XpcMessage& message, size_t index) {
+  const auto* text = argument<XpcUrl>(message, index);
+  if (!text) return std::nullopt;
+  auto url = Url::parse(text->absoluteString);
+  if (!url || !url->isFileURL()) return std::nullopt;
+  return url;
+}
+
+bool hasArgumentCount(const XpcMessage& message, size_t count) {
+  return message.arguments.size() == count;
+}
+
+}  // namespace
+
+void BrowserInstallerRemoteProxy::installOrUpdateFromAppFileURL(const Url& appFileURL,
+                                                                bool skipExistingVersionCheck) {
+  connection_.send(
+      XpcMessage{selectors::kInstallOrUpdate, {toXpc(appFileURL), skipExistingVersionCheck}});
+}
+
+void BrowserInstallerClientRemoteProxy::installationProgressCompletion(double completion) {
+  connection_.send(XpcMessage{selectors::kProgress, {completion}});
+}
+
+void BrowserInstallerClientRemoteProxy::installationDidFinishWithNewInstallTo(
+    const Url& appFileURL) {
+  connection_.send(XpcMessage{selectors::kNewInstall, {toXpc(appFileURL)}});
+}
+
+void BrowserInstallerClientRemoteProxy::installationDidFinishWithReInstallTo(
+    const Url& appFileURL) {
+  connection_.send(XpcMessage{selectors::kReinstall, {toXpc(appFileURL)}});
+}
+
+void BrowserInstallerClientRemoteProxy::installationDidErrorith(const Error& error) {
+  PortableError portable = error.portable();
+  connection_.send(XpcMessage{selectors::kError,
+                              {XpcError{portable.domain, portable.code, portable.description}}});
+}
+
+bool deliverToBrowserInstaller(const XpcMessage& message, BrowserInstaller& installer) {
+  if (message.selector != selectors::kInstallOrUpdate || !hasArgumentCount(message, 2)) {
+    return false;
+  }
+  auto url = fileURLArgument(message, 0);
+  const bool* skip = argument<bool>(message, 1);
+  if (!url || !skip) return false;
+  installer.installOrUpdateFromAppFileURL(*url, *skip);
+  return true;
+}
+
+bool deliverToBrowserInstallerClient(const XpcMessage& message, BrowserInstallerClient& client) {
+  if (!hasArgumentCount(message, 1)) return false;
+  if (message.selector == selectors::kProgress) {
+    const double* completion = argument<double>(message, 0);
+    if (!completion) return false;
+    client.installationProgressCompletion(*completion);
+    return true;
+  }
+  if (message.selector == selectors::kNewInstall || message.selector == selectors::kReinstall) {
+    auto url = fileURLArgument(message, 0);
+    if (!url) return false;
+    if (message.selector == selectors::kNewInstall) {
+      client.installationDidFinishWithNewInstallTo(*url);
+    } else {
+      client.installationDidFinishWithReInstallTo(*url);
+    }
+    return true;
+  }
+  if (message.selector == selectors::kError) {
+    const auto* error = argument<XpcError>(message, 0);
+    if (!error) return false;
+    client.installationDidErrorith(PlatformError(error->domain, error->code, error->description));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace lumora

@@ -1,0 +1,348 @@
+// The helper as a real second process, started as socket activation starts it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "engine/browser_installer_xpc.h"
+#include "platform/service_management/elf_sections.h"
+#include "platform/service_management/job_definition.h"
+#include "platform/xpc/xpc_listener.h"
+#include "testing/file_tree.h"
+#include "testing/scratch_dir.h"
+
+extern char** environ;
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kHelper = LUMORA_HELPER_PATH;
+constexpr uid_t kOtherUser = 65534;
+
+// The helper, started with a listening socket as descriptor 3; its standard error is collected.
+class HelperProcess {
+ public:
+  HelperProcess(const fs::path& socketPath, const fs::path& systemRoot, uid_t allowedClient) {
+    auto fd = listenAt(socketPath);
+    EXPECT_TRUE(fd);
+    int err[2];
+    EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, *fd, 3);
+    ::posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    std::vector<std::string> environment = {
+        "LISTEN_FDS=1", "LUMORA_LOG_STDERR=1", "LUMORA_SYSTEM_ROOT=" + systemRoot.string(),
+        "LUMORA_HELPER_CLIENT_UID=" + std::to_string(allowedClient)};
+    for (char** entry = environ; *entry; ++entry) {
+      if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) == 0 ||
+          std::strncmp(*entry, "UBSAN_OPTIONS=", 14) == 0) {
+        environment.emplace_back(*entry);
+      }
+    }
+    std::vector<char*> envp;
+    for (auto& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    // The shell learns its own pid, which exec keeps for the helper.
+    std::string script = "LISTEN_PID=$$ exec \"$0\"";
+    std::string helper = kHelper;
+    char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), script.data(),
+                    helper.data(), nullptr};
+    EXPECT_EQ(::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, argv, envp.data()), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(*fd);
+    ::close(err[1]);
+    reader_ = std::thread([this, fd = err[0]] {
+      char buffer[4096];
+      ssize_t n;
+      while ((n = ::read(fd, buffer, sizeof(buffer))) > 0) {
+        std::lock_guard lock(mutex_);
+        output_.append(buffer, static_cast<size_t>(n));
+        changed_.notify_all();
+      }
+      ::close(fd);
+    });
+  }
+  ~HelperProcess() {
+    if (!status_) {
+      ::kill(pid_, SIGKILL);
+      waitForExit();
+    }
+  }
+
+  // The exit status, or -1 when it did not exit normally.
+  int waitForExit() {
+    if (!status_) {
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      reader_.join();
+    }
+    return *status_;
+  }
+  bool waitForOutput(const std::string& text) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 20s, [&] { return output_.find(text) != std::string::npos; });
+  }
+  std::string output() {
+    std::lock_guard lock(mutex_);
+    return output_;
+  }
+  size_t occurrences(const std::string& text) {
+    std::string all = output();
+    size_t count = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
+    return count;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  std::thread reader_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string output_;
+};
+
+// The installer's side of the conversation.
+class RecordingClient : public BrowserInstallerClient {
+ public:
+  void installationProgressCompletion(double value) override { add("progress", value); }
+  void installationDidFinishWithNewInstallTo(const Url& url) override {
+    add("new " + url.filePath().string(), 0);
+  }
+  void installationDidFinishWithReInstallTo(const Url& url) override {
+    add("re " + url.filePath().string(), 0);
+  }
+  void installationDidErrorith(const Error& error) override {
+    add("error " + error.portable().domain, 0);
+  }
+  bool waitForOutcome() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, 30s, [&] { return outcomes_ > 0; });
+  }
+  std::vector<std::pair<std::string, double>> messages() {
+    std::lock_guard lock(mutex_);
+    return messages_;
+  }
+
+ private:
+  void add(std::string what, double value) {
+    std::lock_guard lock(mutex_);
+    if (what != "progress") ++outcomes_;
+    messages_.emplace_back(std::move(what), value);
+    changed_.notify_all();
+  }
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int outcomes_ = 0;
+  std::vector<std::pair<std::string, double>> messages_;
+};
+
+int connectRaw(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+class HelperProcessTest : public ::testing::Test {
+ protected:
+  fs::path socketPath() const { return scratch / "helper.sock"; }
+  fs::path root() const { return scratch / "root"; }
+  fs::path destination() const { return root() / "Applications/Lumora Browser.app"; }
+  fs::path offer() {
+    fs::path bundle = scratch / "offer/Lumora Browser.app";
+    testing::writeBrowserTree(bundle, "3.1", 7);
+    return bundle;
+  }
+
+  testing::ScratchDir scratch;
+};
+
+TEST_F(HelperProcessTest, ServesOneInstallationAndEndsWithTwoWhenTheInstallerSaysGoodbye) {
+  fs::path bundle = offer();
+  HelperProcess helper(socketPath(), root(), ::getuid());
+  ASSERT_TRUE(
+      helper.waitForOutput("Privileged Helper started as pid: " + std::to_string(helper.pid())));
+
+  auto client = std::make_shared<RecordingClient>();
+  auto connection = XpcConnection::toService(socketPath());
+  connection->setMessageHandler([&](const XpcMessage& message) {
+    EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
+  });
+  connection->resume();
+  BrowserInstallerRemoteProxy(*connection)
+      .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
+  ASSERT_TRUE(client->waitForOutcome());
+  connection->invalidate();
+
+  EXPECT_EQ(helper.waitForExit(), 2);
+  auto messages = client->messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2], std::make_pair(std::string("progress"), 1.0));
+  EXPECT_EQ(messages.back().first, "new " + destination().string() + "/");
+  EXPECT_EQ(testing::treeDifference(bundle, destination()), std::nullopt);
+  EXPECT_EQ(helper.occurrences("Privileged Helper started as pid: "), 1u);
+  EXPECT_EQ(helper.occurrences("Connection invalidated. Exitting with 2"), 1u);
+  EXPECT_NE(
+      helper.output().find("[org.lumora.webinstaller.helper:XPC] should accept new connection"),
+      std::string::npos);
+  EXPECT_NE(helper.output().find("[org.lumora.webinstaller.helper:BrowserInstaller] Copied at"),
+            std::string::npos);
+}
+
+TEST_F(HelperProcessTest, AConnectionThatEndsBadlyEndsTheHelperWithoutACrash) {
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;  // sent before the client closes its end
+    int status;
+    const char* line;
+  } cases[] = {
+      {"the client vanishes", {}, 1, "Connection interrupted. Exitting with 1"},
+      {"a malformed frame",
+       {0, 0, 0, 3, 1, 0xff, 0xff},
+       2,
+       "Connection invalidated. Exitting with 2"},
+      {"an oversized frame",
+       {0x7f, 0xff, 0xff, 0xff},
+       2,
+       "Connection invalidated. Exitting with 2"},
+      {"a selector the engine does not have",
+       *encodeFrame(XpcMessage{"installationDidErrorith:", {XpcError{"d", 1, ""}}}), 2,
+       "Connection invalidated. Exitting with 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HelperProcess helper(socketPath(), root(), ::getuid());
+    int fd = connectRaw(socketPath());
+    ASSERT_GE(fd, 0);
+    if (!c.bytes.empty()) {
+      ASSERT_EQ(::write(fd, c.bytes.data(), c.bytes.size()), ssize_t(c.bytes.size()));
+      // The helper ends the connection itself; the client's end then sees it close.
+      char byte;
+      while (::read(fd, &byte, 1) > 0) {
+      }
+    }
+    ::close(fd);
+    EXPECT_EQ(helper.waitForExit(), c.status);
+    EXPECT_EQ(helper.occurrences(c.line), 1u);
+  }
+}
+
+TEST_F(HelperProcessTest, AnotherUserIsRefusedAndNothingIsInstalled) {
+  fs::path bundle = offer();
+  // The other user must reach the socket: the folders are opened up for this test.
+  fs::permissions(scratch.path(),
+                  fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::permissions(bundle.parent_path(),
+                  fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  HelperProcess helper(socketPath(), root(), ::getuid());
+  ASSERT_EQ(::chmod(socketPath().c_str(), 0666), 0);
+  auto request = *encodeFrame(
+      XpcMessage{browser_installer_selectors::kInstallOrUpdate,
+                 {XpcUrl{Url::fileURL(bundle, true).absoluteString()}, XpcValue(true)}});
+  auto goodbye = *encodeFrame(XpcGoodbye{});
+  std::string path = socketPath().string();
+
+  // Only system calls in the child: the test process has threads.
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0) ::_exit(10);
+    int fd = connectRaw(path);
+    if (fd < 0) ::_exit(11);
+    if (::write(fd, request.data(), request.size()) != ssize_t(request.size())) ::_exit(12);
+    uint8_t answer[64];
+    size_t received = 0;
+    ssize_t n;
+    while ((n = ::read(fd, answer + received, sizeof(answer) - received)) > 0) {
+      received += static_cast<size_t>(n);
+    }
+    bool toldGoodbye =
+        received == goodbye.size() && std::memcmp(answer, goodbye.data(), goodbye.size()) == 0;
+    ::_exit(toldGoodbye ? 0 : 13);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no other user, 11: no connection, 13: no goodbye";
+  ASSERT_TRUE(helper.waitForOutput("Refusing connection from uid " + std::to_string(kOtherUser)));
+
+  // The helper keeps serving its own user.
+  int own = connectRaw(socketPath());
+  ASSERT_GE(own, 0);
+  ASSERT_EQ(::write(own, goodbye.data(), goodbye.size()), ssize_t(goodbye.size()));
+  EXPECT_EQ(helper.waitForExit(), 2);
+  ::close(own);
+  EXPECT_FALSE(fs::exists(destination()));
+  EXPECT_EQ(helper.output().find("Will try to install Browser"), std::string::npos);
+}
+
+std::optional<std::string> plistString(plist_t dictionary, const char* key) {
+  plist_t node = plist_dict_get_item(dictionary, key);
+  if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
+  char* text = nullptr;
+  plist_get_string_val(node, &text);
+  std::string value(text);
+  std::free(text);
+  return value;
+}
+
+TEST(HelperExecutableTest, CarriesItsInformationAndLaunchdListsInSections) {
+  auto info = readElfSection(kHelper, kInfoPlistSection);
+  auto launchd = readElfSection(kHelper, kLaunchdPlistSection);
+  ASSERT_TRUE(info && launchd);
+  plist_t infoRoot = nullptr;
+  plist_t launchdRoot = nullptr;
+  plist_from_memory(info->data(), static_cast<uint32_t>(info->size()), &infoRoot);
+  plist_from_memory(launchd->data(), static_cast<uint32_t>(launchd->size()), &launchdRoot);
+  ASSERT_TRUE(infoRoot && launchdRoot);
+
+  EXPECT_EQ(plist_dict_get_size(infoRoot), 5u);
+  EXPECT_EQ(plistString(infoRoot, "CFBundleIdentifier"), "org.lumora.webinstaller.helper");
+  EXPECT_EQ(plistString(infoRoot, "CFBundleInfoDictionaryVersion"), "6.0");
+  EXPECT_EQ(plistString(infoRoot, "CFBundleShortVersionString"), "2.2");
+  EXPECT_EQ(plistString(infoRoot, "CFBundleVersion"), "2.2.1");
+  plist_t clients = plist_dict_get_item(infoRoot, "SMAuthorizedClients");
+  ASSERT_TRUE(clients && plist_get_node_type(clients) == PLIST_ARRAY);
+  ASSERT_EQ(plist_array_get_size(clients), 1u);
+  char* requirement = nullptr;
+  plist_get_string_val(plist_array_get_item(clients, 0), &requirement);
+  EXPECT_STREQ(requirement, R"(identifier "org.lumora.webinstaller" and anchor apple generic)");
+  std::free(requirement);
+
+  EXPECT_EQ(plist_dict_get_size(launchdRoot), 2u);
+  EXPECT_EQ(plistString(launchdRoot, "Label"), "org.lumora.webinstaller.helper");
+  plist_t services = plist_dict_get_item(launchdRoot, "MachServices");
+  ASSERT_TRUE(services && plist_get_node_type(services) == PLIST_DICT);
+  EXPECT_EQ(plist_dict_get_size(services), 1u);
+  uint8_t on = 0;
+  plist_t service = plist_dict_get_item(services, "org.lumora.webinstaller.helper");
+  ASSERT_TRUE(service && plist_get_node_type(service) == PLIST_BOOLEAN);
+  plist_get_bool_val(service, &on);
+  EXPECT_TRUE(on);
+  plist_free(infoRoot);
+  plist_free(launchdRoot);
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,46 @@
+// org.lumora.webinstaller.helper: installs the browser as root for the installer. Started on
+// demand for its service socket, which it receives as systemd's socket activation hands it over.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "helper/xpc_server.h"
+#include "platform/log/logger.h"
+
+namespace {
+
+constexpr const char* kHelperSubsystem = "org.lumora.webinstaller.helper";
+
+// The user the blessing was done for, as the job's loader says; without it only root is served.
+uid_t allowedClient() {
+  const char* text = std::getenv("LUMORA_HELPER_CLIENT_UID");
+  if (!text) return 0;
+  try {
+    return static_cast<uid_t>(std::stoul(text));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+int main() {
+  using namespace lumora;
+  setDefaultLogSubsystem(kHelperSubsystem);
+  const Logger log(kHelperSubsystem, "Main");
+  log.info("Privileged Helper started as pid: {}", ::getpid());
+
+  static XPCServer server(allowedClient());
+  auto listener = XpcListener::fromSocketActivation();
+  if (!listener) {
+    log.error("No service socket: {}", listener.error().localizedDescription());
+    return 3;
+  }
+  server.listener = std::move(*listener);
+  server.listener->setDelegate([](XpcConnection& connection, const PeerCredentials& peer) {
+    return server.shouldAcceptNewConnection(connection, peer);
+  });
+  server.listener->run();
+  return 0;
+}

@@ -1,0 +1,59 @@
+#include "helper/xpc_server.h"
+
+#include <unistd.h>
+
+#include "engine/browser_installer_impl.h"
+#include "engine/browser_installer_xpc.h"
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace {
+
+const Logger& log() {
+  static const Logger logger("XPC");
+  return logger;
+}
+
+}  // namespace
+
+// What lives as long as one connection: its engine and the remote proxy of the client.
+struct XPCServer::Session {
+  explicit Session(XpcConnection& connection)
+      : client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
+  BrowserInstallerImpl engine;
+  std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
+};
+
+bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer) {
+  if (peer.uid != 0 && peer.uid != allowedClient_) {
+    log().error("Refusing connection from uid {} (pid {}): only uid {} or root may connect",
+                peer.uid, peer.pid, allowedClient_);
+    return false;
+  }
+  log().info("should accept new connection");
+  log().info("Creating new browser installed impl");
+  auto session = std::make_shared<Session>(connection);
+  connection.setMessageHandler([session, &connection](const XpcMessage& message) {
+    if (!deliverToBrowserInstaller(message, session->engine)) {
+      log().error("Unexpected message {}, ending the connection", message.selector);
+      connection.invalidate();
+    }
+  });
+  // The process ends here, from the connection's thread: nothing is torn down on the way.
+  connection.setInterruptionHandler([] {
+    log().info("Connection interrupted. Exitting with 1");
+    ::_exit(1);
+  });
+  connection.setInvalidationHandler([] {
+    log().info("Connection invalidated. Exitting with 2");
+    ::_exit(2);
+  });
+  // The client is in place before the first message can arrive.
+  session->engine.setClient(session->client);
+  connection.resume();
+  std::lock_guard lock(mutex_);
+  sessions_.push_back(std::move(session));
+  return true;
+}
+
+}  // namespace lumora

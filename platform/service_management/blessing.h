@@ -1,0 +1,23 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/error/error.h"
+#include "platform/service_management/service_locations.h"
+
+namespace lumora {
+
+// Installs a helper tool as a root job: checks its embedded property lists against the label,
+// copies it to the privileged helper tools folder (owner root, mode 0544) and writes its job
+// definition (from the embedded launchd list, with Program and, under a system root other than
+// "/", LUMORA_SYSTEM_ROOT) to the launch daemons folder.
+Result<void> installHelperTool(const std::filesystem::path& helperSource, const std::string& label,
+                               const ServiceLocations& locations);
+
+// Deletes what installHelperTool wrote; what is already gone is fine.
+Result<void> uninstallHelperTool(const std::string& label, const ServiceLocations& locations);
+
+}  // namespace lumora

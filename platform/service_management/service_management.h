@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/authorization/authorization_services.h"
+#include "platform/error/error.h"
+
+// Installing and removing a privileged helper job, done by the agent behind an authorization
+// (see authorization_services.h and agent_main.cc).
+namespace lumora {
+
+inline constexpr const char* kServiceManagementErrorDomain = "org.lumora.ServiceManagement";
+
+// Installs the helper tool `<helperDirectory>/<label>` as the root job of that label and loads
+// it: its service socket (see service_locations.h) then starts it on the first connection.
+Result<void> blessJob(const std::string& label, AuthorizationRef authorization,
+                      const std::filesystem::path& helperDirectory);
+
+// Stops the job's program if it runs, unloads the job and deletes the helper tool, its job
+// definition and its socket. Returns once all of that is done.
+Result<void> removeJob(const std::string& label, AuthorizationRef authorization);
+
+}  // namespace lumora
