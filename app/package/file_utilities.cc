@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/package/private_folder.h"
 #include "engine/product_constants.h"
 #include "platform/environment/environment.h"
 #include "platform/log/logger.h"
@@ -15,10 +16,13 @@ namespace lumora {
 namespace fs = std::filesystem;
 
 Result<Url> installerWorkingDirectory() {
-  fs::path folder = environment::temporaryDirectory() / constants::kInstallerWorkingFolderName;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return std::unexpected(posixError(error));
+  // One folder per user, even where the temporary folder is shared by all.
+  fs::path folder =
+      environment::temporaryDirectory() /
+      (std::string(constants::kInstallerWorkingFolderName) + "-" + std::to_string(::geteuid()));
+  if (auto made = makePrivateFolder(folder); !made) return std::unexpected(made.error());
+  // A second installer of the same user must not disturb the first: it waits here.
+  if (auto locked = holdFolderLock(folder); !locked) return std::unexpected(locked.error());
   return Url::fileURL(folder, true);
 }
 
@@ -80,7 +84,11 @@ Result<void> writeCreatingParentDirectory(const std::string& text, const Url& de
   temporaryName += ".tmp-";
   temporaryName += std::to_string(::getpid());
   fs::path temporary = parent / temporaryName;
-  if (auto written = writeFile(text, temporary); !written) return written;
+  if (auto written = writeFile(text, temporary); !written) {
+    // A full disk leaves a partial temporary file: it goes with the failure.
+    fs::remove(temporary, error);
+    return written;
+  }
   fs::rename(temporary, file, error);
   if (error) {
     fs::remove(temporary, error);

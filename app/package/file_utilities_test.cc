@@ -1,7 +1,11 @@
 #include "app/package/file_utilities.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -72,6 +76,27 @@ TEST(FileUtilitiesTest, WritingFailsWhenTheParentCannotBeMade) {
   EXPECT_FALSE(writeCreatingParentDirectory("x", *Url::parse("https://example.org/f"), true));
 }
 
+// A full disk (here: a file-size limit) fails the write and leaves no temporary file behind.
+TEST(FileUtilitiesTest, AFailedAtomicWriteLeavesNoTemporaryFile) {
+  testing::ScratchDir scratch;
+  std::filesystem::create_directories(scratch / "folder");
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 4, .rlim_max = 4};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto written = writeCreatingParentDirectory(std::string(4096, 'x'),
+                                                Url::fileURL(scratch / "folder/file"), true);
+    ::_exit(written ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
+  EXPECT_TRUE(std::filesystem::is_empty(scratch / "folder"));
+}
+
 TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
   testing::ScratchDir scratch;
   const char* previous = getenv("TMPDIR");
@@ -85,8 +110,12 @@ TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
     unsetenv("TMPDIR");
   ASSERT_TRUE(folder);
   ASSERT_TRUE(again);
-  EXPECT_EQ(folder->filePath(), scratch.path() / "LumoraWebInstaller/");
+  EXPECT_EQ(folder->filePath(),
+            scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid()) + "/"));
   EXPECT_TRUE(std::filesystem::is_directory(folder->filePath()));
+  struct stat status {};
+  ASSERT_EQ(::lstat(folder->filePath().parent_path().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0700u);
 }
 
 }  // namespace

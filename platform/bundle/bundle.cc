@@ -64,7 +64,10 @@ std::optional<std::string> readRegularFileAt(int directory, const char* name, si
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> parsePropertyListStrings(std::string_view bytes) {
+  // XML has no NUL character; the parser would hand one on inside a string and then abort.
+  bool binary = bytes.starts_with("bplist00");
   if (bytes.empty() || bytes.size() > kMaximumPropertyListSize ||
+      (!binary && bytes.find('\0') != std::string_view::npos) ||
       propertyListNestingDepth(bytes, kMaximumPropertyListDepth) > kMaximumPropertyListDepth) {
     return std::nullopt;
   }

@@ -158,6 +158,17 @@ TEST_F(BundleTest, NestingBeyondTheLimitIsRefusedBeforeParsing) {
   }
 }
 
+// Found by fuzzing: a NUL inside a string made the parser's accessor abort the process.
+TEST(PropertyListTest, AStringWithANulCharacterIsRefused) {
+  std::string xml = xmlNested(1);
+  xml.replace(xml.find("org.lumora"), 3, std::string("o\0g", 3));
+  EXPECT_FALSE(parsePropertyListStrings(xml));
+  std::string binary = binaryNested(2);
+  binary.replace(binary.find("Deep"), 4, std::string("De\0p", 4));
+  EXPECT_FALSE(parsePropertyListStrings(binary));
+  EXPECT_TRUE(parsePropertyListStrings(binaryNested(2)));
+}
+
 TEST(PropertyListDepthTest, BrokenOrCyclicBinaryListsCountAsTooDeep) {
   std::string good = binaryNested(3);
   EXPECT_EQ(propertyListNestingDepth(good, 10), 3u);

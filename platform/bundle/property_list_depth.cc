@@ -84,7 +84,7 @@ class BinaryList {
       return true;
     };
     if (!offsetOf(top)) return broken;
-    if (!isContainer(top)) return 0;
+    if (!isContainer(top)) return holdsNul(top) ? broken : 0;
     if (!enter(top)) return broken;
     while (!stack.empty()) {
       if (stack.size() > limit) return broken;
@@ -105,7 +105,7 @@ class BinaryList {
         continue;
       }
       if (!isContainer(child)) {
-        if (!offsetOf(child)) return broken;
+        if (!offsetOf(child) || holdsNul(child)) return broken;
         state[child] = done;
         continue;
       }
@@ -119,6 +119,32 @@ class BinaryList {
     uint64_t offset = bigEndian(bytes_, tableOffset_ + object * offsetSize_, offsetSize_);
     if (offset < 8 || offset >= tableOffset_) return std::nullopt;
     return offset;
+  }
+
+  // Whether a string object (ASCII 0x5_, UTF-16 0x6_) holds a NUL character, or does not fit.
+  bool holdsNul(uint64_t object) const {
+    auto offset = offsetOf(object);
+    if (!offset) return true;
+    uint8_t marker = static_cast<uint8_t>(bytes_[*offset]);
+    uint8_t type = marker >> 4;
+    if (type != 0x5 && type != 0x6) return false;
+    uint64_t count = marker & 0x0F;
+    uint64_t at = *offset + 1;
+    if (count == 0x0F) {
+      if (at >= tableOffset_) return true;
+      uint8_t intMarker = static_cast<uint8_t>(bytes_[at]);
+      if ((intMarker >> 4) != 0x1 || (intMarker & 0x0F) > 3) return true;
+      size_t size = size_t{1} << (intMarker & 0x0F);
+      if (at + 1 + size > tableOffset_) return true;
+      count = bigEndian(bytes_, at + 1, size);
+      at += 1 + size;
+    }
+    uint64_t unit = type == 0x6 ? 2 : 1;
+    if (count > (tableOffset_ - at) / unit) return true;
+    for (uint64_t i = 0; i < count; ++i) {
+      if (bigEndian(bytes_, at + i * unit, unit) == 0) return true;
+    }
+    return false;
   }
 
   bool isContainer(uint64_t object) const {
