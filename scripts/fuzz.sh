@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs every fuzz target longer than the test command does: SECONDS each (default 300), in
+# build/fuzz. A crash stops the run and leaves its input as build/fuzz/<target>-crash-….
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-300}
+out=${FUZZ_DIR:-build/fuzz}
+mkdir -p "$out"
+targets=(match_answer seven_zip_progress info_plist url_parser)
+# The metadata decoder's std::expected needs clang 16 or later.
+if [ "$(clang++ -dumpversion | cut -d. -f1)" -ge 16 ]; then targets+=(metadata_decoder); fi
+for target in "${targets[@]}"; do
+  echo "== $target ($seconds s)"
+  testing/fuzz/run_fuzz.sh "$PWD" "$out" "$seconds" "$target"
+done
+platform/xpc/fuzz/run_frame_fuzz.sh "$PWD" "$out" "$seconds"
