@@ -12,7 +12,7 @@ namespace lumora {
 // Adds the installed browser to the Dock: a tile in the Dock's persistent application list
 // (user defaults suite "com.apple.dock", key "persistent-apps"), placed after the first other
 // browser found, then the running Dock is asked to quit so that it starts again with the list.
-class DockManager final : public DockSetting {
+class DockManager final : public DockSetter {
  public:
   // Fails only when no bundle can be opened at the URL. A bundle without identifier, a browser
   // already in the list, or no readable list leave the preferences untouched.

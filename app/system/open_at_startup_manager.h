@@ -10,7 +10,7 @@ namespace lumora {
 
 // Makes the installed browser open at login: asks System Events, through osascript, for a
 // login item named after the browser.
-class OpenAtStartupManager final : public LoginItemSetting {
+class OpenAtStartupManager final : public LoginItemSetter {
  public:
   explicit OpenAtStartupManager(std::shared_ptr<ProcessRunner> processRunner);
 

@@ -100,7 +100,7 @@ TEST(SetAsDefaultGioTest, TheWorkspaceRequestMakesTheBundleTheWebDefaultAndNothi
     GioDesktop desktop;
     auto app = desktop.scratch / "root/Applications/Lumora Browser.app";
     testing::writeBundle(app, testing::browserInfo("1.0.0"));
-    auto analytics = std::make_shared<testing::RecordingAnalytics>();
+    auto analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     auto workspace = std::make_shared<GioDefaultApplications>();
     auto manager = SetAsDefaultManager::create(workspace, analytics, {14, 0, 0});
     EXPECT_EQ(workspace->applicationToOpenURL(SetAsDefaultManager::probeURL()),
@@ -140,7 +140,7 @@ TEST(SetAsDefaultGioTest, LaunchServicesFindsTheBundleInTheApplicationsFolder) {
     EXPECT_EQ(defaultFor("x-scheme-handler/http"), "plain-browser.desktop");
 
     auto manager = SetAsDefaultManager::create(
-        workspace, std::make_shared<testing::RecordingAnalytics>(), {11, 0, 0});
+        workspace, std::make_shared<testing::RecordingAnalyticsSender>(), {11, 0, 0});
     int completions = 0;
     ASSERT_TRUE(manager->setBrowserAsDefault(Url::fileURL(app, true), [&] { ++completions; }));
     EXPECT_EQ(completions, 1);

@@ -14,7 +14,7 @@ namespace lumora {
 // workspace's request from 12.0.0 on, through Launch Services before, and through Launch
 // Services as a fallback when the workspace's request fails for another reason than the user
 // declining. Every outcome is reported to analytics (browser / setAsDefault).
-class SetAsDefaultManager final : public DefaultBrowserSetting,
+class SetAsDefaultManager final : public DefaultBrowserSetter,
                                   public std::enable_shared_from_this<SetAsDefaultManager> {
  public:
   static std::shared_ptr<SetAsDefaultManager> create(

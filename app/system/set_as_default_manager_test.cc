@@ -65,8 +65,8 @@ class SetAsDefaultManagerTest : public ::testing::Test {
   fs::path anonymous2 = scratch / "Anonymous2.app";
   std::shared_ptr<ScriptedDefaultApplications> workspace =
       std::make_shared<ScriptedDefaultApplications>();
-  std::shared_ptr<testing::RecordingAnalytics> analytics =
-      std::make_shared<testing::RecordingAnalytics>();
+  std::shared_ptr<testing::RecordingAnalyticsSender> analytics =
+      std::make_shared<testing::RecordingAnalyticsSender>();
 };
 
 TEST_F(SetAsDefaultManagerTest, TheFirstTestThatCanDecideDecides) {
@@ -104,7 +104,7 @@ TEST_F(SetAsDefaultManagerTest, TheFirstTestThatCanDecideDecides) {
     SCOPED_TRACE(c.name);
     workspace = std::make_shared<ScriptedDefaultApplications>();
     workspace->currentDefault = c.currentDefault;
-    analytics = std::make_shared<testing::RecordingAnalytics>();
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     LogCapture logs;
 
     auto answer = manager(c.version)->isAlreadyDefault(c.newBrowser);
@@ -163,7 +163,7 @@ TEST_F(SetAsDefaultManagerTest, FromTwelveOnTheWorkspaceIsAskedAndItsAnswerCompl
     SCOPED_TRACE(version.major);
     workspace = std::make_shared<ScriptedDefaultApplications>();
     workspace->currentDefault = dir(other);
-    analytics = std::make_shared<testing::RecordingAnalytics>();
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     LogCapture logs;
     std::atomic<int> completions{0};
 
@@ -281,7 +281,7 @@ TEST_F(SetAsDefaultManagerTest, AFailedWorkspaceRequestEndsByItsUnderlyingError)
     workspace = std::make_shared<ScriptedDefaultApplications>();
     workspace->currentDefault = dir(other);
     workspace->defaultAfterWorkspaceRequest = c.defaultAfterRequest;
-    analytics = std::make_shared<testing::RecordingAnalytics>();
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     std::atomic<int> completions{0};
     ASSERT_TRUE(manager()->setBrowserAsDefault(dir(c.browser), [&] { ++completions; }));
     LogCapture logs;

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/flow/server_config.h"
+#include "app/network/vendor_endpoints.h"
 #include "app/ui/control_accessibility.h"
 #include "app/ui/focus_ring.h"
 #include "app/ui/localization.h"

@@ -18,7 +18,9 @@ int runCriticalAlertBox(const CriticalAlert& alert, QWidget* parent) {
   std::vector<QAbstractButton*> buttons;
   for (const auto& title : alert.buttons) {
     // One role for all, so that the box keeps them in the alert's order on every desktop.
-    buttons.push_back(box.addButton(localizedString(title), QMessageBox::ActionRole));
+    // "&" in a title is text, not the mark of a keyboard mnemonic.
+    QString text = localizedString(title).replace("&", "&&");
+    buttons.push_back(box.addButton(text, QMessageBox::ActionRole));
   }
   if (buttons.empty()) buttons.push_back(box.addButton(QMessageBox::Ok));
   if (auto* first = qobject_cast<QPushButton*>(buttons.front())) box.setDefaultButton(first);

@@ -35,13 +35,17 @@ void answerNextBox(SeenBox& seen, QString title) {
     std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
       return a->mapToGlobal(QPoint(0, 0)).x() < b->mapToGlobal(QPoint(0, 0)).x();
     });
-    for (auto* button : buttons) seen.buttonsLeftToRight << button->text();
+    for (auto* button : buttons) {
+      // Shown as written: an "&" of the title is escaped and makes no mnemonic.
+      EXPECT_TRUE(button->shortcut().isEmpty()) << button->text().toStdString();
+      seen.buttonsLeftToRight << QString(button->text()).replace("&&", "&");
+    }
     if (title.isEmpty()) {
       QTest::keyClick(box, Qt::Key_Escape);
       return;
     }
     for (auto* button : buttons) {
-      if (button->text() == title) return button->click();
+      if (QString(button->text()).replace("&&", "&") == title) return button->click();
     }
     ADD_FAILURE() << "no button " << title.toStdString();
   });

@@ -6,7 +6,6 @@
 
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
-#include "app/ui/qt_leak_suppressions.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
