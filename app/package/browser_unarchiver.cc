@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/package/seven_zip_progress.h"
 #include "engine/browser_errors.h"
@@ -100,8 +101,16 @@ Result<void> BrowserUnarchiver::runUnpacking(const std::string& launchPath,
   uint64_t limit = std::max(limit_.floor, limit_.archiveMultiple * archiveSize);
   fs::path written = folder.filePath();
   auto over = [written, limit] { return diskUsage(written) > limit; };
-  auto ran = runner_->runProcess(launchPath, arguments, std::move(standardOutput), nullptr,
-                                 [over] { return !over(); });
+  // The tree is walked a few times a second at most: a large bundle has thousands of files.
+  auto lastLook = std::make_shared<std::chrono::steady_clock::time_point>();
+  auto keepRunning = [over, lastLook] {
+    auto now = std::chrono::steady_clock::now();
+    if (now - *lastLook < std::chrono::milliseconds(250)) return true;
+    *lastLook = now;
+    return !over();
+  };
+  auto ran =
+      runner_->runProcess(launchPath, arguments, std::move(standardOutput), nullptr, keepRunning);
   // Checked once more: a fast tool ends before the first look.
   bool exceeded = over();
   if (ran && !exceeded) return {};
