@@ -2,8 +2,9 @@
 #   app/installer → app/flow → services (app/network, app/package, app/privileged, app/system)
 #   → engine → platform
 # - by the includes of the sources (lumora_check_includes), and
-# - by the link closure of the targets (lumora_check_links): only app/ui links Qt, and engine
-#   with platform links without libcurl or JSON (the helper's dependency set).
+# - by the link closure of the targets (lumora_check_links): only app/ui links Qt, engine with
+#   platform links without libcurl or JSON (the helper's dependency set), and no engine or
+#   platform target, tests included, links anything from app/.
 # A violation stops the configuration with the offending file or target named.
 
 # The folders each layer must not include from.
@@ -16,9 +17,9 @@ function(_lumora_check_folder folder forbidden)
   file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR}
     ${PROJECT_SOURCE_DIR}/${folder}/*.cc ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   foreach(source IN LISTS sources)
-    # Tests may use the shared fixtures of testing/ and the tools they drive.
+    # Tests and test doubles may use the shared fixtures of testing/ and the tools they drive.
     set(banned ${forbidden})
-    if(source MATCHES "_test\\.cc$")
+    if(source MATCHES "(_test\\.cc|_doubles\\.(h|cc))$")
       list(REMOVE_ITEM banned "testing/" "tools/")
     endif()
     file(STRINGS ${PROJECT_SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
@@ -105,8 +106,25 @@ function(lumora_check_links)
     endif()
   endforeach()
 
-  # Qt belongs to the windowed application only.
   _lumora_targets_in(${PROJECT_SOURCE_DIR} targets)
+
+  # Engine and platform targets, their tests included, link nothing from app/.
+  foreach(target IN LISTS targets)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${source_dir})
+    if(NOT folder MATCHES "^(engine|platform)(/|$)")
+      continue()
+    endif()
+    _lumora_link_closure(${target} closure)
+    foreach(library IN LISTS closure)
+      if(library MATCHES "^app_")
+        message(FATAL_ERROR "Layering: ${target} (in ${folder}) links ${library}; engine and "
+                            "platform link nothing from app/")
+      endif()
+    endforeach()
+  endforeach()
+
+  # Qt belongs to the windowed application only.
   foreach(target IN LISTS targets)
     get_target_property(source_dir ${target} SOURCE_DIR)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${source_dir})

@@ -7,6 +7,17 @@ function(lumora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# lumora_test_doubles(NAME SOURCES ... DEPS ...): the test doubles of a folder's interfaces,
+# built beside them for the tests only.
+function(lumora_test_doubles name)
+  if(NOT LUMORA_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} lumora_testing)
+endfunction()
+
 # lumora_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
 function(lumora_test name)
   if(NOT LUMORA_BUILD_TESTS)

@@ -70,32 +70,26 @@ std::string_view description(BrowserUnarchiverErrors::Case kind) {
   return "";
 }
 
+// The install errors' stable codes, written once: encoding and decoding both read this table.
 // authorizedScriptFailed's code is 1000 + the wrapped error's code and is computed apart.
+constexpr InstallErrorCode kInstallErrorCodes[] = {
+    {BrowserInstallErrors::Case::notStarted, 10, "Not Started", false},
+    {BrowserInstallErrors::Case::wrongError, 20, "Wrong Error", false},
+    {BrowserInstallErrors::Case::noVersionsFound, 30, "No Versions Found In Bundles", false},
+    {BrowserInstallErrors::Case::updateScriptOther, 40, "Update Script Other", false},
+    {BrowserInstallErrors::Case::updateScriptNotFound, 50, "Update script not found at ", true},
+    {BrowserInstallErrors::Case::authorizationNotGiven, 60, "No authorization given", false},
+    {BrowserInstallErrors::Case::blessError, 61, "Bless error", false},
+    {BrowserInstallErrors::Case::xpcInterrupted, 70, "XPC Interrupted", false},
+    {BrowserInstallErrors::Case::xpcInvalidated, 80, "XPC Invalidated", false},
+    {BrowserInstallErrors::Case::cantDeserialize, 90, "Cant Deserialize", false},
+    {BrowserInstallErrors::Case::authorizedScriptFailed, 1000,
+     "Authorized script failed error: ", true},
+};
+
 CaseEntry entry(BrowserInstallErrors::Case kind) {
-  using C = BrowserInstallErrors::Case;
-  switch (kind) {
-    case C::updateScriptNotFound:
-      return {50, "Update script not found at "};
-    case C::authorizedScriptFailed:
-      return {1000, "Authorized script failed error: "};
-    case C::notStarted:
-      return {10, "Not Started"};
-    case C::wrongError:
-      return {20, "Wrong Error"};
-    case C::noVersionsFound:
-      return {30, "No Versions Found In Bundles"};
-    case C::updateScriptOther:
-      return {40, "Update Script Other"};
-    case C::authorizationNotGiven:
-      return {60, "No authorization given"};
-    case C::blessError:
-      return {61, "Bless error"};
-    case C::xpcInvalidated:
-      return {80, "XPC Invalidated"};
-    case C::xpcInterrupted:
-      return {70, "XPC Interrupted"};
-    case C::cantDeserialize:
-      return {90, "Cant Deserialize"};
+  for (const auto& known : kInstallErrorCodes) {
+    if (known.kind == kind) return {known.code, known.description};
   }
   return {0, ""};
 }
@@ -231,6 +225,10 @@ std::string BrowserInstallErrors::errorDescription() const {
   if (kind_ == Case::updateScriptNotFound) text += url_->absoluteString();
   if (kind_ == Case::authorizedScriptFailed) text += wrappedError()->localizedDescription();
   return text;
+}
+
+std::span<const InstallErrorCode> installErrorCodes() {
+  return kInstallErrorCodes;
 }
 
 // ---- BrowserBundleErrors ----------------------------------------------------------------------

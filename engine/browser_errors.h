@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/browser_error.h"
 #include "platform/error/error.h"
@@ -149,6 +151,16 @@ class BrowserInstallErrors final : public BrowserError {
   std::optional<Url> url_;
   std::optional<Error> wrapped_;
 };
+
+// A case of BrowserInstallErrors with its stable code and the start of its description;
+// `hasPayload` cases (a URL, a wrapped error) cannot be rebuilt from their code alone.
+struct InstallErrorCode {
+  BrowserInstallErrors::Case kind;
+  int64_t code;
+  std::string_view description;
+  bool hasPayload;
+};
+std::span<const InstallErrorCode> installErrorCodes();
 
 // Raised by bundle inspection and, through it, by the unarchiver and the engine.
 class BrowserBundleErrors final : public BrowserError {

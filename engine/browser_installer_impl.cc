@@ -30,7 +30,6 @@ struct BrowserInstallerImpl::Destination {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
-constexpr int64_t kFileWriteUnknownError = 512;
 
 const Logger& log() {
   static const Logger logger("BrowserInstaller");
@@ -132,7 +131,7 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
   auto sourceVersion = validatedBrowserVersion(source);
   if (!sourceVersion) return std::unexpected(sourceVersion.error());
   if (*stagedVersion != *sourceVersion) {
-    return std::unexpected(PlatformError(error_domain::kCocoa, kFileWriteUnknownError,
+    return std::unexpected(PlatformError(error_domain::kCocoa, cocoa_error::kFileWriteUnknown,
                                          "The copy of " + source.absoluteString() +
                                              " has version " + *stagedVersion +
                                              ", the bundle now has " + *sourceVersion));
@@ -205,6 +204,8 @@ Result<void> BrowserInstallerImpl::update(const Destination& destination, const 
   return copyIntoPlace(source, destination, true, client);
 }
 
+// The source arrives as a file URL (it may have crossed from the installer), which the messages
+// print; the copy works on its path.
 Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destination& destination,
                                                  bool replacingInstalled,
                                                  BrowserInstallerClient* client) {
@@ -220,7 +221,7 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   std::error_code ec;
   fs::create_directories(folder, ec);
 
-  fs::path sourcePath = source.filePath();
+  const fs::path sourcePath = source.filePath();
   auto total = treeByteSize(sourcePath);
   if (!total) return std::unexpected(total.error());
   ProgressReporter reporter(client, *total);

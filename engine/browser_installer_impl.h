@@ -36,6 +36,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
 
  private:
   struct Destination;
+  // `source` is the URL as it arrived, which the log prints.
   Result<void> update(const Destination& destination, const Url& source,
                       bool skipExistingVersionCheck, BrowserInstallerClient* client);
   Result<void> copyIntoPlace(const Url& source, const Destination& destination,

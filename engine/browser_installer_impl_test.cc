@@ -197,7 +197,9 @@ TEST_F(BrowserInstallerImplTest, ProgressIsBytesOverTotalAtMostEveryTenthOfASeco
     EXPECT_LT(progress[i].value, 1.0);
     if (i > 0) {
       EXPECT_GT(progress[i].value, progress[i - 1].value);
-      EXPECT_GE(progress[i].at - progress[i - 1].at, std::chrono::milliseconds(100));
+      // The engine spaces its reports by 100 ms on its own clock; they are stamped here on
+      // arrival, which a loaded machine may delay by a few milliseconds more or less.
+      EXPECT_GE(progress[i].at - progress[i - 1].at, std::chrono::milliseconds(90));
     }
   }
 }

@@ -7,8 +7,7 @@
 namespace lumora {
 
 Error fileError(int errnum, std::string_view operation, std::string_view path) {
-  return PlatformError(error_domain::kPosix, errnum,
-                       fmt::format("Couldn't {} {}: {}", operation, path, std::strerror(errnum)));
+  return posixError(errnum, fmt::format("Couldn't {} {}", operation, path));
 }
 
 }  // namespace lumora

@@ -1,9 +1,6 @@
 #include "engine/swap_into_place.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,23 +8,12 @@
 
 #include "engine/file_error.h"
 #include "engine/staging_names.h"
-#include "engine/unique_fd.h"
+#include "platform/filesystem/rename_exchange.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Called through syscall(2) so that the C library's version does not matter.
-int renameExchange(const fs::path& a, const fs::path& b) {
-  return static_cast<int>(
-      ::syscall(SYS_renameat2, AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE));
-}
-
-void syncFolder(const fs::path& folder) {
-  UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd) ::fsync(fd.get());
-}
 
 bool somethingAt(const fs::path& path) {
   struct stat st;
@@ -57,10 +43,10 @@ Result<std::optional<fs::path>> renamePair(const fs::path& staged, const fs::pat
 Result<std::optional<fs::path>> swapIntoPlace(const fs::path& staged, const fs::path& destination,
                                               SwapMethod method) {
   Result<std::optional<fs::path>> swapped;
-  if (method == SwapMethod::exchange && renameExchange(staged, destination) == 0) {
+  int errnum = method == SwapMethod::exchange ? renameExchange(staged, destination) : ENOSYS;
+  if (errnum == 0) {
     swapped = std::optional<fs::path>(staged);
   } else {
-    int errnum = errno;
     bool noExchange = errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP;
     // ENOENT with an occupied destination means the staged copy is missing: nothing to move.
     bool emptyDestination = errnum == ENOENT && !somethingAt(destination);
@@ -73,14 +59,13 @@ Result<std::optional<fs::path>> swapIntoPlace(const fs::path& staged, const fs::
   // The swap has happened whatever this gives: failing here would make the caller remove what
   // is now the old copy as if it were the staged one. A folder that cannot be synced leaves the
   // rename to the file system's own write-back.
-  syncFolder(destination.parent_path());
+  (void)syncFolder(destination.parent_path());
   return swapped;
 }
 
 Result<void> syncFileSystemOf(const fs::path& path) {
-  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd || ::syncfs(fd.get()) != 0) {
-    return std::unexpected(fileError(errno, "sync", path.string()));
+  if (int errnum = syncFileSystem(path); errnum != 0) {
+    return std::unexpected(fileError(errnum, "sync", path.string()));
   }
   return {};
 }

@@ -1,8 +1,6 @@
 #include "engine/tree_copy.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,22 +9,14 @@
 #include <string>
 
 #include "engine/file_error.h"
-#include "engine/unique_fd.h"
+#include "platform/filesystem/directory_entries.h"
+#include "platform/filesystem/file_data_copy.h"
+#include "platform/filesystem/unique_fd.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Large enough that the kernel streams without pause, small enough that progress is reported
-// several times a second even inside one big file.
-constexpr size_t kKernelChunk = size_t{16} << 20;
-constexpr size_t kBufferSize = size_t{1} << 20;
-
-// Errors that mean "this way of copying is not available here", not "the copy failed".
-bool meansUnsupported(int errnum) {
-  return errnum == EXDEV || errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP;
-}
 
 class Copy {
  public:
@@ -60,50 +50,13 @@ class Copy {
     return {};
   }
 
-  // Copies until the end of the input, whatever size it had when it was looked at.
   Result<void> data(int in, int out, const std::string& path) {
-    while (true) {
-      ssize_t n = -1;
-      switch (method_) {
-        case Method::copyFileRange:
-          n = ::copy_file_range(in, nullptr, out, nullptr, kKernelChunk, 0);
-          if (n < 0 && meansUnsupported(errno)) {
-            method_ = Method::sendFile;
-            continue;
-          }
-          break;
-        case Method::sendFile:
-          n = ::sendfile(out, in, nullptr, kKernelChunk);
-          if (n < 0 && meansUnsupported(errno)) {
-            method_ = Method::readWrite;
-            continue;
-          }
-          break;
-        case Method::readWrite:
-          n = readWrite(in, out);
-          break;
-      }
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return std::unexpected(fileError(errno, "copy", path));
-      }
-      if (n == 0) return {};
-      copied_ += static_cast<uint64_t>(n);
+    int errnum = copier_.copy(in, out, [this](uint64_t bytes) {
+      copied_ += bytes;
       if (progress_) progress_(copied_);
-    }
-  }
-
-  ssize_t readWrite(int in, int out) {
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
-    ssize_t n = ::read(in, buffer_.get(), kBufferSize);
-    if (n <= 0) return n;
-    for (ssize_t written = 0; written < n;) {
-      ssize_t w = ::write(out, buffer_.get() + written, static_cast<size_t>(n - written));
-      if (w < 0 && errno == EINTR) continue;
-      if (w < 0) return -1;
-      written += w;
-    }
-    return n;
+    });
+    if (errnum != 0) return std::unexpected(fileError(errnum, "copy", path));
+    return {};
   }
 
   Result<void> directory(int srcDir, const char* srcName, int dstDir, const char* dstName,
@@ -118,31 +71,18 @@ class Copy {
     UniqueFd dst(::openat(dstDir, dstName, kOpenDirectory));
     if (!dst) return std::unexpected(fileError(errno, "copy", path));
 
-    int listFd = ::fcntl(src.get(), F_DUPFD_CLOEXEC, 0);
-    if (listFd < 0) return std::unexpected(fileError(errno, "read", path));
-    std::unique_ptr<DIR, int (*)(DIR*)> list(::fdopendir(listFd), &::closedir);
-    if (!list) {
-      int errnum = errno;
-      ::close(listFd);
-      return std::unexpected(fileError(errnum, "read", path));
-    }
-    while (true) {
-      errno = 0;
-      const struct dirent* item = ::readdir(list.get());
-      if (!item) {
-        if (errno != 0) return std::unexpected(fileError(errno, "read", path));
-        break;
-      }
-      std::string_view name(item->d_name);
-      if (name == "." || name == "..") continue;
-      std::string childPath = path + "/" + item->d_name;
-      struct stat childStat;
-      if (::fstatat(src.get(), item->d_name, &childStat, AT_SYMLINK_NOFOLLOW) != 0) {
-        return std::unexpected(fileError(errno, "read", childPath));
-      }
-      auto copied = entry(src.get(), item->d_name, dst.get(), item->d_name, childStat, childPath);
-      if (!copied) return copied;
-    }
+    auto listed = forEachDirectoryEntry(
+        src.get(),
+        [&](const dirent& item) -> Result<void> {
+          std::string childPath = path + "/" + item.d_name;
+          struct stat childStat;
+          if (::fstatat(src.get(), item.d_name, &childStat, AT_SYMLINK_NOFOLLOW) != 0) {
+            return std::unexpected(fileError(errno, "read", childPath));
+          }
+          return entry(src.get(), item.d_name, dst.get(), item.d_name, childStat, childPath);
+        },
+        [&](int errnum) { return fileError(errnum, "read", path); });
+    if (!listed) return listed;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(dst.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(dst.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
@@ -173,13 +113,10 @@ class Copy {
     return {};
   }
 
-  enum class Method { copyFileRange, sendFile, readWrite };
-
   const BytesCopied& progress_;
   const mode_t keptModeBits_;
   uint64_t copied_ = 0;
-  Method method_ = Method::copyFileRange;
-  std::unique_ptr<char[]> buffer_;
+  FileDataCopier copier_;
 };
 
 }  // namespace

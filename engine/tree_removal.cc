@@ -1,16 +1,15 @@
 #include "engine/tree_removal.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <string>
 
 #include "engine/file_error.h"
-#include "engine/unique_fd.h"
+#include "platform/filesystem/directory_entries.h"
+#include "platform/filesystem/unique_fd.h"
 
 namespace lumora {
 namespace {
@@ -35,42 +34,27 @@ Result<void> removeDirectory(int parentFd, const char* name, mode_t mode, const 
 }
 
 Result<void> removeContents(int dirFd, const std::string& path) {
-  int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-  if (listFd < 0) return std::unexpected(fileError(errno, "remove", path));
-  std::unique_ptr<DIR, int (*)(DIR*)> list(::fdopendir(listFd), &::closedir);
-  if (!list) {
-    int errnum = errno;
-    ::close(listFd);
-    return std::unexpected(fileError(errnum, "remove", path));
-  }
-  while (true) {
-    errno = 0;
-    const struct dirent* item = ::readdir(list.get());
-    if (!item) {
-      if (errno != 0) return std::unexpected(fileError(errno, "remove", path));
-      return {};
-    }
-    std::string_view name(item->d_name);
-    if (name == "." || name == "..") continue;
-    std::string childPath = path + "/" + item->d_name;
-    // The entry's type saves a stat call for everything but folders.
-    if (item->d_type != DT_DIR && item->d_type != DT_UNKNOWN) {
-      if (::unlinkat(dirFd, item->d_name, 0) == 0 || errno == ENOENT) continue;
-      return std::unexpected(fileError(errno, "remove", childPath));
-    }
-    struct stat st;
-    if (::fstatat(dirFd, item->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      if (errno == ENOENT) continue;
-      return std::unexpected(fileError(errno, "remove", childPath));
-    }
-    if (S_ISDIR(st.st_mode)) {
-      if (auto removed = removeDirectory(dirFd, item->d_name, st.st_mode, childPath); !removed) {
-        return removed;
-      }
-    } else if (::unlinkat(dirFd, item->d_name, 0) != 0 && errno != ENOENT) {
-      return std::unexpected(fileError(errno, "remove", childPath));
-    }
-  }
+  return forEachDirectoryEntry(
+      dirFd,
+      [&](const dirent& item) -> Result<void> {
+        std::string childPath = path + "/" + item.d_name;
+        // The entry's type saves a stat call for everything but folders.
+        if (item.d_type != DT_DIR && item.d_type != DT_UNKNOWN) {
+          if (::unlinkat(dirFd, item.d_name, 0) == 0 || errno == ENOENT) return {};
+          return std::unexpected(fileError(errno, "remove", childPath));
+        }
+        struct stat st;
+        if (::fstatat(dirFd, item.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+          if (errno == ENOENT) return {};
+          return std::unexpected(fileError(errno, "remove", childPath));
+        }
+        if (S_ISDIR(st.st_mode)) return removeDirectory(dirFd, item.d_name, st.st_mode, childPath);
+        if (::unlinkat(dirFd, item.d_name, 0) != 0 && errno != ENOENT) {
+          return std::unexpected(fileError(errno, "remove", childPath));
+        }
+        return {};
+      },
+      [&](int errnum) { return fileError(errnum, "remove", path); });
 }
 
 }  // namespace

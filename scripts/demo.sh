@@ -2,8 +2,9 @@
 # Runs the installer's whole job against the local vendor server simulator: builds the tools
 # (Release, in build/release), makes a real browser package, serves it from the simulator on a
 # free loopback port, and runs the console installer with its home, temporary folder and system
-# root inside a scratch folder (DEMO_DIR, a new folder under /tmp by default), so nothing outside
-# it is touched. SIZE (default 64M) and VERSION (default 1.0.0) shape the package; extra
+# root inside a scratch folder (DEMO_DIR, a new folder under /tmp by default), and with the
+# desktop's settings folders (XDG_CONFIG_HOME, XDG_DATA_HOME) there too, so nothing outside it is
+# touched. SIZE (default 64M) and VERSION (default 1.0.0) shape the package; extra
 # arguments go to lumora-console-installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,8 @@ cd "$(dirname "$0")/.."
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer
+cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer \
+  lumora-privileged-agent org.lumora.webinstaller.helper
 
 demo=${DEMO_DIR:-$(mktemp -d /tmp/lumora-demo-XXXXXX)}
 mkdir -p "$demo/packages" "$demo/home" "$demo/tmp" "$demo/root/Applications"
@@ -25,6 +27,27 @@ if [[ ! -f "$demo/packages/package.zip" || "$(cat "$demo/packages/options" 2>/de
     --version "${VERSION:-1.0.0}" --size "${SIZE:-64M}"
   echo "$options" >"$demo/packages/options"
 fi
+# A Dock with a few tiles, so that the browser's tile has a list to go into (after Safari's).
+mkdir -p "$demo/home/Library/Preferences"
+if [[ ! -f "$demo/home/Library/Preferences/com.apple.dock.plist" ]]; then
+  cat >"$demo/home/Library/Preferences/com.apple.dock.plist" <<'PLIST'
+<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+  <key>persistent-apps</key>
+  <array>
+    <dict><key>tile-data</key><dict><key>bundle-identifier</key><string>com.apple.mail</string></dict></dict>
+    <dict><key>tile-data</key><dict><key>bundle-identifier</key><string>com.apple.Safari</string></dict></dict>
+    <dict><key>tile-data</key><dict><key>bundle-identifier</key><string>com.apple.Music</string></dict></dict>
+  </array>
+  <key>tilesize</key>
+  <integer>48</integer>
+</dict>
+</plist>
+PLIST
+fi
+
 # The full installer the simulator names when installation fails.
 echo "disk image placeholder" >"$demo/packages/LumoraBrowser.dmg"
 
@@ -47,7 +70,9 @@ server=$(head -n1 "$demo/simulator.out")
 echo "Vendor server simulator: $server"
 
 status=0
+# The desktop's settings (default applications, autostart entries) go to the scratch folder too.
 HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
+  XDG_CONFIG_HOME="$demo/home/.config" XDG_DATA_HOME="$demo/home/.local/share" \
   "$build/tools/console_installer/lumora-console-installer" --servers "$server" "$@" \
   2>"$demo/installer.log" || status=$?
 
@@ -56,5 +81,10 @@ echo "Requests the simulator received: $demo/simulator.log"
 if [[ $status -eq 0 ]]; then
   echo "Installed: $demo/root/Applications/Lumora Browser.app"
   ls "$demo/root/Applications/Lumora Browser.app/Contents"
+  echo "Dock preferences: $demo/home/Library/Preferences/com.apple.dock.plist"
+  echo "Default applications: $demo/home/.config/mimeapps.list"
+  for entry in "$demo/home/.config/autostart/"*.desktop; do
+    if [[ -f "$entry" ]]; then echo "Login item: $entry"; fi
+  done
 fi
 exit $status

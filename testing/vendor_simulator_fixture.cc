@@ -26,7 +26,7 @@ void VendorSimulatorFixture::SetUp() {
   for (auto& byte : package) byte = static_cast<char>(generator());
   std::ofstream(folder / "package.zip", std::ios::binary) << package;
   std::ofstream(folder / "LumoraBrowser.dmg", std::ios::binary) << "disk image";
-  packageMd5 = simulator::md5OfText(package);
+  packageMd5 = md5OfText(package);
 
   simulator = startSimulator({.packagesDirectory = folder});
   ASSERT_TRUE(simulator);

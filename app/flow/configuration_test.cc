@@ -3,24 +3,9 @@
 #include <string>
 
 #include "app/flow/constants.h"
-#include "app/flow/runtime_config.h"
 
 namespace lumora {
 namespace {
-
-TEST(RuntimeConfigTest, ExpandedHeightCountsVisibleRows) {
-  using S = MoreCheckboxState;
-  EXPECT_EQ(runtime_config::expandedWindowHeight(), 682);
-  EXPECT_EQ(runtime_config::expandedWindowHeight({S::hidden, S::hidden, S::hidden, S::hidden}),
-            608);
-  EXPECT_EQ(runtime_config::expandedWindowHeight(
-                {S::visibleAndOffByDefault, S::hidden, S::hidden, S::visibleAndOnByDefault}),
-            682);
-  EXPECT_EQ(
-      runtime_config::expandedWindowHeight({S::visibleAndOnByDefault, S::visibleAndOnByDefault,
-                                            S::visibleAndOffByDefault, S::visibleAndOnByDefault}),
-      756);
-}
 
 TEST(ConstantsTest, DerivedNames) {
   EXPECT_EQ(constants::browserName(), "Lumora Browser");

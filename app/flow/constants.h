@@ -16,13 +16,4 @@ namespace lumora::constants {
 // x64 otherwise.
 Url latestVersionURL(ProcessorType processor, const std::string& updateServer);
 
-// Layout values, in points.
-inline constexpr int kCompanyLogoWidth = 400;
-inline constexpr int kCompanyLogoTopPadding = 180;
-inline constexpr int kWindowContentWidth = 800;
-inline constexpr int kWindowContentHeight = 608;
-inline constexpr int kCollapsedMainWindowHeight = 608;
-inline constexpr int kOptionRowHeight = 37;
-inline constexpr int kProgressScreenWindowHeight = 561;
-
 }  // namespace lumora::constants

@@ -5,7 +5,7 @@
 #include "app/flow/processor_type.h"
 #include "app/network/analytics_sender.h"
 #include "app/network/attribution_fetcher.h"
-#include "app/network/latest_metadata_source.h"
+#include "app/network/latest_metadata_fetcher.h"
 #include "app/network/package_downloader.h"
 #include "app/package/package_unarchiver.h"
 #include "app/package/process_runner.h"
@@ -21,7 +21,7 @@ namespace lumora {
 struct InstallerServices {
   std::shared_ptr<AttributionFetcher> tessera;  // may be null: the step is then skipped
   std::shared_ptr<ProcessorDetector> processorDetection;
-  std::shared_ptr<LatestMetadataSource> latestMetadata;
+  std::shared_ptr<LatestMetadataFetcher> latestMetadata;
   std::shared_ptr<PackageDownloader> downloader;
   std::shared_ptr<PackageUnarchiver> unarchiver;
   std::shared_ptr<RunningBrowserChecker> browserRunningDetector;

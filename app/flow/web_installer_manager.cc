@@ -112,7 +112,7 @@ void WebInstallerManager::runPreparationPipeline() {
 
   setState(State::readyToInstall());
   serialQueue_.async([self, app = *app] {
-    self->appFileURLToInstall_ = app;
+    self->appToInstall_ = app;
     self->tryInstall();
   });
 }
@@ -145,7 +145,7 @@ void WebInstallerManager::applyChoices(bool openAtStartup, bool addToDock, bool 
 }
 
 void WebInstallerManager::tryInstall() {
-  if (!appFileURLToInstall_) {
+  if (!appToInstall_) {
     log_.error("Can't install yet, because the file hasn't been downloaded");
     return;
   }
@@ -162,8 +162,10 @@ void WebInstallerManager::tryInstall() {
     detector.semaphore().acquire();
   }
 
-  auto installed = services_.installer->install(
-      *appFileURLToInstall_, [self](double ratio) { self->setState(State::installing(ratio)); });
+  // The installer gets a file URL: on the privileged road it crosses to the helper.
+  auto installed = services_.installer->install(Url::fileURL(*appToInstall_), [self](double ratio) {
+    self->setState(State::installing(ratio));
+  });
   if (!installed) return handleError(installed.error());
   const Url appURL = installed->appFileURL;
   setState(State::finished(installed->isReinstall()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -70,7 +71,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   std::optional<Error> failure_;
 
   // Touched only on serialQueue_, which orders both triggers of tryInstall.
-  std::optional<Url> appFileURLToInstall_;
+  std::optional<std::filesystem::path> appToInstall_;
   bool allowedToInstall_ = false;
   bool openBrowserAtStartup_ = false;
   bool addToDock_ = false;

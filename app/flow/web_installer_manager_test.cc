@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/flow/flow_doubles.h"
 #include "engine/browser_errors.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 

@@ -5,10 +5,10 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 
+#include "app/flow/flow_doubles.h"
 #include "app/network/analytics.h"
 #include "platform/log/log_capture.h"
 #include "platform/url_session/url_session.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"

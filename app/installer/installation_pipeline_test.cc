@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/flow/flow_doubles.h"
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
@@ -14,7 +15,6 @@
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"
@@ -61,10 +61,13 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
   // answered with `alertResponse` (by default: quit a running browser and go on).
   // `afterStart` runs once the manager has started its work in the background.
   std::vector<std::string> runInstaller(int alertResponse = kAlertSecondButtonReturn,
-                                        std::function<void(WebInstallerManager&)> afterStart = {}) {
+                                        std::function<void(WebInstallerManager&)> afterStart = {},
+                                        RuntimeFlags flags = {}) {
     LogCapture logs;
-    InstallerConfiguration configuration{
-        .servers = servers, .flags = {}, .installerVersion = "1.0.0"};
+    InstallerConfiguration configuration{.servers = servers,
+                                         .flags = flags,
+                                         .installerVersion = "1.0.0",
+                                         .privilegedToolsDirectory = LUMORA_PRIVILEGED_TOOLS_DIR};
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
@@ -124,8 +127,8 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   }
   EXPECT_EQ(finalState, WebInstallerState::finished(false));
   EXPECT_TRUE(shell->alerts.empty());
-  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
-  auto version = validatedBrowserVersion(installed);
+  auto installed = scratch / "root/Applications/Lumora Browser.app";
+  auto version = validatedBrowserVersion(Url::fileURL(installed, true));
   ASSERT_TRUE(version) << version.error().localizedDescription();
   EXPECT_EQ(*version, "2.0.0");
   EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
@@ -145,6 +148,31 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   ASSERT_EQ(shell->alerts.size(), 1u);
   EXPECT_EQ(shell->alerts[0].message.key, "Browser is already installed & running");
   EXPECT_EQ(finalState, WebInstallerState::finished(true));
+}
+
+TEST_F(InstallationPipelineTest, ForcedOffTheDirectRoadTheHelperInstallsAsRoot) {
+  auto states = runInstaller(kAlertSecondButtonReturn, {}, RuntimeFlags{.forceNonAdmin = true});
+
+  EXPECT_EQ(finalState, WebInstallerState::finished(false));
+  EXPECT_TRUE(shell->alerts.empty());
+  auto installed = Url::fileURL(scratch / "root/Applications/Lumora Browser.app", true);
+  auto version = validatedBrowserVersion(installed);
+  ASSERT_TRUE(version) << version.error().localizedDescription();
+  EXPECT_EQ(*version, "2.0.0");
+  EXPECT_TRUE(logged("BrowserInstallerCoordinator", "User is not admin, requesting authorization"));
+  EXPECT_TRUE(logged("BrowserInstallerCoordinator", "XPC connection invalidated by us 1"));
+  // The helper was removed again, and its events went to the analytics server.
+  EXPECT_FALSE(std::filesystem::exists(
+      scratch / "root/Library/PrivilegedHelperTools/org.lumora.webinstaller.helper"));
+  EXPECT_FALSE(
+      std::filesystem::exists(scratch / "root/var/run/org.lumora.webinstaller.helper.sock"));
+  auto passwordWindowEvents = [&] {
+    auto requests = server->requestsTo("/v2/core");
+    return std::count_if(requests.begin(), requests.end(), [](const auto& request) {
+      return request.body.find("\"adminPassWindow\"") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(runUntil([&] { return passwordWindowEvents() == 2; }, 10s));
 }
 
 TEST_F(InstallationPipelineTest, APackageWithAnotherDigestEndsInTheAlert) {

@@ -11,6 +11,11 @@
 #include "app/privileged/browser_installer_coordinator.h"
 #include "app/privileged/is_user_admin.h"
 #include "app/system/browser_running_detector.h"
+#include "app/system/dock_manager.h"
+#include "app/system/open_at_startup_manager.h"
+#include "app/system/set_as_default_manager.h"
+#include "platform/default_applications/gio_default_applications.h"
+#include "platform/system_version/system_version.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -50,6 +55,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .analytics = analytics,
       .session = session,
   });
+  auto defaultBrowser = SetAsDefaultManager::create(std::make_shared<GioDefaultApplications>(),
+                                                    analytics, currentSystemVersion());
   auto downloadSessions = [](const std::filesystem::path& temporaryFolder) {
     auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
     sessionConfiguration.temporaryDirectory = temporaryFolder;
@@ -67,11 +74,9 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
           flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
           PrivilegedRoadSettings::fromToolsFolder(configuration.privilegedToolsDirectory,
                                                   analytics)),
-      // The Dock, default-browser and login-item services are not part of this build yet; a
-      // front end offers those options only where they exist.
-      .loginItems = nullptr,
-      .dock = nullptr,
-      .defaultBrowser = nullptr,
+      .loginItems = std::make_shared<OpenAtStartupManager>(runner),
+      .dock = std::make_shared<DockManager>(),
+      .defaultBrowser = std::move(defaultBrowser),
       .analytics = std::move(analytics),
       .processRunner = runner,
       .shell = std::move(shell),

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "app/network/vendor_endpoints.h"
-#include "app/package/file_utilities.h"
+#include "platform/filesystem/atomic_write.h"
 #include "platform/queue/global_queue.h"
 
 namespace lumora {
@@ -75,7 +75,7 @@ Analytics::Analytics(Configuration configuration) : configuration_(std::move(con
   log_.debug("Creating new UUID {}", appInstanceUUID_);
   GlobalQueue::userInitiated().async(
       [identifier = appInstanceUUID_, file = configuration_.identifierFile, log = log_] {
-        auto written = writeCreatingParentDirectory(identifier, Url::fileURL(file), true);
+        auto written = writeCreatingParentDirectory(identifier, file, true);
         if (!written) {
           log.error("Analytics error saving in file: {}", written.error().localizedDescription());
         }

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/network/md5_of_file.h"
-#include "app/package/file_utilities.h"
 #include "engine/browser_errors.h"
+#include "platform/digest/md5.h"
 #include "platform/log/logger.h"
+#include "platform/queue/hand_over.h"
 
 namespace lumora {
 namespace {
@@ -37,21 +37,13 @@ BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
       workingDirectory_(std::move(workingDirectory)),
       makeSession_(std::move(makeSession)) {}
 
-Result<Url> BrowserDownloader::downloadBrowser(const Url& from, const std::string& md5,
-                                               ProgressCallback progress) {
-  auto result =
-      std::make_shared<Result<Url>>(std::unexpected(Error(BrowserDownloadErrors::genericError())));
-  auto resultMutex = std::make_shared<std::mutex>();
-  download(from, md5, std::move(progress), [this, result, resultMutex](Result<Url> outcome) {
-    {
-      std::lock_guard lock(*resultMutex);
-      *result = std::move(outcome);
-    }
-    semaphore_.release();
-  });
-  semaphore_.acquire();
-  std::lock_guard lock(*resultMutex);
-  return *result;
+Result<std::filesystem::path> BrowserDownloader::downloadBrowser(const Url& from,
+                                                                 const std::string& md5,
+                                                                 ProgressCallback progress) {
+  auto result = std::make_shared<HandOver<Result<std::filesystem::path>>>();
+  download(from, md5, std::move(progress),
+           [result](Result<std::filesystem::path> outcome) { result->put(std::move(outcome)); });
+  return result->take();
 }
 
 void BrowserDownloader::download(const Url& from, const std::string& md5, ProgressCallback progress,
@@ -68,8 +60,8 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     completion(std::unexpected(Error(BrowserDownloadErrors::badLocationURI())));
     return;
   }
-  Url localFile = Url::fileURL(folder->filePath() / *name);
-  log().info("Will try to downloading browser at {}", localFile.absoluteString());
+  auto localFile = *folder / *name;
+  log().info("Will try to downloading browser at {}", Url::fileURL(localFile).absoluteString());
 
   auto cached = cachedDownload(localFile, md5);
   if (!cached) {
@@ -81,7 +73,8 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     return;
   }
 
-  auto checkDigest = [md5, completion = std::move(completion)](Result<Url> transfer) {
+  auto checkDigest = [md5,
+                      completion = std::move(completion)](Result<std::filesystem::path> transfer) {
     if (!transfer) return completion(std::move(transfer));
     auto digest = md5OfFile(*transfer);
     if (!digest) {
@@ -96,7 +89,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     // keeps it from being taken for a cache hit later.
     log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
     std::error_code ignored;
-    std::filesystem::remove(transfer->filePath(), ignored);
+    std::filesystem::remove(*transfer, ignored);
     completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
   };
   auto fileDownloader = std::make_shared<FileDownloader>(from, localFile, std::move(progress),
@@ -106,19 +99,19 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     fileDownloader_ = fileDownloader;
   }
   // Downloads never overlap, so whatever temporary file lies here belongs to no live transfer.
-  removeLeftoverDownloadFiles(folder->filePath());
+  removeLeftoverDownloadFiles(*folder);
   log().info("Downloading file");
-  makeSession_(folder->filePath())->downloadTask(from, fileDownloader)->resume();
+  makeSession_(*folder)->downloadTask(from, fileDownloader)->resume();
 }
 
-Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFile,
-                                                             const std::string& md5) const {
+Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
+    const std::filesystem::path& localFile, const std::string& md5) const {
   if (skipOnDiskCache_) {
     log().info("Skip checking on-disk cache");
     return std::nullopt;
   }
   std::error_code error;
-  if (!std::filesystem::exists(localFile.filePath(), error)) {
+  if (!std::filesystem::exists(localFile, error)) {
     log().info("Checking on-disk cache and there's nothing there");
     return std::nullopt;
   }
@@ -133,7 +126,7 @@ Result<std::optional<Url>> BrowserDownloader::cachedDownload(const Url& localFil
     return localFile;
   }
   log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
-  if (!std::filesystem::remove(localFile.filePath(), error) && error) {
+  if (!std::filesystem::remove(localFile, error) && error) {
     return std::unexpected(posixError(error));
   }
   return std::nullopt;

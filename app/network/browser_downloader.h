@@ -9,7 +9,6 @@
 
 #include "app/network/file_downloader.h"
 #include "app/network/package_downloader.h"
-#include "platform/queue/semaphore.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -18,11 +17,11 @@ namespace lumora {
 // matches, and checks the digest of a fresh one. One download at a time.
 class BrowserDownloader final : public PackageDownloader {
  public:
-  using WorkingDirectoryProvider = std::function<Result<Url>()>;
+  using WorkingDirectoryProvider = std::function<Result<std::filesystem::path>()>;
   // A new session whose download tasks keep their temporary files in the given folder.
   using SessionFactory =
       std::function<std::shared_ptr<UrlSession>(const std::filesystem::path& temporaryFolder)>;
-  using Completion = std::function<void(Result<Url>)>;
+  using Completion = std::function<void(Result<std::filesystem::path>)>;
 
   // `skipOnDiskCache`: never reuse an earlier download (DOWNLOADER_SKIP_ON_DISK_CACHE).
   // `workingDirectory`: the folder the package is kept in; the transfer's temporary file lies
@@ -31,8 +30,8 @@ class BrowserDownloader final : public PackageDownloader {
   BrowserDownloader(bool skipOnDiskCache, WorkingDirectoryProvider workingDirectory,
                     SessionFactory makeSession);
 
-  Result<Url> downloadBrowser(const Url& from, const std::string& md5,
-                              ProgressCallback progress) override;
+  Result<std::filesystem::path> downloadBrowser(const Url& from, const std::string& md5,
+                                                ProgressCallback progress) override;
 
   // The asynchronous work of downloadBrowser: `completion` runs exactly once, on the caller's
   // thread when the cache decides, else on the transfer's delegate thread.
@@ -40,7 +39,8 @@ class BrowserDownloader final : public PackageDownloader {
                 Completion completion);
   // The on-disk cache check: the local file when its digest is `md5`; nothing when there is no
   // usable file (a file with another digest is removed); the removal's error if that fails.
-  Result<std::optional<Url>> cachedDownload(const Url& localFile, const std::string& md5) const;
+  Result<std::optional<std::filesystem::path>> cachedDownload(
+      const std::filesystem::path& localFile, const std::string& md5) const;
 
   bool skipOnDiskCache() const { return skipOnDiskCache_; }
 
@@ -52,8 +52,6 @@ class BrowserDownloader final : public PackageDownloader {
   std::mutex mutex_;
   // The transfer in progress, kept until the next one replaces it.
   std::shared_ptr<FileDownloader> fileDownloader_;
-  // Signalled once per download; downloads must not overlap.
-  Semaphore semaphore_{0};
 };
 
 // The file name a package location gives its local copy: the last segment of the location's

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/browser_errors.h"
+#include "platform/digest/md5.h"
 #include "platform/log/log_capture.h"
 #include "testing/vendor_simulator_fixture.h"
 #include "tools/vendor_simulator/file_digest.h"
@@ -34,7 +35,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     auto folder = workingFolder;
     auto minimumSpeedWindow = this->minimumSpeedWindow;
     return std::make_unique<BrowserDownloader>(
-        skipOnDiskCache, [folder] { return Result<Url>(Url::fileURL(folder, true)); },
+        skipOnDiskCache, [folder] { return Result<std::filesystem::path>(folder); },
         [minimumSpeedWindow](const std::filesystem::path& temporary) {
           UrlSessionConfiguration configuration;
           configuration.temporaryDirectory = temporary;
@@ -44,7 +45,8 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
         });
   }
 
-  Result<Url> download(BrowserDownloader& downloader, const Url& from, const std::string& md5) {
+  Result<std::filesystem::path> download(BrowserDownloader& downloader, const Url& from,
+                                         const std::string& md5) {
     ratios.clear();
     return downloader.downloadBrowser(from, md5, [this](double ratio) {
       std::lock_guard lock(mutex);
@@ -52,7 +54,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     });
   }
 
-  Result<Url> download(bool skipOnDiskCache = false) {
+  Result<std::filesystem::path> download(bool skipOnDiskCache = false) {
     return download(*downloader(skipOnDiskCache), packageUrl(), packageMd5);
   }
 
@@ -63,7 +65,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
     return content.str();
   }
 
-  static const BrowserDownloadErrors* downloadError(const Result<Url>& result) {
+  static const BrowserDownloadErrors* downloadError(const Result<std::filesystem::path>& result) {
     return result ? nullptr : result.error().as<BrowserDownloadErrors>();
   }
 
@@ -87,7 +89,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
 TEST_F(BrowserDownloaderTest, FirstRunDownloadsAndVerifies) {
   auto result = download();
   ASSERT_TRUE(result) << result.error().localizedDescription();
-  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_EQ(*result, localFile);
   EXPECT_TRUE(read(localFile) == package);
   EXPECT_EQ(packageRequests(), 1u);
   ASSERT_FALSE(ratios.empty());
@@ -107,7 +109,7 @@ TEST_F(BrowserDownloaderTest, SecondRunWithTheSameDigestTransfersNothing) {
   LogCapture second;
   auto result = download();
   ASSERT_TRUE(result);
-  EXPECT_EQ(*result, Url::fileURL(localFile));
+  EXPECT_EQ(*result, localFile);
   EXPECT_TRUE(simulator->requests().empty());
   EXPECT_TRUE(ratios.empty());
   EXPECT_EQ(second.messages(kCategory).back(), "MD5 matches, using it from now on");
@@ -122,9 +124,9 @@ TEST_F(BrowserDownloaderTest, ACachedFileWithAnotherDigestIsFetchedAgain) {
     ASSERT_TRUE(result) << cached.size();
     EXPECT_TRUE(read(localFile) == package) << cached.size();
     EXPECT_EQ(packageRequests(), 1u);
-    EXPECT_TRUE(lines.contains(kCategory, LogLevel::error,
-                               "MD5 does not match. Got: '" + simulator::md5OfText(cached) +
-                                   "', expected: '" + packageMd5 + "'"));
+    EXPECT_TRUE(lines.contains(
+        kCategory, LogLevel::error,
+        "MD5 does not match. Got: '" + md5OfText(cached) + "', expected: '" + packageMd5 + "'"));
   }
 }
 
@@ -215,7 +217,7 @@ TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved
   std::string lastDigitChanged = packageMd5;
   lastDigitChanged.back() = lastDigitChanged.back() == '0' ? '1' : '0';
   for (const std::string& expected : std::vector<std::string>{
-           simulator::md5OfText("something else"), lastDigitChanged, packageMd5.substr(0, 31)}) {
+           md5OfText("something else"), lastDigitChanged, packageMd5.substr(0, 31)}) {
     LogCapture lines;
     auto result = download(*downloader(), packageUrl(), expected);
     const auto* error = downloadError(result);
@@ -269,7 +271,7 @@ TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {
 TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
   Error cause = posixError(EACCES);
   BrowserDownloader failing(
-      false, [cause] { return Result<Url>(std::unexpected(cause)); },
+      false, [cause] { return Result<std::filesystem::path>(std::unexpected(cause)); },
       [](const std::filesystem::path&) {
         return makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
       });

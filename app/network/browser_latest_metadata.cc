@@ -7,7 +7,7 @@
 #include "app/network/vendor_endpoints.h"
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
-#include "platform/queue/semaphore.h"
+#include "platform/queue/hand_over.h"
 #include "platform/url_session/url_error.h"
 
 namespace lumora {
@@ -17,14 +17,6 @@ const Logger& log() {
   static const Logger logger("BrowserLatestMetadata");
   return logger;
 }
-
-// What the completion hands to the waiting caller.
-struct Slots {
-  std::mutex mutex;
-  std::optional<GetLatestResponse> result;
-  std::optional<Error> error;
-  Semaphore done{0};
-};
 
 bool isDiskImage(const Url& url) {
   std::string path = url.path();
@@ -54,7 +46,7 @@ BrowserLatestMetadata::BrowserLatestMetadata(std::string updateServer,
     : updateServer_(std::move(updateServer)), session_(std::move(session)), timeout_(timeout) {}
 
 Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& url) {
-  auto slots = std::make_shared<Slots>();
+  auto outcome = std::make_shared<HandOver<Result<GetLatestResponse>>>();
   UrlRequest request{
       .url = url,
       .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
@@ -62,45 +54,36 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
   };
   // The transport error is not looked at, but for an overlong body: a failed connection arrives
   // without data and without response.
-  auto task = session_->dataTask(std::move(request), [slots](std::optional<std::string> data,
-                                                             std::optional<HttpResponse> response,
-                                                             std::optional<Error> error) {
-    {
-      std::lock_guard lock(slots->mutex);
-      if (isOverlong(error)) {
-        // An answer too long to be the small document asked for is not decoded at all.
-        log().error("GetLatestMedata: Error when decoding response {}",
-                    error->localizedDescription());
-        slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(*error);
-      } else if (data) {
-        auto decoded = decodeGetLatestResponse(*data);
-        if (decoded) {
-          slots->result = std::move(*decoded);
-        } else {
-          log().error("GetLatestMedata: Error when decoding response {}",
-                      decoded.error().localizedDescription());
-          slots->error = BrowserLatestMetadataErrors::cantDecodeResponse(decoded.error());
-        }
-      } else if (response) {
-        log().error("GetLatestMedata: No data. Status code: {}", response->statusCode);
-        slots->error = BrowserLatestMetadataErrors::noResponseData(response->statusCode);
-      } else {
-        log().error("GetLatestMedata: No data");
-        slots->error = BrowserLatestMetadataErrors::cantGetMetadata();
-      }
+  auto task = session_->dataTask(std::move(request), [outcome](std::optional<std::string> data,
+                                                               std::optional<HttpResponse> response,
+                                                               std::optional<Error> error) {
+    if (isOverlong(error)) {
+      // An answer too long to be the small document asked for is not decoded at all.
+      log().error("GetLatestMedata: Error when decoding response {}",
+                  error->localizedDescription());
+      return outcome->put(
+          std::unexpected(Error(BrowserLatestMetadataErrors::cantDecodeResponse(*error))));
     }
-    slots->done.release();
+    if (data) {
+      auto decoded = decodeGetLatestResponse(*data);
+      if (decoded) return outcome->put(std::move(*decoded));
+      log().error("GetLatestMedata: Error when decoding response {}",
+                  decoded.error().localizedDescription());
+      return outcome->put(
+          std::unexpected(Error(BrowserLatestMetadataErrors::cantDecodeResponse(decoded.error()))));
+    }
+    if (response) {
+      log().error("GetLatestMedata: No data. Status code: {}", response->statusCode);
+      return outcome->put(std::unexpected(
+          Error(BrowserLatestMetadataErrors::noResponseData(response->statusCode))));
+    }
+    log().error("GetLatestMedata: No data");
+    outcome->put(std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata())));
   });
   task->resume();
-  slots->done.acquire();
-
-  std::lock_guard lock(slots->mutex);
-  if (slots->error) return std::unexpected(*slots->error);
-  if (slots->result) {
-    log().info("Got metadata {}", toString(*slots->result));
-    return *slots->result;
-  }
-  return std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata()));
+  auto result = outcome->take();
+  if (result) log().info("Got metadata {}", toString(*result));
+  return result;
 }
 
 std::optional<Url> BrowserLatestMetadata::fetchFallbackDMGURL() {

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "app/network/latest_metadata_source.h"
+#include "app/network/latest_metadata_fetcher.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
 
 // The client of the update server's latest-version endpoint. Keeps no state between calls;
 // two calls may run at once.
-class BrowserLatestMetadata final : public LatestMetadataSource {
+class BrowserLatestMetadata final : public LatestMetadataFetcher {
  public:
   // `updateServer` is the base URL of the update server; `session` carries the requests.
   BrowserLatestMetadata(std::string updateServer, std::shared_ptr<UrlSession> session,

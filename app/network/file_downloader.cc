@@ -32,10 +32,10 @@ std::error_code moveFile(const std::filesystem::path& from, const std::filesyste
 
 }  // namespace
 
-FileDownloader::FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
-                               Completion completion)
+FileDownloader::FileDownloader(Url fromURL, std::filesystem::path destination,
+                               ProgressCompletion progressCompletion, Completion completion)
     : fromURL_(std::move(fromURL)),
-      toURL_(std::move(toURL)),
+      destination_(std::move(destination)),
       progressCompletion_(std::move(progressCompletion)),
       completion_(std::move(completion)) {}
 
@@ -47,10 +47,9 @@ void FileDownloader::didWriteData(int64_t, int64_t totalBytesWritten,
 }
 
 void FileDownloader::didFinishDownloading(const Url& location) {
-  const auto destination = toURL_.filePath();
   std::error_code error;
-  if (std::filesystem::exists(destination, error)) std::filesystem::remove(destination, error);
-  if (!error) error = moveFile(location.filePath(), destination);
+  if (std::filesystem::exists(destination_, error)) std::filesystem::remove(destination_, error);
+  if (!error) error = moveFile(location.filePath(), destination_);
   if (error) {
     Error moveError = posixError(error);
     log().error("Error when downloading file {}", moveError.localizedDescription());
@@ -58,7 +57,7 @@ void FileDownloader::didFinishDownloading(const Url& location) {
     return;
   }
   log().info("Finished downloading browser");
-  completion_(toURL_);
+  completion_(destination_);
 }
 
 void FileDownloader::didComplete(std::optional<Error> error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/error/error.h"
@@ -9,17 +10,17 @@
 namespace lumora {
 
 // The delegate of one package transfer: passes progress on, moves the finished file to
-// `toURL` and reports the result once. All of it runs on the transfer's delegate thread.
+// `destination` and reports the result once. All of it runs on the transfer's delegate thread.
 class FileDownloader final : public DownloadDelegate {
  public:
   using ProgressCompletion = std::function<void(double ratio)>;
-  using Completion = std::function<void(Result<Url> result)>;
+  using Completion = std::function<void(Result<std::filesystem::path> result)>;
 
-  FileDownloader(Url fromURL, Url toURL, ProgressCompletion progressCompletion,
-                 Completion completion);
+  FileDownloader(Url fromURL, std::filesystem::path destination,
+                 ProgressCompletion progressCompletion, Completion completion);
 
   const Url& fromURL() const { return fromURL_; }
-  const Url& toURL() const { return toURL_; }
+  const std::filesystem::path& destination() const { return destination_; }
 
   // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
   // there is no ratio to give, and nothing is passed on.
@@ -30,7 +31,7 @@ class FileDownloader final : public DownloadDelegate {
 
  private:
   const Url fromURL_;
-  const Url toURL_;
+  const std::filesystem::path destination_;
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
 };

@@ -17,9 +17,9 @@ class FileDownloaderTest : public ::testing::Test {
  protected:
   FileDownloader make() {
     return FileDownloader(
-        *Url::parse("http://127.0.0.1:1/packages/package.zip"), Url::fileURL(destination),
+        *Url::parse("http://127.0.0.1:1/packages/package.zip"), destination,
         [this](double ratio) { ratios.push_back(ratio); },
-        [this](Result<Url> result) { results.push_back(std::move(result)); });
+        [this](Result<std::filesystem::path> result) { results.push_back(std::move(result)); });
   }
 
   std::filesystem::path temporaryFile(const std::string& content) {
@@ -38,7 +38,7 @@ class FileDownloaderTest : public ::testing::Test {
   testing::ScratchDir scratch;
   std::filesystem::path destination = scratch / "package.zip";
   std::vector<double> ratios;
-  std::vector<Result<Url>> results;
+  std::vector<Result<std::filesystem::path>> results;
   LogCapture capture;
 };
 
@@ -60,7 +60,7 @@ TEST_F(FileDownloaderTest, MovesTheFinishedFileOverAnOldOne) {
 
   ASSERT_EQ(results.size(), 1u);
   ASSERT_TRUE(results[0]);
-  EXPECT_EQ(*results[0], Url::fileURL(destination));
+  EXPECT_EQ(*results[0], destination);
   EXPECT_EQ(read(destination), "new package");
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(capture.messages("BrowserDownloader"),

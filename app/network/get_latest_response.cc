@@ -11,12 +11,12 @@ namespace lumora {
 namespace {
 
 Error corrupted() {
-  return PlatformError(error_domain::kCocoa, 4864,
+  return PlatformError(error_domain::kCocoa, cocoa_error::kCoderReadCorrupt,
                        "The data couldn’t be read because it isn’t in the correct format.");
 }
 
 Error missing() {
-  return PlatformError(error_domain::kCocoa, 4865,
+  return PlatformError(error_domain::kCocoa, cocoa_error::kCoderValueNotFound,
                        "The data couldn’t be read because it is missing.");
 }
 

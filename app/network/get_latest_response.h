@@ -22,8 +22,8 @@ std::string toString(const GetLatestResponse& response);
 
 // Decodes the JSON document: all four keys are required, BuildId a JSON integer, LocationUri a
 // string that is a URL, MD5 and Version strings; other keys are ignored. The error reads like
-// the platform's decoding errors (domain NSCocoaErrorDomain, 4864 for malformed data and wrong
-// types, 4865 for missing keys and values).
+// the platform's decoding errors (domain NSCocoaErrorDomain, cocoa_error::kCoderReadCorrupt for
+// malformed data and wrong types, cocoa_error::kCoderValueNotFound for missing keys and values).
 Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data);
 // The JSON document with the four keys.
 std::string encodeGetLatestResponse(const GetLatestResponse& response);

@@ -5,8 +5,11 @@
 namespace lumora {
 namespace {
 
+// The numbers themselves are what other programs see, so they are pinned here.
 constexpr int64_t kCorrupted = 4864;
 constexpr int64_t kMissing = 4865;
+static_assert(cocoa_error::kCoderReadCorrupt == kCorrupted);
+static_assert(cocoa_error::kCoderValueNotFound == kMissing);
 
 TEST(GetLatestResponseTest, DecodesTheFourKeysAndIgnoresOthers) {
   auto decoded = decodeGetLatestResponse(

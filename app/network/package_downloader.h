@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -15,9 +16,10 @@ using ProgressCallback = std::function<void(double)>;
 class PackageDownloader {
  public:
   virtual ~PackageDownloader() = default;
-  // Blocks until the package lies on disk; `progress` is called with 0…1 on a transfer thread.
-  virtual Result<Url> downloadBrowser(const Url& from, const std::string& md5,
-                                      ProgressCallback progress) = 0;
+  // Blocks until the package lies on disk and gives where; `progress` is called with 0…1 on a
+  // transfer thread.
+  virtual Result<std::filesystem::path> downloadBrowser(const Url& from, const std::string& md5,
+                                                        ProgressCallback progress) = 0;
 };
 
 }  // namespace lumora

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/network/bounded_json.h"
-#include "app/package/file_utilities.h"
+#include "platform/filesystem/atomic_write.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/semaphore.h"
@@ -25,22 +25,6 @@ std::optional<std::string> readOverride(const std::filesystem::path& file) {
   std::string text(trimmed(content));
   if (text.empty()) return std::nullopt;
   return text;
-}
-
-// Escapes a query value; unreserved characters stay.
-std::string queryEscaped(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string result;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      result += static_cast<char>(c);
-    } else {
-      result += '%';
-      result += kHex[c >> 4];
-      result += kHex[c & 0xf];
-    }
-  }
-  return result;
 }
 
 std::string describe(const std::optional<int>& statusCode) {
@@ -80,9 +64,10 @@ void Tessera::start(const std::string& appInstanceUid) {
     retryOrGiveUp(appInstanceUid, std::nullopt, std::nullopt);
     return;
   }
-  UrlRequest request{.url = url->withQuery("AppInstanceUid=" + queryEscaped(appInstanceUid)),
-                     .cachePolicy = UrlRequestCachePolicy::useProtocolCachePolicy,
-                     .timeoutInterval = configuration_.timeout};
+  UrlRequest request{
+      .url = url->withQuery("AppInstanceUid=" + percentEncodeQueryValue(appInstanceUid)),
+      .cachePolicy = UrlRequestCachePolicy::useProtocolCachePolicy,
+      .timeoutInterval = configuration_.timeout};
   log_.info("Making Tessera request {}", attemptCounter_.load());
   auto task = configuration_.session->dataTask(
       std::move(request),
@@ -184,7 +169,7 @@ void Tessera::saveInitialPreferences(const std::string& rawDataObjectJson) {
     return;
   }
   GlobalQueue::userInitiated().async([text, file, log = analyticsLog_] {
-    auto written = writeCreatingParentDirectory(text, Url::fileURL(file), true);
+    auto written = writeCreatingParentDirectory(text, file, true);
     if (written) {
       log.debug("Tessera saved raw data in file: {}", text);
     } else {

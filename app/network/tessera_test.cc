@@ -8,8 +8,8 @@
 #include <sstream>
 #include <thread>
 
+#include "app/network/network_doubles.h"
 #include "platform/log/log_capture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"

@@ -33,20 +33,20 @@ const Logger& logger() {
 }
 
 // Anything at the path: file, folder or link (even a dangling one, which is not followed).
-bool existsAt(const Url& url) {
+bool existsAt(const fs::path& path) {
   std::error_code ignored;
-  return fs::symlink_status(url.filePath(), ignored).type() != fs::file_type::not_found;
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
 // A real folder or a regular file at the path itself, never through a symbolic link.
-bool isRealFolder(const Url& url) {
+bool isRealFolder(const fs::path& path) {
   std::error_code ignored;
-  return fs::symlink_status(url.filePath(), ignored).type() == fs::file_type::directory;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::directory;
 }
 
-bool isRealFile(const Url& url) {
+bool isRealFile(const fs::path& path) {
   std::error_code ignored;
-  return fs::symlink_status(url.filePath(), ignored).type() == fs::file_type::regular;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
 }
 
 // The disk space the tree takes, links not followed; what cannot be looked at counts as nothing.
@@ -66,10 +66,10 @@ uint64_t diskUsage(const fs::path& folder) {
   return total;
 }
 
-Error tooLarge(const Url& archive, uint64_t limit) {
+Error tooLarge(const fs::path& archive, uint64_t limit) {
   return PlatformError(
       error_domain::kPosix, EFBIG,
-      fmt::format("{} unpacks to more than {} bytes.", archive.lastPathComponent(), limit));
+      fmt::format("{} unpacks to more than {} bytes.", archive.filename().string(), limit));
 }
 
 Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
@@ -77,12 +77,8 @@ Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
 }
 
 // "<name without extension>-output".
-std::string outputFolderName(const Url& zip) {
-  return fs::path(zip.lastPathComponent()).stem().string() + "-output";
-}
-
-Url parentDirectory(const Url& url) {
-  return Url::fileURL(url.filePath().parent_path(), true);
+std::string outputFolderName(const fs::path& zip) {
+  return zip.stem().string() + "-output";
 }
 
 }  // namespace
@@ -93,13 +89,13 @@ BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
 
 Result<void> BrowserUnarchiver::runUnpacking(const std::string& launchPath,
                                              const std::vector<std::string>& arguments,
-                                             OutputHandler standardOutput, const Url& archive,
-                                             const Url& folder) {
+                                             OutputHandler standardOutput, const fs::path& archive,
+                                             const fs::path& folder) {
   std::error_code error;
-  uint64_t archiveSize = fs::file_size(archive.filePath(), error);
+  uint64_t archiveSize = fs::file_size(archive, error);
   if (error) archiveSize = 0;
   uint64_t limit = std::max(limit_.floor, limit_.archiveMultiple * archiveSize);
-  fs::path written = folder.filePath();
+  fs::path written = folder;
   auto over = [written, limit] { return diskUsage(written) > limit; };
   // The tree is walked a few times a second at most: a large bundle has thousands of files.
   auto lastLook = std::make_shared<std::chrono::steady_clock::time_point>();
@@ -117,29 +113,29 @@ Result<void> BrowserUnarchiver::runUnpacking(const std::string& launchPath,
   // A failed or runaway unpacking leaves nothing behind to fill the disk.
   fs::remove_all(written, error);
   if (exceeded) {
-    logger().error("Unpacking {} went past {} bytes; stopped", archive.lastPathComponent(), limit);
+    logger().error("Unpacking {} went past {} bytes; stopped", archive.filename().string(), limit);
     return std::unexpected(tooLarge(archive, limit));
   }
   return ran;
 }
 
 Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
-    const Url& zip, std::function<void(double)> progress) {
+    const fs::path& zip, std::function<void(double)> progress) {
   using Case = BrowserUnarchiverErrors::Case;
-  logger().info("Unarchiving zip from {}", zip.path());
-  if (!zip.absoluteString().ends_with(".zip")) {
+  logger().info("Unarchiving zip from {}", zip.string());
+  if (!zip.string().ends_with(".zip")) {
     return std::unexpected(unarchiverError(Case::noExpectedZIP));
   }
   progress(0.0);
 
   auto scratch = workingDirectory_();
   if (!scratch) return std::unexpected(scratch.error());
-  Url output = appendingPathSegment(*scratch, outputFolderName(zip));
-  logger().info("Unarchiving to {}", output.absoluteString());
+  fs::path output = *scratch / outputFolderName(zip);
+  logger().info("Unarchiving to {}", Url::fileURL(output).absoluteString());
   if (existsAt(output)) {
     logger().info("Already found output directory. Removing it first");
     std::error_code error;
-    fs::remove_all(output.filePath(), error);
+    fs::remove_all(output, error);
     if (error) return std::unexpected(posixError(error));
   }
   progress(0.1);
@@ -150,14 +146,14 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     progress(0.1 + 0.9 * std::min(elapsed.count() / kSyntheticSeconds, 1.0));
   });
   auto unzipped =
-      runUnpacking(kUnzipTool, {"-qq", zip.path(), "-d", output.path()}, nullptr, zip, output);
+      runUnpacking(kUnzipTool, {"-qq", zip.string(), "-d", output.string()}, nullptr, zip, output);
   // Waits for a tick in flight: no synthetic value comes after this point.
   timer.invalidate();
   if (!unzipped) return std::unexpected(unzipped.error());
 
-  Url package = appendingPathSegment(output, "package");
-  Url sevenZa = appendingPathSegment(package, "7za");
-  Url browserArchive = appendingPathSegment(package, "browser.7z");
+  fs::path package = output / "package";
+  fs::path sevenZa = package / "7za";
+  fs::path browserArchive = package / "browser.7z";
   if (!isRealFolder(package)) {
     return std::unexpected(unarchiverError(Case::zipDoesNotContainPackageDirectory));
   }
@@ -166,7 +162,7 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     return std::unexpected(unarchiverError(Case::packageDoesNotContain7zaExecutable));
   }
   if (auto made = makeExecutable(sevenZa); !made) return std::unexpected(made.error());
-  if (::access(sevenZa.filePath().c_str(), X_OK) != 0) {
+  if (::access(sevenZa.c_str(), X_OK) != 0) {
     return std::unexpected(unarchiverError(Case::couldntMake7zaExecutable));
   }
   if (!isRealFile(browserArchive)) {
@@ -178,11 +174,12 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
   return UnarchivedPackage{sevenZa, browserArchive};
 }
 
-Result<Url> BrowserUnarchiver::unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
-                                                     std::function<void(double)> progress) {
+Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZa,
+                                                          const fs::path& browserArchive,
+                                                          std::function<void(double)> progress) {
   logger().info("Unarchiving via 7z");
   // Not removed first: the tool overwrites what it extracts.
-  Url appOutput = appendingPathSegment(parentDirectory(browserArchive), "app");
+  fs::path appOutput = browserArchive.parent_path() / "app";
   // The tool writes into whatever lies there: a link (from the package itself) would lead it
   // out of the working folder.
   if (existsAt(appOutput) && !isRealFolder(appOutput)) {
@@ -191,14 +188,14 @@ Result<Url> BrowserUnarchiver::unarchiveBrowserVia7Z(const Url& sevenZa, const U
   }
 
   auto extracted = runUnpacking(
-      sevenZa.path(), {"x", "-bsp1", "-y", browserArchive.path(), "-o" + appOutput.path()},
+      sevenZa.string(), {"x", "-bsp1", "-y", browserArchive.string(), "-o" + appOutput.string()},
       [progress](const std::string& chunk) {
         if (auto fraction = sevenZipProgress(chunk)) progress(*fraction);
       },
       browserArchive, appOutput);
   if (!extracted) return std::unexpected(extracted.error());
 
-  Url browserApp = appendingPathSegment(appOutput, constants::kBrowserApplicationFileName);
+  fs::path browserApp = appOutput / constants::kBrowserApplicationFileName;
   // A bundle that is a link would be installed from wherever it leads, or as a link.
   if (!isRealFolder(browserApp)) {
     return std::unexpected(
@@ -206,7 +203,7 @@ Result<Url> BrowserUnarchiver::unarchiveBrowserVia7Z(const Url& sevenZa, const U
   }
   logger().info("7z successful. Validating that this is a valid {}",
                 constants::kBrowserApplicationFileName);
-  if (auto version = validatedBrowserVersion(browserApp); !version) {
+  if (auto version = validatedBrowserVersion(Url::fileURL(browserApp)); !version) {
     return std::unexpected(version.error());
   }
   logger().info("All good");

@@ -26,7 +26,7 @@ struct UnpackLimit {
 // written or installed outside the working folder.
 class BrowserUnarchiver final : public PackageUnarchiver {
  public:
-  using WorkingDirectoryProvider = std::function<Result<Url>()>;
+  using WorkingDirectoryProvider = std::function<Result<std::filesystem::path>()>;
 
   using UnpackLimit = lumora::UnpackLimit;
 
@@ -37,18 +37,20 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   // Progress: 0.0 and 0.1 on the caller's thread, then a synthetic 0.1 → 1.0 over five seconds
   // from the unarchiver's timer queue while unzip runs, then 1.0 on the caller's thread.
-  Result<UnarchivedPackage> unarchiveMainZip(const Url& zip,
+  Result<UnarchivedPackage> unarchiveMainZip(const std::filesystem::path& zip,
                                              std::function<void(double)> progress) override;
   // Progress: the tool's own percentages, on its output reader thread.
-  Result<Url> unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
-                                    std::function<void(double)> progress) override;
+  Result<std::filesystem::path> unarchiveBrowserVia7Z(
+      const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
+      std::function<void(double)> progress) override;
 
  private:
   // Runs a tool that writes below `folder`: ended once the folder holds more than the limit for
   // `archive`, and then (or when it failed) the folder is removed.
   Result<void> runUnpacking(const std::string& launchPath,
                             const std::vector<std::string>& arguments, OutputHandler standardOutput,
-                            const Url& archive, const Url& folder);
+                            const std::filesystem::path& archive,
+                            const std::filesystem::path& folder);
 
   WorkingDirectoryProvider workingDirectory_;
   std::shared_ptr<ProcessRunner> runner_;

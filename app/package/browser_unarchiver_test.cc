@@ -107,17 +107,17 @@ class BrowserUnarchiverTest : public ::testing::Test {
       : working(scratch / "LumoraWebInstaller"),
         runner(std::make_shared<ToolRunner>()),
         unarchiver(
-            [this]() -> Result<Url> {
+            [this]() -> Result<fs::path> {
               fs::create_directories(working);
-              return Url::fileURL(working, true);
+              return working;
             },
             runner) {}
 
-  Url buildPackage(const std::string& name, PackageOptions options = {}) {
+  fs::path buildPackage(const std::string& name, PackageOptions options = {}) {
     fs::path file = scratch / "downloads" / name;
     auto built = package_builder::buildPackage(file, options);
     if (!built) ADD_FAILURE() << built.error().localizedDescription();
-    return Url::fileURL(file);
+    return file;
   }
 
   static PackageOptions withDefect(Defect defect) {
@@ -135,15 +135,15 @@ class BrowserUnarchiverTest : public ::testing::Test {
 TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) {
   PackageOptions options;
   options.version = "3.1.4";
-  Url zip = buildPackage("lumora-3.1.4.zip", options);
+  fs::path zip = buildPackage("lumora-3.1.4.zip", options);
   LogCapture logs;
   ProgressRecorder zipProgress;
   auto package = unarchiver.unarchiveMainZip(zip, zipProgress.callback());
   ASSERT_TRUE(package) << package.error().localizedDescription();
 
   fs::path output = working / "lumora-3.1.4-output";
-  EXPECT_EQ(package->sevenZaExecutable.filePath(), output / "package/7za");
-  EXPECT_EQ(package->browserArchive.filePath(), output / "package/browser.7z");
+  EXPECT_EQ(package->sevenZaExecutable, output / "package/7za");
+  EXPECT_EQ(package->browserArchive, output / "package/browser.7z");
   auto zipValues = zipProgress.values();
   ASSERT_GE(zipValues.size(), 3u);
   EXPECT_EQ(zipValues[0], 0.0);
@@ -155,21 +155,21 @@ TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) 
   auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
                                               sevenZProgress.callback());
   ASSERT_TRUE(app) << app.error().localizedDescription();
-  EXPECT_EQ(app->filePath(), output / "package/app/Lumora Browser.app");
-  EXPECT_EQ(validatedBrowserVersion(*app), "3.1.4");
+  EXPECT_EQ(*app, output / "package/app/Lumora Browser.app");
+  EXPECT_EQ(validatedBrowserVersion(Url::fileURL(*app)), "3.1.4");
   EXPECT_TRUE(nonDecreasingWithin(sevenZProgress.values(), 0.0, 1.0));
 
   auto calls = runner->calls();
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].launchPath, "/usr/bin/unzip");
-  EXPECT_EQ(calls[0].arguments, (Strings{"-qq", zip.filePath().string(), "-d", output.string()}));
+  EXPECT_EQ(calls[0].arguments, (Strings{"-qq", zip.string(), "-d", output.string()}));
   EXPECT_EQ(calls[1].launchPath, (output / "package/7za").string());
   EXPECT_EQ(calls[1].arguments,
             (Strings{"x", "-bsp1", "-y", (output / "package/browser.7z").string(),
                      "-o" + (output / "package/app").string()}));
   EXPECT_EQ(
       logs.messages("BrowserUnarchiver"),
-      (Strings{"Unarchiving zip from " + zip.path(),
+      (Strings{"Unarchiving zip from " + zip.string(),
                "Unarchiving to " + Url::fileURL(output).absoluteString(),
                "Unarchived zip successfully and everything is in the expected places",
                "Unarchiving via 7z",
@@ -177,21 +177,21 @@ TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) 
 }
 
 TEST_F(BrowserUnarchiverTest, ASecondRunRemovesTheEarlierOutputFirst) {
-  Url zip = buildPackage("package.zip");
+  fs::path zip = buildPackage("package.zip");
   ASSERT_TRUE(unarchiver.unarchiveMainZip(zip, [](double) {}));
   std::ofstream(working / "package-output/stale") << "from the first run";
 
   LogCapture logs;
   auto again = unarchiver.unarchiveMainZip(zip, [](double) {});
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->browserArchive.filePath(), working / "package-output/package/browser.7z");
+  EXPECT_EQ(again->browserArchive, working / "package-output/package/browser.7z");
   EXPECT_FALSE(fs::exists(working / "package-output/stale"));
   EXPECT_EQ(logs.count("BrowserUnarchiver", "Already found output directory. Removing it first"),
             1u);
 }
 
 TEST_F(BrowserUnarchiverTest, AZipNameInCapitalsIsRefusedBeforeAnyProgress) {
-  Url zip = buildPackage("package.ZIP");
+  fs::path zip = buildPackage("package.ZIP");
   ProgressRecorder progress;
   auto result = unarchiver.unarchiveMainZip(zip, progress.callback());
   ASSERT_FALSE(result);
@@ -241,7 +241,7 @@ TEST_F(BrowserUnarchiverTest, BrokenPackagesFailWithTheirError) {
   for (const auto& c : cases) {
     std::string name(package_builder::defectName(c.defect));
     SCOPED_TRACE(name);
-    Url zip = buildPackage(name + ".zip", withDefect(c.defect));
+    fs::path zip = buildPackage(name + ".zip", withDefect(c.defect));
     ProgressRecorder progress;
     auto package = unarchiver.unarchiveMainZip(zip, progress.callback());
     if (c.failingStep == 1) {
@@ -286,8 +286,8 @@ TEST_F(BrowserUnarchiverTest, LinksLeadingOutOfThePackageAreRefused) {
     auto normal = buildPackage("normal.zip");
     auto unpacked = unarchiver.unarchiveMainZip(normal, [](double) {});
     ASSERT_TRUE(unpacked);
-    fs::copy_file(unpacked->sevenZaExecutable.filePath(), outside / "payload/7za");
-    fs::copy_file(unpacked->browserArchive.filePath(), outside / "payload/browser.7z");
+    fs::copy_file(unpacked->sevenZaExecutable, outside / "payload/7za");
+    fs::copy_file(unpacked->browserArchive, outside / "payload/browser.7z");
   }
   fs::create_directories(outside / "empty");
   testing::writeBundle(outside / "Lumora Browser.app", testing::browserInfo("9.9.9"));
@@ -309,7 +309,7 @@ TEST_F(BrowserUnarchiverTest, LinksLeadingOutOfThePackageAreRefused) {
     SCOPED_TRACE(name);
     auto options = withDefect(c.defect);
     options.linkTarget = c.target;
-    Url zip = buildPackage(name + ".zip", options);
+    fs::path zip = buildPackage(name + ".zip", options);
     auto package = unarchiver.unarchiveMainZip(zip, [](double) {});
     std::optional<Error> error;
     if (c.failingStep == 1) {
@@ -335,9 +335,9 @@ TEST_F(BrowserUnarchiverTest, LinksLeadingOutOfThePackageAreRefused) {
 TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
   PackageOptions options;
   options.fillerBytes = 8 << 20;
-  Url zip = buildPackage("package.zip", options);
+  fs::path zip = buildPackage("package.zip", options);
   auto runAll = [&](BrowserUnarchiver::UnpackLimit limit) -> std::optional<Error> {
-    BrowserUnarchiver limited([this]() -> Result<Url> { return Url::fileURL(working, true); },
+    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; },
                               runner, limit);
     fs::create_directories(working);
     auto package = limited.unarchiveMainZip(zip, [](double) {});
@@ -367,18 +367,18 @@ TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
 }
 
 TEST_F(BrowserUnarchiverTest, The7zaWithoutExecuteBitsIsMadeExecutable) {
-  Url zip = buildPackage("package.zip", withDefect(Defect::sevenZaNotExecutable));
+  fs::path zip = buildPackage("package.zip", withDefect(Defect::sevenZaNotExecutable));
   auto package = unarchiver.unarchiveMainZip(zip, [](double) {});
   ASSERT_TRUE(package) << package.error().localizedDescription();
   struct stat status {};
-  ASSERT_EQ(::stat(package->sevenZaExecutable.filePath().c_str(), &status), 0);
+  ASSERT_EQ(::stat(package->sevenZaExecutable.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0644u | 0111u);
   EXPECT_TRUE(unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
                                                [](double) {}));
 }
 
 TEST_F(BrowserUnarchiverTest, SyntheticProgressTicksOffTheCallersThreadWhileUnzipRuns) {
-  Url zip = buildPackage("package.zip");
+  fs::path zip = buildPackage("package.zip");
   runner->delay = std::chrono::milliseconds(300);
   ProgressRecorder progress;
   ASSERT_TRUE(unarchiver.unarchiveMainZip(zip, progress.callback()));
@@ -398,7 +398,7 @@ TEST_F(BrowserUnarchiverTest, SyntheticProgressTicksOffTheCallersThreadWhileUnzi
 }
 
 TEST_F(BrowserUnarchiverTest, AFailedUnzipStopsTheSyntheticProgress) {
-  Url zip = buildPackage("package.zip");
+  fs::path zip = buildPackage("package.zip");
   runner->delay = std::chrono::milliseconds(100);
   runner->failure = ProcessErrors::terminatedNon0("/usr/bin/unzip", 3);
   ProgressRecorder progress;
@@ -418,7 +418,7 @@ TEST_F(BrowserUnarchiverTest, ProgressOfRealSevenZipRisesThroughTheExtraction) {
   PackageOptions options;
   options.fillerBytes = 128ull << 20;
   options.fillerFiles = 12;
-  Url zip = buildPackage("large.zip", options);
+  fs::path zip = buildPackage("large.zip", options);
   auto package = unarchiver.unarchiveMainZip(zip, [](double) {});
   ASSERT_TRUE(package) << package.error().localizedDescription();
 

@@ -26,75 +26,12 @@ TEST(FileUtilitiesTest, MakeExecutableAddsTheThreeExecuteBits) {
     auto file = scratch / "tool";
     std::ofstream(file) << "x";
     ASSERT_EQ(chmod(file.c_str(), c.before), 0);
-    ASSERT_TRUE(makeExecutable(Url::fileURL(file)));
+    ASSERT_TRUE(makeExecutable(file));
     struct stat status {};
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, c.after) << std::oct << c.before;
   }
-  EXPECT_FALSE(makeExecutable(Url::fileURL(scratch / "missing")));
-}
-
-TEST(FileUtilitiesTest, AppendingASegmentIgnoresATrailingSlash) {
-  auto withSlash = appendingPathSegment(*Url::parse("file:///tmp/out/"), "package");
-  auto without = appendingPathSegment(*Url::parse("file:///tmp/out"), "package");
-  EXPECT_EQ(withSlash, without);
-  EXPECT_EQ(withSlash.lastPathComponent(), "package");
-  EXPECT_EQ(
-      appendingPathSegments(Url::fileURL("/home/u", true),
-                            {"Library", "Application Support", "LumoraBrowser", "app_instance"})
-          .filePath(),
-      std::filesystem::path("/home/u/Library/Application Support/LumoraBrowser/app_instance"));
-  EXPECT_EQ(appendingPathSegments(*Url::parse("file:///a"), {}), *Url::parse("file:///a"));
-  EXPECT_EQ(appendingPathSegment(*Url::parse("file:///a"), "b/c").pathComponents(),
-            (std::vector<std::string>{"/", "a", "b", "c"}));
-}
-
-TEST(FileUtilitiesTest, WritingCreatesTheMissingParentOnceAndReplacesAtomically) {
-  testing::ScratchDir scratch;
-  LogCapture logs;
-  auto file = Url::fileURL(scratch / "Library/Application Support/LumoraBrowser/app_instance");
-  ASSERT_TRUE(writeCreatingParentDirectory("first", file, true));
-  ASSERT_TRUE(writeCreatingParentDirectory("second", file, true));
-  ASSERT_TRUE(writeCreatingParentDirectory("third", file, false));
-  EXPECT_EQ(testing::readFileContents(file.filePath()), "third");
-  auto lines = logs.messages("Main");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_TRUE(lines[0].starts_with("Creating required parent directory at file://"));
-  // No temporary file is left beside it.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.filePath().parent_path()),
-                          std::filesystem::directory_iterator()),
-            1);
-}
-
-TEST(FileUtilitiesTest, WritingFailsWhenTheParentCannotBeMade) {
-  testing::ScratchDir scratch;
-  std::ofstream(scratch / "blocker") << "a file where a folder should be";
-  auto written =
-      writeCreatingParentDirectory("x", Url::fileURL(scratch / "blocker/sub/file"), true);
-  ASSERT_FALSE(written);
-  EXPECT_FALSE(std::filesystem::exists(scratch / "blocker/sub"));
-  EXPECT_FALSE(writeCreatingParentDirectory("x", *Url::parse("https://example.org/f"), true));
-}
-
-// A full disk (here: a file-size limit) fails the write and leaves no temporary file behind.
-TEST(FileUtilitiesTest, AFailedAtomicWriteLeavesNoTemporaryFile) {
-  testing::ScratchDir scratch;
-  std::filesystem::create_directories(scratch / "folder");
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{.rlim_cur = 4, .rlim_max = 4};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    auto written = writeCreatingParentDirectory(std::string(4096, 'x'),
-                                                Url::fileURL(scratch / "folder/file"), true);
-    ::_exit(written ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
-  EXPECT_TRUE(std::filesystem::is_empty(scratch / "folder"));
+  EXPECT_FALSE(makeExecutable(scratch / "missing"));
 }
 
 TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
@@ -110,11 +47,10 @@ TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
     unsetenv("TMPDIR");
   ASSERT_TRUE(folder);
   ASSERT_TRUE(again);
-  EXPECT_EQ(folder->filePath(),
-            scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid()) + "/"));
-  EXPECT_TRUE(std::filesystem::is_directory(folder->filePath()));
+  EXPECT_EQ(*folder, scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid())));
+  EXPECT_TRUE(std::filesystem::is_directory(*folder));
   struct stat status {};
-  ASSERT_EQ(::lstat(folder->filePath().parent_path().c_str(), &status), 0);
+  ASSERT_EQ(::lstat(folder->c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0700u);
 }
 

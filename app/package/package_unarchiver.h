@@ -1,16 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/error/error.h"
-#include "platform/url/url.h"
 
 namespace lumora {
 
 // What the ZIP step leaves: the package's own 7za and the browser archive beside it.
 struct UnarchivedPackage {
-  Url sevenZaExecutable;
-  Url browserArchive;
+  std::filesystem::path sevenZaExecutable;
+  std::filesystem::path browserArchive;
 };
 
 // Why an interface: the pipeline unpacks the package without knowing the tools. The real one
@@ -18,11 +18,12 @@ struct UnarchivedPackage {
 class PackageUnarchiver {
  public:
   virtual ~PackageUnarchiver() = default;
-  virtual Result<UnarchivedPackage> unarchiveMainZip(const Url& zip,
+  virtual Result<UnarchivedPackage> unarchiveMainZip(const std::filesystem::path& zip,
                                                      std::function<void(double)> progress) = 0;
   // Gives the validated browser application.
-  virtual Result<Url> unarchiveBrowserVia7Z(const Url& sevenZa, const Url& browserArchive,
-                                            std::function<void(double)> progress) = 0;
+  virtual Result<std::filesystem::path> unarchiveBrowserVia7Z(
+      const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
+      std::function<void(double)> progress) = 0;
 };
 
 }  // namespace lumora

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <thread>
 
+#include "app/network/network_doubles.h"
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "engine/browser_errors.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/service_management/service_locations.h"
 #include "testing/bundle_fixture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
 

@@ -12,9 +12,10 @@
 #include <optional>
 #include <thread>
 
+#include "app/package/package_doubles.h"
+#include "app/system/system_doubles.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "app/package/package_doubles.h"
 #include "app/package/system_process_runner.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {

@@ -14,12 +14,12 @@
 #include <functional>
 #include <thread>
 
+#include "app/network/network_doubles.h"
 #include "app/system/set_as_default_manager.h"
 #include "platform/default_applications/gio_default_applications.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/environment/environment.h"
 #include "testing/bundle_fixture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {

@@ -5,11 +5,11 @@
 #include <atomic>
 #include <fstream>
 
+#include "app/network/network_doubles.h"
 #include "engine/browser_errors.h"
 #include "platform/default_applications/scripted_default_applications.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
-#include "testing/fake_installer_services.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {

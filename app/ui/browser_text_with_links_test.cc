@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "app/network/network_doubles.h"
 #include "app/ui/focus_ring.h"
 #include "platform/workspace/recording_workspace.h"
-#include "testing/fake_installer_services.h"
 
 namespace lumora::ui {
 namespace {

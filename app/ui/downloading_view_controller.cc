@@ -3,12 +3,12 @@
 #include <QPointer>
 #include <cmath>
 
-#include "app/flow/constants.h"
 #include "app/ui/browser_loading_view.h"
 #include "app/ui/image_view.h"
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
 #include "app/ui/rendered_state.h"
+#include "app/ui/window_layout.h"
 #include "ui_DownloadingView.h"
 
 namespace lumora::ui {
@@ -67,12 +67,12 @@ void DownloadingViewController::viewDidLoad() {
   const auto& logo = ui_->companyLogoImageView->image();
   int height = ui_->companyLogoImageView->height();
   if (logo && logo->size().width() > 0) {
-    height = static_cast<int>(
-        std::lround(constants::kCompanyLogoWidth * logo->size().height() / logo->size().width()));
+    height = static_cast<int>(std::lround(window_layout::kCompanyLogoWidth * logo->size().height() /
+                                          logo->size().width()));
   }
-  ui_->companyLogoImageView->setFixedSize(constants::kCompanyLogoWidth, height);
-  ui_->companyLogoTopPadding->changeSize(0, constants::kCompanyLogoTopPadding, QSizePolicy::Minimum,
-                                         QSizePolicy::Fixed);
+  ui_->companyLogoImageView->setFixedSize(window_layout::kCompanyLogoWidth, height);
+  ui_->companyLogoTopPadding->changeSize(0, window_layout::kCompanyLogoTopPadding,
+                                         QSizePolicy::Minimum, QSizePolicy::Fixed);
   ui_->contentLayout->invalidate();
 }
 

@@ -106,7 +106,7 @@ GioObject<GDesktopAppInfo> applicationWithIdentifier(const std::string& bundleId
 }
 
 DefaultApplicationError failure(const Url& applicationURL, const std::string& reason) {
-  return {PlatformError(error_domain::kCocoa, 512,  // NSFileWriteUnknownError
+  return {PlatformError(error_domain::kCocoa, cocoa_error::kFileWriteUnknown,
                         fmt::format("The default application could not be set to {}: {}.",
                                     applicationURL.path(), reason)),
           std::nullopt};

@@ -13,7 +13,7 @@ Error glibError(GError* error, const std::filesystem::path& file) {
   std::string message = error ? error->message : "unknown failure";
   if (error) g_error_free(error);
   return PlatformError(
-      error_domain::kCocoa, 512,  // NSFileWriteUnknownError
+      error_domain::kCocoa, cocoa_error::kFileWriteUnknown,
       fmt::format("The desktop entry {} could not be written: {}.", file.string(), message));
 }
 

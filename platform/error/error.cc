@@ -12,8 +12,10 @@ std::string PlatformError::localizedDescription() const {
                      fields_.code);
 }
 
-Error posixError(int errnum) {
-  return PlatformError(error_domain::kPosix, errnum, std::strerror(errnum));
+Error posixError(int errnum, std::string_view context) {
+  if (context.empty()) return PlatformError(error_domain::kPosix, errnum, std::strerror(errnum));
+  return PlatformError(error_domain::kPosix, errnum,
+                       fmt::format("{}: {}", context, std::strerror(errnum)));
 }
 
 Error posixError(const std::error_code& code) {

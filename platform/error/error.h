@@ -4,6 +4,7 @@
 #include <expected>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -51,6 +52,13 @@ inline constexpr const char* kUrl = "NSURLErrorDomain";      // transport failur
 inline constexpr const char* kCocoa = "NSCocoaErrorDomain";  // decoding and file failures
 }  // namespace error_domain
 
+// Codes of the kCocoa domain that the stand-ins produce.
+namespace cocoa_error {
+inline constexpr int64_t kFileWriteUnknown = 512;     // a file could not be written
+inline constexpr int64_t kCoderReadCorrupt = 4864;    // malformed data, a value of the wrong type
+inline constexpr int64_t kCoderValueNotFound = 4865;  // a missing key or value
+}  // namespace cocoa_error
+
 // A shared handle to an error value: cheap to copy, safe to pass between threads.
 class Error {
  public:
@@ -75,8 +83,9 @@ class Error {
 template <typename T>
 using Result = std::expected<T, Error>;
 
-// The one place where errno values become errors.
-Error posixError(int errnum);
+// The one place where errno values become errors: the system's text for the value, after
+// `context` and ": " when a context is given ("Couldn't copy /a/b: Permission denied").
+Error posixError(int errnum, std::string_view context = {});
 Error posixError(const std::error_code& code);
 
 }  // namespace lumora

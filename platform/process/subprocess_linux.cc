@@ -20,9 +20,7 @@ namespace lumora {
 namespace {
 
 Error launchError(const std::filesystem::path& executable, int errnum) {
-  return PlatformError(
-      error_domain::kPosix, errnum,
-      fmt::format("Couldn’t launch {}: {}", executable.string(), std::strerror(errnum)));
+  return posixError(errnum, fmt::format("Couldn’t launch {}", executable.string()));
 }
 
 void closeIfOpen(int& fd) {

@@ -150,11 +150,14 @@ void Url::rebuild() {
   if (fragment_) text_ += "#" + *fragment_;
 }
 
-std::string percentEncodePath(std::string_view text) {
+namespace {
+
+// Escapes every byte that `keep` refuses as %XX (upper-case hexadecimal).
+std::string percentEncode(std::string_view text, bool (*keep)(char)) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string result;
   for (char c : text) {
-    if (isUnreservedPathChar(c)) {
+    if (keep(c)) {
       result += c;
     } else {
       auto u = static_cast<unsigned char>(c);
@@ -164,6 +167,21 @@ std::string percentEncodePath(std::string_view text) {
     }
   }
   return result;
+}
+
+bool isUnreservedChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("-._~").find(c) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string percentEncodePath(std::string_view text) {
+  return percentEncode(text, isUnreservedPathChar);
+}
+
+std::string percentEncodeQueryValue(std::string_view text) {
+  return percentEncode(text, isUnreservedChar);
 }
 
 std::optional<std::string> percentDecode(std::string_view text) {

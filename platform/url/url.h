@@ -56,5 +56,8 @@ class Url {
 std::string percentEncodePath(std::string_view text);
 // Decodes percent-escapes; nothing when an escape is malformed.
 std::optional<std::string> percentDecode(std::string_view text);
+// Percent-encodes a query parameter's value: only the unreserved characters (letters, digits,
+// "-._~") stay.
+std::string percentEncodeQueryValue(std::string_view text);
 
 }  // namespace lumora

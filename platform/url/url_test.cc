@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/url/url.h"
 
 namespace lumora {
@@ -50,6 +52,23 @@ TEST(UrlTest, PathComponentsFollowTheDecodedPath) {
 TEST(UrlTest, ReplacesTheQuery) {
   auto url = Url::parse("https://h/match?old=1#frag")->withQuery("AppInstanceUid=abc");
   EXPECT_EQ(url.absoluteString(), "https://h/match?AppInstanceUid=abc#frag");
+}
+
+TEST(UrlTest, PathAndQueryValuesKeepTheirOwnAlphabets) {
+  struct Case {
+    std::string text, path, queryValue;
+  } cases[] = {
+      {"Lumora Browser.app", "Lumora%20Browser.app", "Lumora%20Browser.app"},
+      {"a/b:c@d", "a/b:c@d", "a%2Fb%3Ac%40d"},
+      {"x=1&y", "x=1&y", "x%3D1%26y"},
+      {"-._~09AZaz", "-._~09AZaz", "-._~09AZaz"},
+      {"\xC3\xA4?#%", "%C3%A4%3F%23%25", "%C3%A4%3F%23%25"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(percentEncodePath(c.text), c.path) << c.text;
+    EXPECT_EQ(percentEncodeQueryValue(c.text), c.queryValue) << c.text;
+    EXPECT_EQ(percentDecode(c.queryValue), c.text) << c.text;
+  }
 }
 
 TEST(UrlTest, MalformedEscapesDoNotDecode) {

@@ -4,21 +4,10 @@
 #include <mutex>
 #include <string_view>
 
+#include "platform/text/unicode_text.h"
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
-                           text.back() == '\t')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-}  // namespace
 
 void ensureCurlInitialized() {
   static std::once_flag once;

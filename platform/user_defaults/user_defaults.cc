@@ -29,7 +29,8 @@ Result<void> replaceAtomically(const fs::path& file, const std::string& bytes) {
   fs::create_directories(file.parent_path(), error);
   if (error) return std::unexpected(posixError(error));
 
-  std::string temporary = (file.parent_path() / ("." + file.filename().string() + ".XXXXXX"));
+  std::string temporary =
+      fmt::format("{}/.{}.XXXXXX", file.parent_path().string(), file.filename().string());
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return std::unexpected(posixError(errno));
   struct stat existing {};

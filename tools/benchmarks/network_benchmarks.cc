@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/network/browser_downloader.h"
-#include "app/network/md5_of_file.h"
+#include "platform/digest/md5.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
 
 namespace lumora {
@@ -53,7 +53,7 @@ Scratch& scratch() {
 }
 
 void BM_Md5OfFile(benchmark::State& state) {
-  Url file = Url::fileURL(scratch().package());
+  auto file = scratch().package();
   for (auto _ : state) benchmark::DoNotOptimize(md5OfFile(file));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPackageSize));
 }
@@ -69,10 +69,10 @@ void BM_DownloadFromSimulator(benchmark::State& state) {
     return;
   }
   Url from = *Url::parse((*simulator)->packageUrl("package.zip"));
-  auto md5 = *md5OfFile(Url::fileURL(scratch().package()));
-  Url folder = Url::fileURL(scratch().work(), true);
+  auto md5 = *md5OfFile(scratch().package());
+  auto folder = scratch().work();
   BrowserDownloader downloader(
-      true, [folder] { return Result<Url>(folder); },
+      true, [folder] { return Result<std::filesystem::path>(folder); },
       [](const std::filesystem::path& temporary) {
         auto configuration = UrlSessionConfiguration::defaultConfiguration();
         configuration.temporaryDirectory = temporary;

@@ -12,14 +12,14 @@
 
 #include "app/network/browser_downloader.h"
 #include "app/network/file_downloader.h"
-#include "app/network/md5_of_file.h"
-#include "platform/queue/semaphore.h"
+#include "platform/digest/md5.h"
+#include "platform/queue/hand_over.h"
 
 int main(int argc, char** argv) {
   using namespace lumora;
   std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "md5" && argc == 3) {
-    auto digest = md5OfFile(Url::fileURL(std::filesystem::absolute(argv[2])));
+    auto digest = md5OfFile(std::filesystem::absolute(argv[2]));
     if (!digest) return 1;
     fmt::print("{}\n", *digest);
     return 0;
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   if (command == "download" && argc == 5) {
     auto url = Url::parse(argv[2]);
     if (!url) return 2;
-    auto folder = Url::fileURL(std::filesystem::absolute(argv[4]), true);
+    auto folder = std::filesystem::absolute(argv[4]);
     BrowserDownloader downloader(
-        true, [folder] { return Result<Url>(folder); },
+        true, [folder] { return Result<std::filesystem::path>(folder); },
         [](const std::filesystem::path& temporary) {
           auto configuration = UrlSessionConfiguration::defaultConfiguration();
           configuration.temporaryDirectory = temporary;
@@ -40,26 +40,22 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "{}\n", file.error().localizedDescription());
       return 1;
     }
-    fmt::print("{}\n", file->filePath().string());
+    fmt::print("{}\n", file->string());
     return 0;
   }
   if (command == "transfer" && argc == 4) {
     auto url = Url::parse(argv[2]);
     if (!url) return 2;
-    Semaphore done(0);
-    std::optional<Result<Url>> result;
+    auto done = std::make_shared<HandOver<Result<std::filesystem::path>>>();
     auto delegate = std::make_shared<FileDownloader>(
-        *url, Url::fileURL(std::filesystem::absolute(argv[3])), [](double) {},
-        [&](Result<Url> outcome) {
-          result = std::move(outcome);
-          done.release();
-        });
+        *url, std::filesystem::absolute(argv[3]), [](double) {},
+        [done](Result<std::filesystem::path> outcome) { done->put(std::move(outcome)); });
     makeUrlSession(UrlSessionConfiguration::defaultConfiguration())
         ->downloadTask(*url, delegate)
         ->resume();
-    done.acquire();
-    if (!*result) {
-      fmt::print(stderr, "{}\n", result->error().localizedDescription());
+    auto result = done->take();
+    if (!result) {
+      fmt::print(stderr, "{}\n", result.error().localizedDescription());
       return 1;
     }
     return 0;

@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "Usage: lumora-unpack-steps PACKAGE.zip SCRATCH-FOLDER\n");
     return 2;
   }
-  auto zip = Url::fileURL(std::filesystem::absolute(argv[1]));
-  auto scratch = Url::fileURL(std::filesystem::absolute(argv[2]), true);
-  BrowserUnarchiver unarchiver([scratch]() -> Result<Url> { return scratch; },
+  auto zip = std::filesystem::absolute(argv[1]);
+  auto scratch = std::filesystem::absolute(argv[2]);
+  BrowserUnarchiver unarchiver([scratch]() -> Result<std::filesystem::path> { return scratch; },
                                std::make_shared<SystemProcessRunner>());
 
   auto seconds = [](Clock::time_point since) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/flow/runtime_config.h"
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "engine/product_constants.h"
@@ -17,6 +18,40 @@
 namespace {
 
 using namespace lumora;
+
+// An option row's checkbox starts checked only when the row is shown checked; a hidden row's
+// option stays off.
+bool onByDefault(MoreCheckboxState state) {
+  return state == MoreCheckboxState::visibleAndOnByDefault;
+}
+
+const char* onOff(bool on) {
+  return on ? "on" : "off";
+}
+
+// The user's choices of the "More" section, as the install press hands them over.
+struct Choices {
+  bool openAtStartup = onByDefault(runtime_config::kRunAtStartup);
+  bool addToDock = onByDefault(runtime_config::kAddToDock);
+  bool setAsDefault = onByDefault(runtime_config::kSetAsDefaultBrowser);
+
+  // Sets the choice an option names ("--add-to-dock", "--no-add-to-dock"…); false for any other.
+  bool apply(std::string_view option) {
+    if (!option.starts_with("--")) return false;
+    bool on = !option.starts_with("--no-");
+    std::string_view name = option.substr(on ? 2 : 5);
+    if (name == "open-at-login") {
+      openAtStartup = on;
+    } else if (name == "add-to-dock") {
+      addToDock = on;
+    } else if (name == "set-default-browser") {
+      setAsDefault = on;
+    } else {
+      return false;
+    }
+    return true;
+  }
+};
 
 void printUsage(std::FILE* to) {
   fmt::print(to,
@@ -29,19 +64,31 @@ void printUsage(std::FILE* to) {
              "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
              "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
              "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
-             "windowed installer. The Dock, default-browser and login-item options are not\n"
-             "available here. Alerts are printed and answered with their last button.\n"
+             "windowed installer. After installing, the chosen options are carried out: a\n"
+             "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
+             "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
+             "browser as the default for web pages. Alerts are printed and answered with their\n"
+             "last button.\n"
              "\n"
              "Options:\n"
              "  --servers URL           base URL of the update, analytics and attribution servers\n"
              "  --update-server URL     base URL of the update server\n"
              "  --analytics-server URL  base URL of the analytics server\n"
              "  --tessera-server URL    base URL of the attribution server\n"
+             "  --open-at-login         open the browser at login (--no-open-at-login: not;\n"
+             "                          default: {})\n"
+             "  --add-to-dock           add the browser to the Dock (--no-add-to-dock: not;\n"
+             "                          default: {})\n"
+             "  --set-default-browser   make the browser the default web browser\n"
+             "                          (--no-set-default-browser: not; default: {})\n"
              "  --prepare-only          stop once the package is ready to install\n"
              "  --help                  show this text\n"
              "\n"
              "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
-             "1 when the installation failed or stopped, 2 for a usage error.\n");
+             "1 when the installation failed or stopped, 2 for a usage error.\n",
+             onOff(onByDefault(runtime_config::kRunAtStartup)),
+             onOff(onByDefault(runtime_config::kAddToDock)),
+             onOff(onByDefault(runtime_config::kSetAsDefaultBrowser)));
 }
 
 int usageError(const std::string& message) {
@@ -56,6 +103,7 @@ int main(int argc, char** argv) {
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
   ServerConfig& servers = configuration.servers;
   bool prepareOnly = false;
+  Choices choices;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
@@ -66,6 +114,7 @@ int main(int argc, char** argv) {
       prepareOnly = true;
       continue;
     }
+    if (choices.apply(option)) continue;
     if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
     std::string value = argv[++i];
     if (option == "--servers") {
@@ -98,7 +147,9 @@ int main(int argc, char** argv) {
   run.lifecycle->launch();
   // The console presses install at once; the manager installs as soon as the package is ready.
   if (!prepareOnly) {
-    loop->async([manager = run.manager] { manager->userTappedInstall(false, false, false); });
+    loop->async([manager = run.manager, choices] {
+      manager->userTappedInstall(choices.openAtStartup, choices.addToDock, choices.setAsDefault);
+    });
   }
 
   auto forever = std::chrono::hours(24 * 365);

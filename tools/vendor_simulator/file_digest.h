@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/digest/md5.h"
+
 namespace lumora::simulator {
 
 // The MD5 digests of served files, each computed once (OpenSSL, streamed) and kept until the
@@ -23,8 +25,5 @@ class FileDigests {
   std::mutex mutex_;
   std::map<std::filesystem::path, Entry> entries_;
 };
-
-// The MD5 of a text, in lower-case hexadecimal.
-std::string md5OfText(const std::string& text);
 
 }  // namespace lumora::simulator

@@ -10,9 +10,9 @@ namespace lumora {
 
 // Why an interface: the pipeline asks which build is current without knowing the HTTP client.
 // The real one is BrowserLatestMetadata.
-class LatestMetadataSource {
+class LatestMetadataFetcher {
  public:
-  virtual ~LatestMetadataSource() = default;
+  virtual ~LatestMetadataFetcher() = default;
   // Blocks until the request has ended.
   virtual Result<GetLatestResponse> fetchLatestMetadata(const Url& url) = 0;
   // Blocks; nothing when no usable disk image is known. Never fails.

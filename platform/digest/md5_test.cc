@@ -1,4 +1,4 @@
-#include "app/network/md5_of_file.h"
+#include "platform/digest/md5.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace lumora {
 namespace {
 
-TEST(Md5OfFileTest, DigestsFilesAcrossChunkBoundaries) {
+TEST(Md5Test, DigestsFilesAcrossChunkBoundaries) {
   testing::ScratchDir scratch;
   struct Case {
     std::string content;
@@ -24,14 +24,15 @@ TEST(Md5OfFileTest, DigestsFilesAcrossChunkBoundaries) {
   for (const auto& c : cases) {
     auto path = scratch / "file";
     std::ofstream(path, std::ios::binary | std::ios::trunc) << c.content;
-    EXPECT_EQ(md5OfFile(Url::fileURL(path)), c.md5) << c.content.size();
+    EXPECT_EQ(md5OfFile(path), c.md5) << c.content.size();
+    EXPECT_EQ(md5OfText(c.content), c.md5) << c.content.size();
   }
 }
 
-TEST(Md5OfFileTest, GivesNothingForWhatCannotBeRead) {
+TEST(Md5Test, GivesNothingForWhatCannotBeRead) {
   testing::ScratchDir scratch;
-  EXPECT_EQ(md5OfFile(Url::fileURL(scratch / "missing.zip")), std::nullopt);
-  EXPECT_EQ(md5OfFile(Url::fileURL(scratch.path(), true)), std::nullopt);
+  EXPECT_EQ(md5OfFile(scratch / "missing.zip"), std::nullopt);
+  EXPECT_EQ(md5OfFile(scratch.path()), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "app/flow/flow_doubles.h"
+
+namespace lumora::testing {
+
+FakeInstallerServices::FakeInstallerServices() {
+  installer->browserRunning = [checker = detector.get()] { return checker->running.has_value(); };
+}
+
+InstallerServices FakeInstallerServices::services() const {
+  return InstallerServices{
+      .tessera = withTessera ? tessera : nullptr,
+      .processorDetection = processor,
+      .latestMetadata = metadata,
+      .downloader = downloader,
+      .unarchiver = unarchiver,
+      .browserRunningDetector = detector,
+      .installer = installer,
+      .loginItems = loginItems,
+      .dock = dock,
+      .defaultBrowser = defaultBrowser,
+      .analytics = analytics,
+      .processRunner = runner,
+      .shell = shell,
+  };
+}
+
+}  // namespace lumora::testing

@@ -1,0 +1,64 @@
+#include "app/network/network_doubles.h"
+
+namespace lumora::testing {
+
+Result<GetLatestResponse> FakeLatestMetadataFetcher::fetchLatestMetadata(const Url& url) {
+  {
+    std::lock_guard lock(mutex_);
+    requested_.push_back(url);
+  }
+  return response;
+}
+
+std::optional<Url> FakeLatestMetadataFetcher::fetchFallbackDMGURL() {
+  if (fallbackGate) fallbackGate->wait();
+  return fallback;
+}
+
+std::vector<Url> FakeLatestMetadataFetcher::requestedURLs() const {
+  std::lock_guard lock(mutex_);
+  return requested_;
+}
+
+Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(const Url&, const std::string&,
+                                                                     ProgressCallback progress) {
+  for (double step : progressSteps) progress(step);
+  if (gate) gate->wait();
+  return result;
+}
+
+void FakeAttributionFetcher::start(const std::string& appInstanceUid) {
+  std::lock_guard lock(mutex_);
+  startedWith_ = appInstanceUid;
+}
+
+std::string FakeAttributionFetcher::startedWith() const {
+  std::lock_guard lock(mutex_);
+  return startedWith_;
+}
+
+void RecordingAnalyticsSender::log(const AnalyticsEvent& event,
+                                   std::function<void(bool)> completion) {
+  {
+    std::lock_guard lock(mutex_);
+    events_.push_back(event);
+  }
+  if (completion) completion(true);
+}
+
+void RecordingAnalyticsSender::setBrowserVersionInstalling(std::string version) {
+  std::lock_guard lock(mutex_);
+  browserVersion_ = std::move(version);
+}
+
+std::vector<AnalyticsEvent> RecordingAnalyticsSender::events() const {
+  std::lock_guard lock(mutex_);
+  return events_;
+}
+
+std::optional<std::string> RecordingAnalyticsSender::browserVersion() const {
+  std::lock_guard lock(mutex_);
+  return browserVersion_;
+}
+
+}  // namespace lumora::testing

@@ -1,0 +1,33 @@
+#include "app/package/package_doubles.h"
+
+namespace lumora::testing {
+
+Result<UnarchivedPackage> FakePackageUnarchiver::unarchiveMainZip(
+    const std::filesystem::path&, std::function<void(double)> progress) {
+  progress(0.1);
+  progress(1.0);
+  return zipResult;
+}
+
+Result<std::filesystem::path> FakePackageUnarchiver::unarchiveBrowserVia7Z(
+    const std::filesystem::path&, const std::filesystem::path&,
+    std::function<void(double)> progress) {
+  progress(0.42);
+  progress(0.99);
+  return appResult;
+}
+
+Result<void> RecordingProcessRunner::runProcess(const std::string& launchPath,
+                                                const std::vector<std::string>& arguments,
+                                                OutputHandler, OutputHandler, KeepRunning) {
+  std::lock_guard lock(mutex_);
+  calls_.push_back({launchPath, arguments});
+  return {};
+}
+
+std::vector<RecordingProcessRunner::Call> RecordingProcessRunner::calls() const {
+  std::lock_guard lock(mutex_);
+  return calls_;
+}
+
+}  // namespace lumora::testing

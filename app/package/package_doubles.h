@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/package/package_unarchiver.h"
+#include "app/package/process_runner.h"
+
+// Test doubles of this folder's interfaces.
+namespace lumora::testing {
+
+class FakePackageUnarchiver : public PackageUnarchiver {
+ public:
+  Result<UnarchivedPackage> unarchiveMainZip(const std::filesystem::path& zip,
+                                             std::function<void(double)> progress) override;
+  Result<std::filesystem::path> unarchiveBrowserVia7Z(
+      const std::filesystem::path& sevenZa, const std::filesystem::path& archive,
+      std::function<void(double)> progress) override;
+
+  Result<UnarchivedPackage> zipResult =
+      UnarchivedPackage{"/tmp/out/package/7za", "/tmp/out/package/browser.7z"};
+  Result<std::filesystem::path> appResult =
+      std::filesystem::path("/tmp/out/package/app/Lumora Browser.app");
+};
+
+class RecordingProcessRunner : public ProcessRunner {
+ public:
+  struct Call {
+    std::string launchPath;
+    std::vector<std::string> arguments;
+  };
+  Result<void> runProcess(const std::string& launchPath, const std::vector<std::string>& arguments,
+                          OutputHandler, OutputHandler, KeepRunning) override;
+  std::vector<Call> calls() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Call> calls_;
+};
+
+}  // namespace lumora::testing

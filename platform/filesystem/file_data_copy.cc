@@ -1,0 +1,67 @@
+#include "platform/filesystem/file_data_copy.h"
+
+#include <sys/sendfile.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace lumora {
+namespace {
+
+// Large enough that the kernel streams without pause, small enough that progress is reported
+// several times a second even inside one big file.
+constexpr size_t kKernelChunk = size_t{16} << 20;
+constexpr size_t kBufferSize = size_t{1} << 20;
+
+// Errors that mean "this way of copying is not available here", not "the copy failed".
+bool meansUnsupported(int errnum) {
+  return errnum == EXDEV || errnum == EINVAL || errnum == ENOSYS || errnum == EOPNOTSUPP;
+}
+
+}  // namespace
+
+int FileDataCopier::copy(int in, int out, const std::function<void(uint64_t bytes)>& copied) {
+  while (true) {
+    ssize_t n = -1;
+    switch (method_) {
+      case Method::copyFileRange:
+        n = ::copy_file_range(in, nullptr, out, nullptr, kKernelChunk, 0);
+        if (n < 0 && meansUnsupported(errno)) {
+          method_ = Method::sendFile;
+          continue;
+        }
+        break;
+      case Method::sendFile:
+        n = ::sendfile(out, in, nullptr, kKernelChunk);
+        if (n < 0 && meansUnsupported(errno)) {
+          method_ = Method::readWrite;
+          continue;
+        }
+        break;
+      case Method::readWrite:
+        n = readWrite(in, out);
+        break;
+    }
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    if (copied) copied(static_cast<uint64_t>(n));
+  }
+}
+
+long FileDataCopier::readWrite(int in, int out) {
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+  ssize_t n = ::read(in, buffer_.get(), kBufferSize);
+  if (n <= 0) return n;
+  for (ssize_t written = 0; written < n;) {
+    ssize_t w = ::write(out, buffer_.get() + written, static_cast<size_t>(n - written));
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0) return -1;
+    written += w;
+  }
+  return n;
+}
+
+}  // namespace lumora

@@ -1,0 +1,184 @@
+// The whole job through the console front end, as the demo runs it: the real program against
+// the vendor server simulator on loopback, with every option on, in a scratch home whose desktop
+// (XDG folders) and Dock preferences are the user's.
+
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/desktop_entry/desktop_entry.h"
+#include "platform/process/subprocess.h"
+#include "platform/running_applications/running_applications.h"
+#include "platform/user_defaults/user_defaults.h"
+#include "testing/scratch_dir.h"
+#include "testing/vendor_simulator_fixture.h"
+#include "tools/package_builder/package_builder.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+PropertyList dockTile(const std::string& identifier) {
+  auto tileData = PropertyList::dictionary();
+  tileData.setItem("bundle-identifier", PropertyList::string(identifier));
+  auto tile = PropertyList::dictionary();
+  tile.setItem("tile-data", std::move(tileData));
+  return tile;
+}
+
+std::string defaultFor(const std::string& type) {
+  GAppInfo* info = g_app_info_get_default_for_type(type.c_str(), FALSE);
+  if (!info) return "(none)";
+  std::string id = g_app_info_get_id(info);
+  g_object_unref(info);
+  return id;
+}
+
+std::string execProgramOf(const fs::path& entry) {
+  GKeyFile* keyFile = g_key_file_new();
+  std::string exec;
+  if (g_key_file_load_from_file(keyFile, entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
+    gchar* value = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
+    if (value) exec = value;
+    g_free(value);
+  }
+  g_key_file_free(keyFile);
+  return desktopExecProgram(exec).value_or("");
+}
+
+class ConsoleInstallerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // GIO reads these once per process, so they are set before its first use. Each test runs
+    // in a process of its own.
+    setenv("HOME", (scratch / "home").c_str(), 1);
+    setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (scratch / "data").c_str(), 1);
+    setenv("XDG_CONFIG_DIRS", (scratch / "system-config").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (scratch / "system-data").c_str(), 1);
+    setenv("LUMORA_SYSTEM_ROOT", (scratch / "root").c_str(), 1);
+    for (const char* folder : {"tmp", "packages", "root/Applications", "config"}) {
+      fs::create_directories(scratch / folder);
+    }
+    // The user's mail program, which must stay the mail program.
+    ASSERT_TRUE(writeDesktopEntry(scratch / "data/applications/mail.desktop",
+                                  {{"Type", "Application"},
+                                   {"Name", "Mail"},
+                                   {"Exec", "/bin/true %u"},
+                                   {"MimeType", "x-scheme-handler/mailto;"}}));
+    std::ofstream(scratch / "config/mimeapps.list")
+        << "[Default Applications]\nx-scheme-handler/mailto=mail.desktop\n";
+
+    package_builder::PackageOptions options;
+    options.version = "2.0.0";
+    options.fillerBytes = 1024 * 1024;
+    ASSERT_TRUE(package_builder::buildPackage(scratch / "packages/package.zip", options));
+    std::ofstream(scratch / "packages/LumoraBrowser.dmg") << "disk image";
+    server =
+        testing::startSimulator({.packagesDirectory = scratch / "packages", .version = "2.0.0"});
+    ASSERT_TRUE(server);
+  }
+
+  void TearDown() override {
+    // The installer opens the browser at the end: stop what it started.
+    for (const auto& process : runningApplications("org.lumora.browser")) {
+      if (process.bundlePath.string().starts_with(scratch.path().string())) {
+        terminateProcess(process.pid);
+      }
+    }
+    if (server) {
+      EXPECT_TRUE(server->unexpectedRequests().empty());
+    }
+  }
+
+  // Runs the console installer to its end; gives its exit status and keeps its output.
+  int runConsoleInstaller(std::vector<std::string> options) {
+    options.insert(options.begin(), {"--servers", server->baseUrl()});
+    ProcessLaunch launch;
+    launch.executable = LUMORA_CONSOLE_INSTALLER;
+    launch.arguments = options;
+    launch.standardOutput = [this](std::string_view chunk) {
+      std::lock_guard lock(outputMutex);
+      output += chunk;
+    };
+    launch.standardError = [this](std::string_view chunk) {
+      std::lock_guard lock(outputMutex);
+      output += chunk;
+    };
+    auto status = runToExit(std::move(launch));
+    EXPECT_TRUE(status);
+    return status ? *status : -1;
+  }
+
+  // The analytics events the simulator received, as "object/action/value".
+  std::vector<std::string> analyticsEvents() const {
+    std::vector<std::string> events;
+    for (const auto& request : server->requestsTo("/v2/core")) {
+      auto document = nlohmann::json::parse(request.body, nullptr, false);
+      if (document.is_discarded()) continue;
+      events.push_back(document.value("Object", "") + "/" + document.value("Action", "") + "/" +
+                       document.value("Value", ""));
+    }
+    return events;
+  }
+
+  testing::ScratchDir scratch;
+  std::unique_ptr<simulator::VendorSimulator> server;
+  std::mutex outputMutex;
+  std::string output;
+};
+
+TEST_F(ConsoleInstallerTest, WithEveryOptionOnTheBrowserIsInTheDockTheDefaultAndALoginItem) {
+  auto dock = UserDefaults::open("com.apple.dock");
+  ASSERT_TRUE(dock);
+  dock->setObject(PropertyList::array({dockTile("com.example.mail"), dockTile("com.apple.Safari"),
+                                       dockTile("com.example.music")}),
+                  "persistent-apps");
+  ASSERT_TRUE(dock->synchronize());
+
+  ASSERT_EQ(runConsoleInstaller({"--open-at-login", "--add-to-dock", "--set-default-browser"}), 0)
+      << output;
+
+  const fs::path app = scratch / "root/Applications/Lumora Browser.app";
+  const std::string executable = (app / "Contents/MacOS/Lumora Browser").string();
+  // The Dock: the tile right after Safari's.
+  auto tiles = UserDefaults::open("com.apple.dock")->arrayForKey("persistent-apps");
+  ASSERT_TRUE(tiles);
+  ASSERT_EQ(tiles->size(), 4u);
+  auto fileData = (*tiles)[2].item("tile-data")->item("file-data");
+  ASSERT_TRUE(fileData);
+  EXPECT_EQ(fileData->item("_CFURLString")->stringValue(), app.string());
+  EXPECT_EQ((*tiles)[3].item("tile-data")->item("bundle-identifier")->stringValue(),
+            "com.example.music");
+  // The default web browser, as the desktop sees it; the mail program unchanged.
+  EXPECT_EQ(defaultFor("x-scheme-handler/http"), "org.lumora.browser.desktop");
+  EXPECT_EQ(defaultFor("x-scheme-handler/https"), "org.lumora.browser.desktop");
+  EXPECT_EQ(execProgramOf(scratch / "data/applications/org.lumora.browser.desktop"), executable);
+  EXPECT_EQ(defaultFor("x-scheme-handler/mailto"), "mail.desktop");
+  // The login item.
+  EXPECT_EQ(execProgramOf(scratch / "config/autostart/org.lumora.browser.desktop"), executable);
+
+  // The choices, the default-browser outcome and the end of the run reached the vendor.
+  const std::vector<std::string> expected = {"addToDock/click/1", "setDefault/click/1",
+                                             "browser/setAsDefault/1", "browser/installed/"};
+  auto received = [&] {
+    auto events = analyticsEvents();
+    return std::all_of(expected.begin(), expected.end(), [&](const std::string& event) {
+      return std::find(events.begin(), events.end(), event) != events.end();
+    });
+  };
+  for (int i = 0; i < 100 && !received(); ++i) std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(received()) << ::testing::PrintToString(analyticsEvents());
+}
+
+}  // namespace
+}  // namespace lumora
