@@ -94,7 +94,8 @@ TEST(ProcessorDetectionTest, UnameProbeMatchesTheWholeTrimmedFieldExactly) {
       {"arm64 ", std::nullopt, LogLevel::error,
        "Detected neither the expected 'x86_64' or 'arm64' in arm64 "},
       {"x86\0_64"s, std::nullopt, LogLevel::error,
-       "Detected neither the expected 'x86_64' or 'arm64' in x86\0_64"s},
+       // The log writes control characters out.
+       "Detected neither the expected 'x86_64' or 'arm64' in x86\\x00_64"},
       {"\xC3\xA4rm64", std::nullopt, LogLevel::error,
        "Detected neither the expected 'x86_64' or 'arm64' in \xC3\xA4rm64"},
       {std::string(256, 'a'), std::nullopt, LogLevel::error,

@@ -57,8 +57,10 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
   });
   auto defaultBrowser = SetAsDefaultManager::create(std::make_shared<GioDefaultApplications>(),
                                                     analytics, currentSystemVersion());
-  auto downloadSessions = [] {
-    return makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+  auto downloadSessions = [](const std::filesystem::path& temporaryFolder) {
+    auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
+    sessionConfiguration.temporaryDirectory = temporaryFolder;
+    return makeUrlSession(sessionConfiguration);
   };
   return InstallerServices{
       .tessera = std::move(tessera),

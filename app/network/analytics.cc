@@ -122,7 +122,9 @@ void Analytics::log(const AnalyticsEvent& event, std::function<void(bool)> compl
       .method = "POST",
       .headers = {{"Content-Type", "application/json"}, {"Accept", "application/json"}},
       .body = std::move(body),
-      .timeoutInterval = configuration_.timeout};
+      .timeoutInterval = configuration_.timeout,
+      // Only the status counts; whatever body the server sends is not read.
+      .maximumBodySize = 0};
   {
     std::lock_guard lock(inFlight_->mutex);
     ++inFlight_->count;

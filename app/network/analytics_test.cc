@@ -173,6 +173,14 @@ TEST_F(AnalyticsTest, OnlyA2xxAnswerCountsAsDelivered) {
   }
 }
 
+// The answer's body is never read: an endless one neither fills memory nor holds the event up.
+TEST_F(AnalyticsTest, AnEndlessAnswerCountsByItsStatusAlone) {
+  Analytics analytics(configuration());
+  server->setFault(Endpoint::analytics, Fault::of(Fault::Kind::endlessBody));
+  EXPECT_TRUE(send(analytics, {AnalyticsCategory::webInstaller, AnalyticsObject::window,
+                               AnalyticsAction::display}));
+}
+
 TEST_F(AnalyticsTest, UnreachableEndpointFailsWithoutThrowing) {
   Analytics analytics(configuration("http://127.0.0.1:1/v2/core?channel=PROD"));
   EXPECT_FALSE(send(analytics, {AnalyticsCategory::webInstaller, AnalyticsObject::window,

@@ -101,8 +101,10 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     std::lock_guard lock(mutex_);
     fileDownloader_ = fileDownloader;
   }
+  // Downloads never overlap, so whatever temporary file lies here belongs to no live transfer.
+  removeLeftoverDownloadFiles(*folder);
   log().info("Downloading file");
-  makeSession_()->downloadTask(from, fileDownloader)->resume();
+  makeSession_(*folder)->downloadTask(from, fileDownloader)->resume();
 }
 
 Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(

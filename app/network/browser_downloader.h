@@ -18,12 +18,15 @@ namespace lumora {
 class BrowserDownloader final : public PackageDownloader {
  public:
   using WorkingDirectoryProvider = std::function<Result<std::filesystem::path>()>;
-  using SessionFactory = std::function<std::shared_ptr<UrlSession>()>;
+  // A new session whose download tasks keep their temporary files in the given folder.
+  using SessionFactory =
+      std::function<std::shared_ptr<UrlSession>(const std::filesystem::path& temporaryFolder)>;
   using Completion = std::function<void(Result<std::filesystem::path>)>;
 
   // `skipOnDiskCache`: never reuse an earlier download (DOWNLOADER_SKIP_ON_DISK_CACHE).
-  // `workingDirectory`: the folder the package is kept in. `makeSession`: a new session for
-  // each transfer.
+  // `workingDirectory`: the folder the package is kept in; the transfer's temporary file lies
+  // there too, and what a killed run left of one is removed when a download starts.
+  // `makeSession`: a new session for each transfer.
   BrowserDownloader(bool skipOnDiskCache, WorkingDirectoryProvider workingDirectory,
                     SessionFactory makeSession);
 

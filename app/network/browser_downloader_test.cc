@@ -29,18 +29,18 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
   void SetUp() override {
     VendorSimulatorFixture::SetUp();
     std::filesystem::create_directories(workingFolder);
-    std::filesystem::create_directories(temporaryFolder);
   }
 
   std::unique_ptr<BrowserDownloader> downloader(bool skipOnDiskCache = false) {
     auto folder = workingFolder;
-    auto temporary = temporaryFolder;
+    auto minimumSpeedWindow = this->minimumSpeedWindow;
     return std::make_unique<BrowserDownloader>(
         skipOnDiskCache, [folder] { return Result<std::filesystem::path>(folder); },
-        [temporary] {
+        [minimumSpeedWindow](const std::filesystem::path& temporary) {
           UrlSessionConfiguration configuration;
           configuration.temporaryDirectory = temporary;
           configuration.idleTimeout = 1s;
+          configuration.minimumSpeedWindow = minimumSpeedWindow;
           return makeUrlSession(configuration);
         });
   }
@@ -70,7 +70,16 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
   }
 
   std::filesystem::path workingFolder = scratch / "LumoraWebInstaller";
-  std::filesystem::path temporaryFolder = scratch / "tmp";
+  // What lies in the working folder besides the package: temporary files of transfers.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(workingFolder)) {
+      if (entry.path() != localFile) names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  std::chrono::milliseconds minimumSpeedWindow = 60s;
   std::filesystem::path localFile = workingFolder / "package.zip";
   std::mutex mutex;
   std::vector<double> ratios;
@@ -86,7 +95,7 @@ TEST_F(BrowserDownloaderTest, FirstRunDownloadsAndVerifies) {
   ASSERT_FALSE(ratios.empty());
   EXPECT_TRUE(std::is_sorted(ratios.begin(), ratios.end()));
   EXPECT_EQ(ratios.back(), 1.0);
-  EXPECT_TRUE(std::filesystem::is_empty(temporaryFolder));
+  EXPECT_TRUE(leftovers().empty());
   EXPECT_EQ(capture.messages(kCategory),
             (std::vector<std::string>{
                 "Will try to downloading browser at " + Url::fileURL(localFile).absoluteString(),
@@ -159,7 +168,7 @@ TEST_F(BrowserDownloaderTest, ADroppedTransferFailsWithConnectionLost) {
   EXPECT_EQ(platform.domain, "NSURLErrorDomain");
   EXPECT_EQ(platform.code, -1005);
   EXPECT_FALSE(std::filesystem::exists(localFile));
-  EXPECT_TRUE(std::filesystem::is_empty(temporaryFolder));
+  EXPECT_TRUE(leftovers().empty());
   EXPECT_TRUE(capture.contains(kCategory, LogLevel::error,
                                "Error when downloading file The network connection was lost."));
 }
@@ -172,6 +181,36 @@ TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
   EXPECT_EQ(error->kind(), DC::downloadFailed);
   EXPECT_EQ(error->error()->portable().code, -1001);
   EXPECT_FALSE(std::filesystem::exists(localFile));
+}
+
+// Every byte of a trickle meets the idle limit; the minimum speed ends it all the same.
+TEST_F(BrowserDownloaderTest, ATrickleBelowTheMinimumSpeedTimesOut) {
+  minimumSpeedWindow = 2s;
+  simulator->setFault(Endpoint::package, Fault::trickleAt(20));
+  auto result = download();
+  const auto* error = downloadError(result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->kind(), DC::downloadFailed);
+  auto platform = error->error()->portable();
+  EXPECT_EQ(platform.domain, "NSURLErrorDomain");
+  EXPECT_EQ(platform.code, -1001);
+  EXPECT_FALSE(std::filesystem::exists(localFile));
+  EXPECT_TRUE(leftovers().empty());
+}
+
+// A transfer whose process was killed leaves its temporary file in the working folder; the next
+// download removes it, and nothing else.
+TEST_F(BrowserDownloaderTest, TemporaryFilesOfAKilledRunAreRemovedAtTheNextDownload) {
+  for (const char* name : {"LumoraDownload_AbC123.tmp", "LumoraDownload_x.tmp"}) {
+    std::ofstream(workingFolder / name) << "left over";
+  }
+  std::ofstream(workingFolder / "keep.tmp") << "keep";
+  std::filesystem::create_directories(workingFolder / "LumoraDownload_folder.tmp");
+  auto result = download();
+  ASSERT_TRUE(result) << result.error().localizedDescription();
+  auto names = leftovers();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"LumoraDownload_folder.tmp", "keep.tmp"}));
 }
 
 TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved) {
@@ -233,7 +272,9 @@ TEST_F(BrowserDownloaderTest, AWorkingFolderThatCannotBeMadeIsDownloadFailed) {
   Error cause = posixError(EACCES);
   BrowserDownloader failing(
       false, [cause] { return Result<std::filesystem::path>(std::unexpected(cause)); },
-      [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
+      [](const std::filesystem::path&) {
+        return makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+      });
   auto result = download(failing, packageUrl(), packageMd5);
   ASSERT_NE(downloadError(result), nullptr);
   EXPECT_EQ(downloadError(result)->kind(), DC::downloadFailed);

@@ -8,6 +8,7 @@
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
+#include "platform/url_session/url_error.h"
 
 namespace lumora {
 namespace {
@@ -24,6 +25,13 @@ bool isDiskImage(const Url& url) {
   std::transform(path.begin(), path.end(), path.begin(),
                  [](unsigned char c) { return std::tolower(c); });
   return path.ends_with(".dmg");
+}
+
+bool isOverlong(const std::optional<Error>& error) {
+  if (!error) return false;
+  auto portable = error->portable();
+  return portable.domain == error_domain::kUrl &&
+         portable.code == static_cast<int64_t>(UrlErrorCode::dataLengthExceedsMaximum);
 }
 
 bool isWebLocation(const Url& url) {
@@ -44,11 +52,18 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
       .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
       .timeoutInterval = timeout_,
   };
-  // The transport error is not looked at: a failed connection arrives without data and
-  // without response.
+  // The transport error is not looked at, but for an overlong body: a failed connection arrives
+  // without data and without response.
   auto task = session_->dataTask(std::move(request), [outcome](std::optional<std::string> data,
                                                                std::optional<HttpResponse> response,
-                                                               std::optional<Error>) {
+                                                               std::optional<Error> error) {
+    if (isOverlong(error)) {
+      // An answer too long to be the small document asked for is not decoded at all.
+      log().error("GetLatestMedata: Error when decoding response {}",
+                  error->localizedDescription());
+      return outcome->put(
+          std::unexpected(Error(BrowserLatestMetadataErrors::cantDecodeResponse(*error))));
+    }
     if (data) {
       auto decoded = decodeGetLatestResponse(*data);
       if (decoded) return outcome->put(std::move(*decoded));

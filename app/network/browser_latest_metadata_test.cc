@@ -69,6 +69,10 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
        "GetLatestMedata: Error when decoding response " + kMissing},
       {"BuildId text", Fault::of(Fault::Kind::buildIdAsString), MC::cantDecodeResponse,
        "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"deeply nested", Fault::nestedDeep(100000), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response " + kCorrupted},
+      {"endless", Fault::of(Fault::Kind::endlessBody), MC::cantDecodeResponse,
+       "GetLatestMedata: Error when decoding response resource exceeds maximum size"},
       {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data"},
       {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data"},
   };

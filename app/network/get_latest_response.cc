@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/network/bounded_json.h"
+
 namespace lumora {
 namespace {
 
@@ -34,7 +36,7 @@ std::string toString(const GetLatestResponse& response) {
 }
 
 Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data) {
-  auto json = nlohmann::json::parse(data, nullptr, /*allow_exceptions=*/false);
+  auto json = parseBoundedJson(data);
   if (json.is_discarded() || !json.is_object()) return std::unexpected(corrupted());
 
   GetLatestResponse response;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "app/network/bounded_json.h"
 #include "platform/filesystem/atomic_write.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
@@ -85,7 +86,8 @@ void Tessera::handleResponse(const std::string& appInstanceUid, std::optional<st
   if (response->statusCode != 200) {
     return retryOrGiveUp(appInstanceUid, response->statusCode, std::nullopt);
   }
-  nlohmann::json body = data ? nlohmann::json::parse(*data, nullptr, false) : nlohmann::json();
+  // A document nested too deeply counts as no document, like any other that does not parse.
+  nlohmann::json body = data ? parseBoundedJson(*data) : nlohmann::json();
   if (body.is_object()) {
     log_.info("Tessera response with json ");
     send(AnalyticsAction::registered, "0");

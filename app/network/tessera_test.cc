@@ -131,6 +131,22 @@ TEST_F(TesseraTest, AnswersThatAreNoObjectRegisterOneAndWriteNothing) {
   EXPECT_GE(logs.count("Tessera", "Tessera response is empty"), 5u);
 }
 
+// An endless answer and one nested too deeply to serialise are answers that do not decode.
+TEST_F(TesseraTest, HostileAnswersRegisterOneAndWriteNothing) {
+  for (auto fault : {simulator::Fault::of(simulator::Fault::Kind::endlessBody),
+                     simulator::Fault::nestedDeep(100000)}) {
+    analytics = std::make_shared<testing::RecordingAnalyticsSender>();
+    server->setFault(simulator::Endpoint::match, fault);
+    auto tessera = makeTessera();
+    startAndWait(*tessera);
+    EXPECT_EQ(tesseraEvents(), std::vector<AnalyticsEvent>{event(AnalyticsAction::registered, "1")})
+        << static_cast<int>(fault.kind);
+    EXPECT_EQ(server->requestsTo("/match").size(), 1u);
+    server->clearRequests();
+  }
+  EXPECT_FALSE(std::filesystem::exists(preferencesFile()));
+}
+
 TEST_F(TesseraTest, ObjectWithoutStringRawDataRegistersZeroAndSavesNothing) {
   server->scriptMatchAnswers({MatchAnswer::json(R"({"rawData":5})")});
   auto tessera = makeTessera();

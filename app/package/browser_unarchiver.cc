@@ -1,10 +1,15 @@
 #include "app/package/browser_unarchiver.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/package/seven_zip_progress.h"
 #include "engine/browser_errors.h"
@@ -27,10 +32,44 @@ const Logger& logger() {
   return logger;
 }
 
-// Anything at the path, file or folder alike (a dangling link counts as nothing).
+// Anything at the path: file, folder or link (even a dangling one, which is not followed).
 bool existsAt(const fs::path& path) {
   std::error_code ignored;
-  return fs::exists(path, ignored);
+  return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
+}
+
+// A real folder or a regular file at the path itself, never through a symbolic link.
+bool isRealFolder(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::directory;
+}
+
+bool isRealFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
+}
+
+// The disk space the tree takes, links not followed; what cannot be looked at counts as nothing.
+uint64_t diskUsage(const fs::path& folder) {
+  uint64_t total = 0;
+  std::error_code error;
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) == 0) total += static_cast<uint64_t>(status.st_blocks) * 512;
+  for (fs::recursive_directory_iterator
+           it(folder, fs::directory_options::skip_permission_denied, error),
+       end;
+       !error && it != end; it.increment(error)) {
+    if (::lstat(it->path().c_str(), &status) == 0) {
+      total += static_cast<uint64_t>(status.st_blocks) * 512;
+    }
+  }
+  return total;
+}
+
+Error tooLarge(const fs::path& archive, uint64_t limit) {
+  return PlatformError(
+      error_domain::kPosix, EFBIG,
+      fmt::format("{} unpacks to more than {} bytes.", archive.filename().string(), limit));
 }
 
 Error unarchiverError(BrowserUnarchiverErrors::Case kind) {
@@ -45,8 +84,40 @@ std::string outputFolderName(const fs::path& zip) {
 }  // namespace
 
 BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
-                                     std::shared_ptr<ProcessRunner> runner)
-    : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)) {}
+                                     std::shared_ptr<ProcessRunner> runner, UnpackLimit limit)
+    : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)), limit_(limit) {}
+
+Result<void> BrowserUnarchiver::runUnpacking(const std::string& launchPath,
+                                             const std::vector<std::string>& arguments,
+                                             OutputHandler standardOutput, const fs::path& archive,
+                                             const fs::path& folder) {
+  std::error_code error;
+  uint64_t archiveSize = fs::file_size(archive, error);
+  if (error) archiveSize = 0;
+  uint64_t limit = std::max(limit_.floor, limit_.archiveMultiple * archiveSize);
+  fs::path written = folder;
+  auto over = [written, limit] { return diskUsage(written) > limit; };
+  // The tree is walked a few times a second at most: a large bundle has thousands of files.
+  auto lastLook = std::make_shared<std::chrono::steady_clock::time_point>();
+  auto keepRunning = [over, lastLook] {
+    auto now = std::chrono::steady_clock::now();
+    if (now - *lastLook < std::chrono::milliseconds(250)) return true;
+    *lastLook = now;
+    return !over();
+  };
+  auto ran =
+      runner_->runProcess(launchPath, arguments, std::move(standardOutput), nullptr, keepRunning);
+  // Checked once more: a fast tool ends before the first look.
+  bool exceeded = over();
+  if (ran && !exceeded) return {};
+  // A failed or runaway unpacking leaves nothing behind to fill the disk.
+  fs::remove_all(written, error);
+  if (exceeded) {
+    logger().error("Unpacking {} went past {} bytes; stopped", archive.filename().string(), limit);
+    return std::unexpected(tooLarge(archive, limit));
+  }
+  return ran;
+}
 
 Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     const fs::path& zip, std::function<void(double)> progress) {
@@ -74,8 +145,8 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     progress(0.1 + 0.9 * std::min(elapsed.count() / kSyntheticSeconds, 1.0));
   });
-  auto unzipped = runner_->runProcess(kUnzipTool, {"-qq", zip.string(), "-d", output.string()},
-                                      nullptr, nullptr);
+  auto unzipped =
+      runUnpacking(kUnzipTool, {"-qq", zip.string(), "-d", output.string()}, nullptr, zip, output);
   // Waits for a tick in flight: no synthetic value comes after this point.
   timer.invalidate();
   if (!unzipped) return std::unexpected(unzipped.error());
@@ -83,17 +154,18 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
   fs::path package = output / "package";
   fs::path sevenZa = package / "7za";
   fs::path browserArchive = package / "browser.7z";
-  if (!existsAt(package)) {
+  if (!isRealFolder(package)) {
     return std::unexpected(unarchiverError(Case::zipDoesNotContainPackageDirectory));
   }
-  if (!existsAt(sevenZa)) {
+  // A link here would make a file anywhere executable and run it.
+  if (!isRealFile(sevenZa)) {
     return std::unexpected(unarchiverError(Case::packageDoesNotContain7zaExecutable));
   }
   if (auto made = makeExecutable(sevenZa); !made) return std::unexpected(made.error());
   if (::access(sevenZa.c_str(), X_OK) != 0) {
     return std::unexpected(unarchiverError(Case::couldntMake7zaExecutable));
   }
-  if (!existsAt(browserArchive)) {
+  if (!isRealFile(browserArchive)) {
     return std::unexpected(unarchiverError(Case::packageDoesNotContainBrowser7z));
   }
 
@@ -108,17 +180,24 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
   logger().info("Unarchiving via 7z");
   // Not removed first: the tool overwrites what it extracts.
   fs::path appOutput = browserArchive.parent_path() / "app";
+  // The tool writes into whatever lies there: a link (from the package itself) would lead it
+  // out of the working folder.
+  if (existsAt(appOutput) && !isRealFolder(appOutput)) {
+    return std::unexpected(
+        unarchiverError(BrowserUnarchiverErrors::Case::couldntProduceBrowserApp));
+  }
 
-  auto extracted = runner_->runProcess(
+  auto extracted = runUnpacking(
       sevenZa.string(), {"x", "-bsp1", "-y", browserArchive.string(), "-o" + appOutput.string()},
       [progress](const std::string& chunk) {
         if (auto fraction = sevenZipProgress(chunk)) progress(*fraction);
       },
-      nullptr);
+      browserArchive, appOutput);
   if (!extracted) return std::unexpected(extracted.error());
 
   fs::path browserApp = appOutput / constants::kBrowserApplicationFileName;
-  if (!existsAt(browserApp)) {
+  // A bundle that is a link would be installed from wherever it leads, or as a link.
+  if (!isRealFolder(browserApp)) {
     return std::unexpected(
         unarchiverError(BrowserUnarchiverErrors::Case::couldntProduceBrowserApp));
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "engine/bundle_validation.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
+#include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
 #include "tools/package_builder/package_builder.h"
 
@@ -34,7 +37,8 @@ class ToolRunner final : public ProcessRunner {
   };
 
   Result<void> runProcess(const std::string& launchPath, const Strings& arguments,
-                          OutputHandler standardOutput, OutputHandler standardError) override {
+                          OutputHandler standardOutput, OutputHandler standardError,
+                          KeepRunning keepRunning) override {
     {
       std::lock_guard lock(mutex_);
       calls_.push_back({launchPath, arguments});
@@ -42,7 +46,7 @@ class ToolRunner final : public ProcessRunner {
     std::this_thread::sleep_for(delay);
     if (failure) return std::unexpected(*failure);
     return real_.runProcess(launchPath, arguments, std::move(standardOutput),
-                            std::move(standardError));
+                            std::move(standardError), std::move(keepRunning));
   }
 
   std::vector<Call> calls() const {
@@ -252,6 +256,114 @@ TEST_F(BrowserUnarchiverTest, BrokenPackagesFailWithTheirError) {
     ASSERT_FALSE(app);
     EXPECT_TRUE(c.matches(app.error())) << app.error().localizedDescription();
   }
+}
+
+// A tree's paths, kinds, sizes and permissions, to show that nothing in it changed.
+std::vector<std::string> snapshot(const fs::path& root) {
+  std::vector<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    struct stat status {};
+    ::lstat(entry.path().c_str(), &status);
+    entries.push_back(fs::relative(entry.path(), root).string() + " " +
+                      std::to_string(status.st_mode) + " " + std::to_string(status.st_size));
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// Links in the package that lead outside it are missing items: nothing outside is made
+// executable, run, written or taken for the bundle.
+TEST_F(BrowserUnarchiverTest, LinksLeadingOutOfThePackageAreRefused) {
+  using UC = BrowserUnarchiverErrors::Case;
+  fs::path outside = scratch / "outside";
+  fs::path marker = scratch / "ran";
+  // What the links lead to: a script that would leave a marker, a package-like folder with a
+  // working 7za and archive, an empty folder, and a valid browser bundle.
+  fs::create_directories(outside / "payload");
+  std::ofstream(outside / "script") << "#!/bin/sh\ntouch '" << marker.string() << "'\n";
+  fs::permissions(outside / "script", fs::perms(0644));
+  {
+    auto normal = buildPackage("normal.zip");
+    auto unpacked = unarchiver.unarchiveMainZip(normal, [](double) {});
+    ASSERT_TRUE(unpacked);
+    fs::copy_file(unpacked->sevenZaExecutable, outside / "payload/7za");
+    fs::copy_file(unpacked->browserArchive, outside / "payload/browser.7z");
+  }
+  fs::create_directories(outside / "empty");
+  testing::writeBundle(outside / "Lumora Browser.app", testing::browserInfo("9.9.9"));
+  auto before = snapshot(outside);
+
+  struct Case {
+    Defect defect;
+    fs::path target;
+    int failingStep;
+    UC error;
+  } cases[] = {
+      {Defect::sevenZaLink, outside / "script", 1, UC::packageDoesNotContain7zaExecutable},
+      {Defect::packageLink, outside / "payload", 1, UC::zipDoesNotContainPackageDirectory},
+      {Defect::appFolderLink, outside / "empty", 2, UC::couldntProduceBrowserApp},
+      {Defect::bundleLink, outside / "Lumora Browser.app", 2, UC::couldntProduceBrowserApp},
+  };
+  for (const auto& c : cases) {
+    std::string name(package_builder::defectName(c.defect));
+    SCOPED_TRACE(name);
+    auto options = withDefect(c.defect);
+    options.linkTarget = c.target;
+    fs::path zip = buildPackage(name + ".zip", options);
+    auto package = unarchiver.unarchiveMainZip(zip, [](double) {});
+    std::optional<Error> error;
+    if (c.failingStep == 1) {
+      ASSERT_FALSE(package);
+      error = package.error();
+    } else {
+      ASSERT_TRUE(package) << package.error().localizedDescription();
+      auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable,
+                                                  package->browserArchive, [](double) {});
+      ASSERT_FALSE(app);
+      error = app.error();
+    }
+    auto* value = errorAs<BrowserUnarchiverErrors>(*error);
+    ASSERT_NE(value, nullptr) << error->localizedDescription();
+    EXPECT_EQ(value->kind(), c.error);
+  }
+  EXPECT_FALSE(fs::exists(marker));
+  EXPECT_EQ(snapshot(outside), before);
+}
+
+// A package that unpacks to more than its limit is stopped and leaves nothing behind, at either
+// step: here a limit that unzip's output fits and the bundle's 8 MiB of filler does not.
+TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
+  PackageOptions options;
+  options.fillerBytes = 8 << 20;
+  fs::path zip = buildPackage("package.zip", options);
+  auto runAll = [&](BrowserUnarchiver::UnpackLimit limit) -> std::optional<Error> {
+    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; },
+                              runner, limit);
+    fs::create_directories(working);
+    auto package = limited.unarchiveMainZip(zip, [](double) {});
+    if (!package) return package.error();
+    auto app = limited.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
+                                             [](double) {});
+    if (!app) return app.error();
+    return std::nullopt;
+  };
+  struct Case {
+    const char* name;
+    BrowserUnarchiver::UnpackLimit limit;
+    fs::path removed;
+  } cases[] = {
+      {"unzip", {.archiveMultiple = 1, .floor = 0}, working / "package-output"},
+      {"7za", {.archiveMultiple = 0, .floor = 5 << 20}, working / "package-output/package/app"},
+  };
+  for (const auto& c : cases) {
+    auto error = runAll(c.limit);
+    ASSERT_TRUE(error) << c.name;
+    auto* platform = error->as<PlatformError>();
+    ASSERT_NE(platform, nullptr) << c.name << ": " << error->localizedDescription();
+    EXPECT_EQ(platform->code(), EFBIG) << c.name;
+    EXPECT_FALSE(fs::exists(c.removed)) << c.name;
+  }
+  EXPECT_FALSE(runAll({}));
 }
 
 TEST_F(BrowserUnarchiverTest, The7zaWithoutExecuteBitsIsMadeExecutable) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "app/package/private_folder.h"
 #include "engine/product_constants.h"
 #include "platform/environment/environment.h"
 
@@ -13,10 +14,13 @@ namespace lumora {
 namespace fs = std::filesystem;
 
 Result<fs::path> installerWorkingDirectory() {
-  fs::path folder = environment::temporaryDirectory() / constants::kInstallerWorkingFolderName;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return std::unexpected(posixError(error));
+  // One folder per user, even where the temporary folder is shared by all.
+  fs::path folder =
+      environment::temporaryDirectory() /
+      (std::string(constants::kInstallerWorkingFolderName) + "-" + std::to_string(::geteuid()));
+  if (auto made = makePrivateFolder(folder); !made) return std::unexpected(made.error());
+  // A second installer of the same user must not disturb the first: it waits here.
+  if (auto locked = holdFolderLock(folder); !locked) return std::unexpected(locked.error());
   return folder;
 }
 

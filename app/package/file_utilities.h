@@ -6,8 +6,9 @@
 
 namespace lumora {
 
-// The installer's scratch folder, $TMPDIR/LumoraWebInstaller, created with its parents if
-// missing; fails with the file-system error of the creation.
+// The installer's scratch folder, $TMPDIR/LumoraWebInstaller-<uid>, private to the user (see
+// makePrivateFolder) and held for this process (see holdFolderLock: a second installer waits for
+// the first); fails with the file-system error of the creation or the refusal.
 Result<std::filesystem::path> installerWorkingDirectory();
 
 // Adds the three execute bits (octal 111) to the file's permissions.

@@ -1,7 +1,11 @@
 #include "app/package/file_utilities.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -43,8 +47,11 @@ TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
     unsetenv("TMPDIR");
   ASSERT_TRUE(folder);
   ASSERT_TRUE(again);
-  EXPECT_EQ(*folder, scratch.path() / "LumoraWebInstaller");
+  EXPECT_EQ(*folder, scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid())));
   EXPECT_TRUE(std::filesystem::is_directory(*folder));
+  struct stat status {};
+  ASSERT_EQ(::lstat(folder->c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0700u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ Result<std::filesystem::path> FakePackageUnarchiver::unarchiveBrowserVia7Z(
 
 Result<void> RecordingProcessRunner::runProcess(const std::string& launchPath,
                                                 const std::vector<std::string>& arguments,
-                                                OutputHandler, OutputHandler) {
+                                                OutputHandler, OutputHandler, KeepRunning) {
   std::lock_guard lock(mutex_);
   calls_.push_back({launchPath, arguments});
   return {};

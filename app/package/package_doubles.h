@@ -36,7 +36,7 @@ class RecordingProcessRunner : public ProcessRunner {
     std::vector<std::string> arguments;
   };
   Result<void> runProcess(const std::string& launchPath, const std::vector<std::string>& arguments,
-                          OutputHandler, OutputHandler) override;
+                          OutputHandler, OutputHandler, KeepRunning) override;
   std::vector<Call> calls() const;
 
  private:

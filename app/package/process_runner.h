@@ -9,6 +9,8 @@
 namespace lumora {
 
 using OutputHandler = std::function<void(const std::string& chunk)>;
+// Asked a few times a second while a tool runs; false ends the tool at once (SIGKILL).
+using KeepRunning = std::function<bool()>;
 
 // Why an interface: callers run outside tools (unzip, 7za, open) without knowing how processes
 // start, and tests record the calls. The real one is SystemProcessRunner.
@@ -20,7 +22,8 @@ class ProcessRunner {
   virtual Result<void> runProcess(const std::string& launchPath,
                                   const std::vector<std::string>& arguments,
                                   OutputHandler standardOutput = nullptr,
-                                  OutputHandler standardError = nullptr) = 0;
+                                  OutputHandler standardError = nullptr,
+                                  KeepRunning keepRunning = nullptr) = 0;
 };
 
 }  // namespace lumora

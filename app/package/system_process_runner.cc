@@ -104,7 +104,7 @@ SystemProcessRunner::SystemProcessRunner(std::shared_ptr<Workspace> workspace)
 Result<void> SystemProcessRunner::runProcess(const std::string& launchPath,
                                              const std::vector<std::string>& arguments,
                                              OutputHandler standardOutput,
-                                             OutputHandler standardError) {
+                                             OutputHandler standardError, KeepRunning keepRunning) {
   Logger log("Main");
   log.info("Launching process at {} with: {}", launchPath, printedArgumentList(arguments));
 
@@ -126,6 +126,7 @@ Result<void> SystemProcessRunner::runProcess(const std::string& launchPath,
     launch.arguments = arguments;
     launch.standardOutput = textChunks(std::move(standardOutput));
     launch.standardError = textChunks(std::move(standardError));
+    launch.keepRunning = std::move(keepRunning);
     auto exited = runToExit(std::move(launch));
     if (!exited) return std::unexpected(exited.error());
     status = *exited;

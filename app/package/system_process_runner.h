@@ -24,7 +24,8 @@ class SystemProcessRunner final : public ProcessRunner {
   // valid UTF-8.
   Result<void> runProcess(const std::string& launchPath, const std::vector<std::string>& arguments,
                           OutputHandler standardOutput = nullptr,
-                          OutputHandler standardError = nullptr) override;
+                          OutputHandler standardError = nullptr,
+                          KeepRunning keepRunning = nullptr) override;
 
  private:
   int openWithWorkspace(const std::vector<std::string>& arguments);

@@ -7,7 +7,7 @@ namespace lumora {
 
 std::shared_ptr<BrowserRunningDetector> BrowserRunningDetector::create(
     std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
-    Lookup lookup, Terminator terminator, Duration pollInterval) {
+    Lookup lookup, Terminator terminator, Duration pollInterval, Duration askAgainAfter) {
   std::shared_ptr<BrowserRunningDetector> detector(new BrowserRunningDetector());
   detector->shell_ = std::move(shell);
   detector->processRunner_ = std::move(processRunner);
@@ -16,15 +16,18 @@ std::shared_ptr<BrowserRunningDetector> BrowserRunningDetector::create(
   };
   detector->terminator_ = terminator ? std::move(terminator) : terminateProcess;
   detector->pollInterval_ = pollInterval;
+  detector->askAgainAfter_ = askAgainAfter;
   return detector;
 }
 
 std::optional<RunningApplication> BrowserRunningDetector::findRunningBrowser() {
-  auto running = lookup_();
-  if (running.empty()) return std::nullopt;
-  const auto& first = running.front();
-  if (isTerminated(first.pid)) return std::nullopt;
-  return RunningApplication{first.pid, Url::fileURL(first.bundlePath, true)};
+  // Any living instance counts, not only the first: one that has just quit must not hide others.
+  for (const auto& process : lookup_()) {
+    if (!isTerminated(process.pid)) {
+      return RunningApplication{process.pid, Url::fileURL(process.bundlePath, true)};
+    }
+  }
+  return std::nullopt;
 }
 
 void BrowserRunningDetector::askUserToQuitBrowser(const RunningApplication& app) {
@@ -44,7 +47,12 @@ void BrowserRunningDetector::askOnMainQueue(const RunningApplication& app) {
     shell_->terminate();
   } else if (response == kAlertSecondButtonReturn) {
     log_.info("User selected to quit browser & continue installation");
+    // Every instance is asked, or the wait would go on for the ones left running.
     terminator_(app.processIdentifier);
+    for (const auto& process : lookup_()) {
+      if (process.pid != app.processIdentifier) terminator_(process.pid);
+    }
+    waitStarted_ = std::chrono::steady_clock::now();
     std::weak_ptr<BrowserRunningDetector> weak = weak_from_this();
     browserTerminatedTimer_ = std::make_unique<RepeatingTimer>(*mainQueue(), pollInterval_, [weak] {
       if (auto self = weak.lock()) self->checkTermination();
@@ -54,7 +62,14 @@ void BrowserRunningDetector::askOnMainQueue(const RunningApplication& app) {
 
 void BrowserRunningDetector::checkTermination() {
   log_.info("Waiting until browser quits");
-  if (findRunningBrowser()) return;
+  if (auto running = findRunningBrowser()) {
+    if (std::chrono::steady_clock::now() - waitStarted_ < askAgainAfter_) return;
+    log_.info("Browser has not quit yet. Asking user again");
+    browserTerminatedTimer_.reset();
+    auto self = shared_from_this();
+    mainQueue()->async([self, app = *running] { self->askOnMainQueue(app); });
+    return;
+  }
   log_.info("Browser finally terminated. Proceeding");
   semaphore_.release();
   // The running tick keeps what it needs alive, so the timer may be released from inside it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,8 +16,9 @@
 namespace lumora {
 
 // Finds a running copy of the browser and, before it is replaced, asks the user to quit it:
-// either the installer stops (opening the installed browser), or the browser is asked to quit
-// and the flow is released once it has gone.
+// either the installer stops (opening the installed browser), or every running instance is
+// asked to quit and the flow is released once all have gone. When they have not gone after
+// `askAgainAfter`, the user is asked again: the wait never goes on silently.
 class BrowserRunningDetector final : public RunningBrowserChecker,
                                      public std::enable_shared_from_this<BrowserRunningDetector> {
  public:
@@ -26,7 +28,8 @@ class BrowserRunningDetector final : public RunningBrowserChecker,
   static std::shared_ptr<BrowserRunningDetector> create(
       std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
       Lookup lookup = nullptr, Terminator terminator = nullptr,
-      Duration pollInterval = std::chrono::seconds(1));
+      Duration pollInterval = std::chrono::seconds(1),
+      Duration askAgainAfter = std::chrono::seconds(15));
 
   std::optional<RunningApplication> findRunningBrowser() override;
   void askUserToQuitBrowser(const RunningApplication& app) override;
@@ -42,6 +45,8 @@ class BrowserRunningDetector final : public RunningBrowserChecker,
   Lookup lookup_;
   Terminator terminator_;
   Duration pollInterval_{};
+  Duration askAgainAfter_{};
+  std::chrono::steady_clock::time_point waitStarted_;  // main queue only
   const Logger log_{"BrowserRunningDetector"};
   std::unique_ptr<RepeatingTimer> browserTerminatedTimer_;  // main queue only
   Semaphore semaphore_{0};

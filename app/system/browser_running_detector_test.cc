@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 #include "app/package/package_doubles.h"
 #include "app/system/system_doubles.h"
@@ -19,6 +23,7 @@ namespace lumora {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // The running browsers the detector sees, changed by the test.
 struct FakeProcessList {
@@ -59,7 +64,7 @@ class BrowserRunningDetectorTest : public testing::MainQueueTestBase {
   LogCapture logs;
 };
 
-TEST_F(BrowserRunningDetectorTest, FindsOnlyTheFirstLivingInstance) {
+TEST_F(BrowserRunningDetectorTest, FindsTheFirstLivingInstance) {
   auto detector = makeDetector();
   EXPECT_FALSE(detector->findRunningBrowser());
 
@@ -71,8 +76,14 @@ TEST_F(BrowserRunningDetectorTest, FindsOnlyTheFirstLivingInstance) {
   EXPECT_EQ(found->processIdentifier, getpid());
   EXPECT_EQ(found->bundleURL, Url::fileURL("/Applications/Lumora Browser.app", true));
 
+  // One that has just quit does not hide another that still runs.
   list.processes = {{999999, "/Applications/Lumora Browser.app"},
                     {getpid(), "/x/Lumora Browser.app"}};
+  found = detector->findRunningBrowser();
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->processIdentifier, getpid());
+
+  list.processes = {{999999, "/Applications/Lumora Browser.app"}};
   EXPECT_FALSE(detector->findRunningBrowser());
 }
 
@@ -121,6 +132,42 @@ TEST_F(BrowserRunningDetectorTest, ContinueAsksTheBrowserToQuitAndReleasesOnceIt
   EXPECT_EQ(shell->terminateCount, 0);
 }
 
+TEST_F(BrowserRunningDetectorTest, ContinueAsksEveryInstanceToQuit) {
+  list.processes = {{getpid(), "/Applications/Lumora Browser.app"},
+                    {getppid(), "/Applications/Lumora Browser.app"}};
+  shell->alertResponse = kAlertSecondButtonReturn;
+  auto detector = makeDetector();
+  detector->askUserToQuitBrowser(*detector->findRunningBrowser());
+  ASSERT_TRUE(runUntil(
+      [&] { return logs.count("BrowserRunningDetector", "Waiting until browser quits") >= 1; }));
+  {
+    std::lock_guard lock(list.mutex);
+    EXPECT_EQ(list.terminated, (std::vector<pid_t>{getpid(), getppid()}));
+  }
+  list.quitAll();
+  ASSERT_TRUE(runUntil([&] { return detector->semaphore().try_acquire(); }));
+}
+
+// A browser that does not quit (another user's, or one that ignores the request) brings the
+// question back instead of an endless silent wait; once it has gone, the flow goes on.
+TEST_F(BrowserRunningDetectorTest, ABrowserThatStaysIsAskedAboutAgain) {
+  list.processes = {{getpid(), "/Applications/Lumora Browser.app"}};
+  shell->alertResponse = kAlertSecondButtonReturn;
+  auto detector =
+      BrowserRunningDetector::create(shell, runner, list.lookup(), list.terminator(), 20ms, 100ms);
+  detector->askUserToQuitBrowser(*detector->findRunningBrowser());
+  ASSERT_TRUE(runUntil([&] { return shell->alerts.size() >= 2; }));
+  EXPECT_TRUE(logs.contains("BrowserRunningDetector", LogLevel::info,
+                            "Browser has not quit yet. Asking user again"));
+  EXPECT_FALSE(detector->semaphore().try_acquire());
+  {
+    std::lock_guard lock(list.mutex);
+    EXPECT_GE(list.terminated.size(), 2u);
+  }
+  list.quitAll();
+  ASSERT_TRUE(runUntil([&] { return detector->semaphore().try_acquire(); }));
+}
+
 TEST(RunningApplicationsTest, FindsAProcessRunningABundlesScript) {
   testing::ScratchDir scratch;
   auto bundle = scratch / "Lumora Browser.app";
@@ -147,6 +194,53 @@ TEST(RunningApplicationsTest, FindsAProcessRunningABundlesScript) {
   waitpid(child, &status, 0);
   EXPECT_TRUE(isTerminated(child));
   EXPECT_TRUE(runningApplications("org.lumora.unknown").empty());
+}
+
+// Started detached from `argv`; reaped and ended by the caller.
+pid_t startProcess(std::vector<std::string> argv, std::optional<uid_t> user = std::nullopt) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (user && (setgid(*user) != 0 || setuid(*user) != 0)) _exit(126);
+    std::vector<char*> arguments;
+    for (auto& argument : argv) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    execv(arguments[0], arguments.data());
+    _exit(127);
+  }
+  return child;
+}
+
+// None of these runs the browser: the scan must pass them over.
+TEST(RunningApplicationsTest, EditorsOtherScriptsAndOtherUsersAreNotTheBrowser) {
+  testing::ScratchDir scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  auto bundle = scratch / "Lumora Browser.app";
+  testing::writeBundle(bundle, testing::browserInfo("1.0"));
+  auto script = bundle / "Contents/MacOS/Lumora Browser";
+  fs::create_directories(bundle / "Contents/Resources");
+  fs::copy_file(script, bundle / "Contents/Resources/helper");
+  // Readable and runnable by the other user too.
+  for (const auto& entry : fs::recursive_directory_iterator(scratch.path())) {
+    fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+  }
+  std::vector<pid_t> children = {
+      // An editor-like program with the executable open.
+      startProcess({"/usr/bin/tail", script.string(), "-f"}),
+      // A script of the bundle that is not its executable.
+      startProcess({"/bin/sh", (bundle / "Contents/Resources/helper").string()}),
+  };
+  if (geteuid() == 0) children.push_back(startProcess({script.string()}, 65534));
+  std::this_thread::sleep_for(300ms);
+  for (const auto& p : runningApplications("org.lumora.browser")) {
+    EXPECT_EQ(std::find(children.begin(), children.end(), p.pid), children.end())
+        << p.pid << " " << p.bundlePath;
+  }
+  for (size_t i = 0; i < children.size(); ++i) {
+    EXPECT_FALSE(isTerminated(children[i])) << "child " << i << " ended early";
+    kill(children[i], SIGKILL);
+    waitpid(children[i], nullptr, 0);
+  }
 }
 
 }  // namespace

@@ -1,20 +1,76 @@
 #include "platform/bundle/bundle.h"
 
+#include <fcntl.h>
 #include <plist/plist.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include <fstream>
 #include <iterator>
 #include <memory>
 
+#include "platform/bundle/property_list_depth.h"
+
 namespace lumora {
 
-std::optional<std::map<std::string, std::string>> readPropertyListStrings(
-    const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.empty()) return std::nullopt;
+namespace {
 
+// Closes the descriptor it holds when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+// The contents of `name` (relative to `directory`, or a path) when it is a regular file of at
+// most `maximum` bytes, opened without following a link at its last component. A FIFO is opened
+// without waiting for a writer, then refused like a device or a folder.
+std::optional<std::string> readRegularFileAt(int directory, const char* name, size_t maximum) {
+  Descriptor file(
+      ::openat(directory, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file.valid()) return std::nullopt;
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<uint64_t>(status.st_size) > maximum) {
+    return std::nullopt;
+  }
+  // Read to one byte past the limit: a file that grows meanwhile is refused as well.
+  std::string bytes(maximum + 1, '\0');
+  size_t total = 0;
+  while (total < bytes.size()) {
+    ssize_t got = ::read(file.get(), bytes.data() + total, bytes.size() - total);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    total += static_cast<size_t>(got);
+  }
+  if (total > maximum) return std::nullopt;
+  bytes.resize(total);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> parsePropertyListStrings(std::string_view bytes) {
+  // XML has no NUL character; the parser would hand one on inside a string and then abort.
+  bool binary = bytes.starts_with("bplist00");
+  if (bytes.empty() || bytes.size() > kMaximumPropertyListSize ||
+      (!binary && bytes.find('\0') != std::string_view::npos) ||
+      propertyListNestingDepth(bytes, kMaximumPropertyListDepth) > kMaximumPropertyListDepth) {
+    return std::nullopt;
+  }
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   std::unique_ptr<void, decltype(&plist_free)> owner(root, &plist_free);
@@ -40,6 +96,13 @@ std::optional<std::map<std::string, std::string>> readPropertyListStrings(
   return values;
 }
 
+std::optional<std::map<std::string, std::string>> readPropertyListStrings(
+    const std::filesystem::path& file) {
+  auto bytes = readRegularFileAt(AT_FDCWD, file.c_str(), kMaximumPropertyListSize);
+  if (!bytes) return std::nullopt;
+  return parsePropertyListStrings(*bytes);
+}
+
 bool writePropertyListStrings(const std::filesystem::path& file,
                               const std::map<std::string, std::string>& values,
                               PropertyListFormat format) {
@@ -62,18 +125,28 @@ bool writePropertyListStrings(const std::filesystem::path& file,
 }
 
 std::optional<Bundle> Bundle::open(const Url& url) {
-  std::error_code error;
-  const auto path = url.filePath();
+  // The bundle's own path may be a link (an installed copy may be one); what lies inside it is
+  // read without following any.
+  Descriptor folder(::open(url.filePath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) {
+    std::error_code error;
+    const auto path = url.filePath();
+    if (path.extension() != ".desktop" || !std::filesystem::is_regular_file(path, error)) {
+      return std::nullopt;
+    }
+    Bundle entry;
+    entry.url_ = url;
+    return entry;
+  }
   Bundle bundle;
   bundle.url_ = url;
-  if (std::filesystem::is_directory(path, error)) {
-    bundle.info_ = readPropertyListStrings(path / "Contents" / "Info.plist");
-    return bundle;
+  Descriptor contents(
+      ::openat(folder.get(), "Contents", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!contents.valid()) return bundle;
+  if (auto bytes = readRegularFileAt(contents.get(), "Info.plist", kMaximumPropertyListSize)) {
+    bundle.info_ = parsePropertyListStrings(*bytes);
   }
-  if (path.extension() == ".desktop" && std::filesystem::is_regular_file(path, error)) {
-    return bundle;
-  }
-  return std::nullopt;
+  return bundle;
 }
 
 std::optional<std::string> Bundle::stringValue(const std::string& key) const {
@@ -85,7 +158,11 @@ std::optional<std::string> Bundle::stringValue(const std::string& key) const {
 
 std::optional<std::filesystem::path> Bundle::executablePath() const {
   auto name = stringValue("CFBundleExecutable");
-  if (!name || name->empty()) return std::nullopt;
+  // A file name, never a path: the executable lies in Contents/MacOS itself.
+  if (!name || name->empty() || *name == "." || *name == ".." ||
+      name->find('/') != std::string::npos) {
+    return std::nullopt;
+  }
   return url_.filePath() / "Contents" / "MacOS" / *name;
 }
 

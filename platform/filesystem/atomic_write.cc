@@ -26,7 +26,12 @@ Result<void> writeFileAtomically(const std::filesystem::path& file, std::string_
   temporaryName += ".tmp-";
   temporaryName += std::to_string(::getpid());
   auto temporary = file.parent_path() / temporaryName;
-  if (auto written = writeFile(temporary, contents); !written) return written;
+  if (auto written = writeFile(temporary, contents); !written) {
+    // A full disk leaves a partial temporary file: it goes with the failure.
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return written;
+  }
   std::error_code error;
   std::filesystem::rename(temporary, file, error);
   if (error) {

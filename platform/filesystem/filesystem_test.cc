@@ -1,5 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -130,6 +134,26 @@ TEST(RenameExchangeTest, SwapsTwoItemsOrSaysWhyNot) {
   EXPECT_EQ(renameExchange(scratch / "a", scratch / "missing"), ENOENT);
   EXPECT_EQ(syncFileSystem(scratch.path()), 0);
   EXPECT_EQ(syncFolder(scratch / "missing"), ENOENT);
+}
+
+// A full disk (here: a file-size limit) fails the write and leaves no temporary file behind.
+TEST(AtomicWriteTest, AFailedWriteLeavesNoTemporaryFile) {
+  testing::ScratchDir scratch;
+  std::filesystem::create_directories(scratch / "folder");
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 4, .rlim_max = 4};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    auto written = writeFileAtomically(scratch / "folder/file", std::string(4096, 'x'));
+    ::_exit(written ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed";
+  EXPECT_TRUE(std::filesystem::is_empty(scratch / "folder"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log/journal_sink.h"
+#include "platform/log/log_escape.h"
 
 namespace lumora {
 namespace {
@@ -98,7 +99,8 @@ Logger::Logger(std::string subsystem, std::string category)
 
 void Logger::write(LogLevel level, std::string message) const {
   std::vector<std::shared_ptr<LogSink>> sinks;
-  LogRecord record{subsystem_, category_, level, std::move(message)};
+  // Messages carry values from outside: no control character reaches a sink as it is.
+  LogRecord record{subsystem_, category_, level, escapedForLog(message)};
   {
     std::lock_guard lock(registry().mutex);
     sinks = registry().sinks;

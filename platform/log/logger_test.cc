@@ -24,6 +24,28 @@ TEST(LoggerTest, WritesFormattedLinesWithSubsystemCategoryAndLevel) {
   EXPECT_EQ(records[1].message, "code 42");
 }
 
+TEST(LoggerTest, ControlCharactersInValuesAreWrittenOut) {
+  struct Case {
+    std::string value;
+    std::string logged;
+  } cases[] = {
+      {"1.2.3", "1.2.3"},
+      {"1.2.3\n2026-12-12 info [org.lumora.webinstaller:Main] forged",
+       "1.2.3\\n2026-12-12 info [org.lumora.webinstaller:Main] forged"},
+      {"a\rb\tc", "a\\rb\\tc"},
+      {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+      {std::string("nul\0del\x7f", 8), "nul\\x00del\\x7f"},
+      {"c1 \xc2\x9b csi", "c1 \\u009b csi"},
+      {"ünïcode €", "ünïcode €"},
+  };
+  for (const auto& c : cases) {
+    LogCapture capture;
+    Logger("Main").info("Version {}", c.value);
+    ASSERT_EQ(capture.records().size(), 1u);
+    EXPECT_EQ(capture.records()[0].message, "Version " + c.logged) << c.logged;
+  }
+}
+
 TEST(LoggerTest, CaptureSeesLinesFromOtherThreadsAndStopsWhenGone) {
   auto capture = std::make_unique<LogCapture>();
   std::thread([] { Logger("Tessera").debug("from {}", "elsewhere"); }).join();

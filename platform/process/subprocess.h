@@ -24,6 +24,9 @@ struct ProcessLaunch {
   OutputChunkHandler standardOutput;   // empty: the output is read and dropped
   OutputChunkHandler standardError;
   std::optional<std::filesystem::path> workingDirectory;  // empty: the caller's
+  // Asked a few times a second while the child runs (runToExit only); once it answers false the
+  // child is killed with SIGKILL. Empty: the child runs until it ends.
+  std::function<bool()> keepRunning;
 };
 
 // A child process started with posix_spawn. It inherits the environment (and, unless told
@@ -57,7 +60,8 @@ class Subprocess {
   std::optional<int> status_;
 };
 
-// Starts the program and waits for it: its exit status, or the error of the start.
+// Starts the program and waits for it: its exit status (128 + 9 when keepRunning had it
+// killed), or the error of the start.
 Result<int> runToExit(ProcessLaunch launch);
 
 // Starts a program in a session of its own with its standard streams on /dev/null and does not

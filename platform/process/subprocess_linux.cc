@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -168,8 +169,26 @@ int Subprocess::wait() {
 }
 
 Result<int> runToExit(ProcessLaunch launch) {
+  auto keepRunning = std::move(launch.keepRunning);
   auto process = Subprocess::start(std::move(launch));
   if (!process) return std::unexpected(process.error());
+  if (keepRunning) {
+    pid_t pid = (*process)->pid();
+    while (true) {
+      // Looked at without reaping, so the pid cannot be reused before the kill below.
+      siginfo_t info{};
+      if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 &&
+          errno != EINTR) {
+        break;
+      }
+      if (info.si_pid == pid) break;
+      if (!keepRunning()) {
+        ::kill(pid, SIGKILL);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
   return (*process)->wait();
 }
 

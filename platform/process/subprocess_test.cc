@@ -61,6 +61,22 @@ TEST(SubprocessTest, ExitStatusIsTheProgramsOr128PlusTheSignal) {
   }
 }
 
+// The check is asked while the child runs; its first "no" kills the child, and a child that ends
+// by itself is left alone.
+TEST(SubprocessTest, KeepRunningEndsTheChildOnceItSaysNo) {
+  std::atomic<int> asked{0};
+  auto launch = shell("sleep 30");
+  launch.keepRunning = [&] { return ++asked < 3; };
+  auto status = runToExit(std::move(launch));
+  ASSERT_TRUE(status);
+  EXPECT_EQ(*status, 128 + SIGKILL);
+  EXPECT_EQ(asked.load(), 3);
+
+  auto quick = shell("exit 4");
+  quick.keepRunning = [] { return true; };
+  EXPECT_EQ(runToExit(std::move(quick)), 4);
+}
+
 TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
   testing::ScratchDir scratch;
   auto notExecutable = scratch / "plain";

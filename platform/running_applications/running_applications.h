@@ -14,9 +14,11 @@ struct RunningProcess {
   std::filesystem::path bundlePath;
 };
 
-// The running processes of the bundle with this identifier, in the system's order (by process
-// id). A process belongs to a bundle when its executable, or the script it runs, lies inside an
-// ".app" folder whose Info.plist names the identifier.
+// The running processes of this user that run the application of the bundle with this
+// identifier, in the system's order (by process id). A process runs it when its executable
+// (/proc/<pid>/exe) lies in the Contents/MacOS folder of an ".app" bundle whose Info.plist names
+// the identifier, or when an interpreter runs that bundle's executable script (its first
+// argument). Other users' processes are not looked at.
 std::vector<RunningProcess> runningApplications(const std::string& bundleIdentifier);
 
 // True when the process has ended (gone, or a zombie waiting for its parent).

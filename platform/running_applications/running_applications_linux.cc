@@ -1,4 +1,6 @@
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,28 +15,70 @@ namespace lumora {
 namespace fs = std::filesystem;
 namespace {
 
-// The innermost ".app" folder that holds the path.
-std::optional<fs::path> enclosingBundle(const fs::path& path) {
-  for (fs::path p = path; p.has_relative_path(); p = p.parent_path()) {
-    if (p.extension() == ".app") return p;
-    if (p == p.parent_path()) break;
-  }
-  return std::nullopt;
+// The ".app" bundle whose Contents/MacOS holds the file itself (not a file deeper down).
+std::optional<fs::path> bundleOfExecutable(const fs::path& file) {
+  fs::path macOS = file.parent_path();
+  fs::path contents = macOS.parent_path();
+  if (macOS.filename() != "MacOS" || contents.filename() != "Contents") return std::nullopt;
+  fs::path bundle = contents.parent_path();
+  if (bundle.extension() != ".app") return std::nullopt;
+  return bundle;
 }
 
-// The executable and the first arguments: a script runs as "/bin/sh /path/to/script".
-std::vector<fs::path> candidatePaths(pid_t pid) {
-  std::vector<fs::path> paths;
-  fs::path proc = fs::path("/proc") / std::to_string(pid);
-  std::error_code error;
-  auto exe = fs::read_symlink(proc / "exe", error);
-  if (!error) paths.push_back(exe);
+// Whether the process belongs to this user: /proc/<pid> is owned by its effective user.
+bool isOwnProcess(const fs::path& proc) {
+  struct stat status {};
+  return ::stat(proc.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+// The argument after the program: a script runs as "/bin/sh /path/to/script".
+std::optional<fs::path> firstArgument(const fs::path& proc) {
   std::ifstream cmdline(proc / "cmdline", std::ios::binary);
   std::string argument;
-  for (int i = 0; i < 2 && std::getline(cmdline, argument, '\0'); ++i) {
-    if (!argument.empty() && argument.front() == '/') paths.emplace_back(argument);
+  if (!std::getline(cmdline, argument, '\0') || !std::getline(cmdline, argument, '\0')) {
+    return std::nullopt;
   }
-  return paths;
+  if (argument.empty() || argument.front() != '/') return std::nullopt;
+  return fs::path(argument);
+}
+
+// Whether `exe` is the interpreter that the script's "#!" line names ("env" stands for any).
+bool runsAsInterpreterOf(const fs::path& exe, const fs::path& script) {
+  std::ifstream file(script, std::ios::binary);
+  std::string line;
+  if (!std::getline(file, line) || !line.starts_with("#!")) return false;
+  std::istringstream words(line.substr(2));
+  std::string interpreter;
+  if (!(words >> interpreter)) return false;
+  if (fs::path(interpreter).filename() == "env") return true;
+  std::error_code error;
+  auto resolved = fs::canonical(interpreter, error);
+  return !error && resolved == exe;
+}
+
+// The bundle (with the identifier) whose application the process runs: its executable lies in
+// the bundle's Contents/MacOS, or it is an interpreter running the bundle's executable script.
+// An editor with some file of a bundle open is neither.
+std::optional<fs::path> applicationBundle(const fs::path& proc, const std::string& identifier) {
+  std::error_code error;
+  auto exe = fs::read_symlink(proc / "exe", error);
+  if (error) return std::nullopt;
+  auto matches = [&](const fs::path& bundlePath) {
+    auto bundle = Bundle::open(Url::fileURL(bundlePath, true));
+    return bundle && bundle->bundleIdentifier() == identifier ? bundle : std::nullopt;
+  };
+  if (auto bundlePath = bundleOfExecutable(exe)) {
+    if (matches(*bundlePath)) return bundlePath;
+    return std::nullopt;
+  }
+  auto script = firstArgument(proc);
+  if (!script) return std::nullopt;
+  auto bundlePath = bundleOfExecutable(*script);
+  if (!bundlePath) return std::nullopt;
+  auto bundle = matches(*bundlePath);
+  if (!bundle || bundle->executablePath() != *script) return std::nullopt;
+  if (!runsAsInterpreterOf(exe, *script)) return std::nullopt;
+  return bundlePath;
 }
 
 }  // namespace
@@ -45,15 +89,11 @@ std::vector<RunningProcess> runningApplications(const std::string& bundleIdentif
   for (const auto& entry : fs::directory_iterator("/proc", error)) {
     const std::string name = entry.path().filename().string();
     if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-    pid_t pid = static_cast<pid_t>(std::stol(name));
-    for (const auto& path : candidatePaths(pid)) {
-      auto bundlePath = enclosingBundle(path);
-      if (!bundlePath) continue;
-      auto bundle = Bundle::open(Url::fileURL(*bundlePath, true));
-      if (bundle && bundle->bundleIdentifier() == bundleIdentifier) {
-        found.push_back({pid, *bundlePath});
-        break;
-      }
+    // Other users' processes are never looked into: their bundles are not ours to read, and
+    // their applications not ours to quit.
+    if (!isOwnProcess(entry.path())) continue;
+    if (auto bundlePath = applicationBundle(entry.path(), bundleIdentifier)) {
+      found.push_back({static_cast<pid_t>(std::stol(name)), *bundlePath});
     }
   }
   std::sort(found.begin(), found.end(),

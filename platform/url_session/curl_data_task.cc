@@ -16,16 +16,29 @@ void CurlDataTask::resume() {
 
 void CurlDataTask::run() {
   std::string body;
+  const size_t maximum = request_.maximumBodySize;
+  bool overflowed = false;
   CurlTransfer transfer(
       request_, limits_,
-      [&body](const char* data, size_t size) {
+      [&](const char* data, size_t size) {
+        if (size > maximum - body.size()) {
+          overflowed = true;
+          return false;
+        }
         body.append(data, size);
         return true;
       },
       cancelled_);
   auto outcome = transfer.perform();
   DataTaskCompletion completion = std::move(completion_);
-  if (outcome.error) {
+  if (overflowed && outcome.response && !cancelled_) {
+    if (maximum == 0) {
+      completion(std::string(), std::move(outcome.response), std::nullopt);
+    } else {
+      completion(std::nullopt, std::move(outcome.response),
+                 urlError(UrlErrorCode::dataLengthExceedsMaximum));
+    }
+  } else if (outcome.error) {
     completion(std::nullopt, std::nullopt, urlError(*outcome.error));
   } else {
     completion(std::move(body), std::move(outcome.response), std::nullopt);

@@ -8,8 +8,8 @@
 
 namespace lumora {
 
-// A data task: the body is gathered in memory (metadata and analytics answers are small) and
-// handed to the completion on the task's thread.
+// A data task: the body is gathered in memory, up to the request's maximumBodySize (metadata
+// and analytics answers are small), and handed to the completion on the task's thread.
 class CurlDataTask final : public UrlSessionTask,
                            public std::enable_shared_from_this<CurlDataTask> {
  public:

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -15,12 +16,16 @@ namespace lumora {
 namespace {
 
 constexpr size_t kDirectWriteSize = 64 * 1024;
+constexpr std::string_view kTemporaryPrefix = "LumoraDownload_";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 // The temporary file that holds the body; closed and, unless kept, removed when it goes.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::filesystem::path& folder) {
-    std::string pattern = (folder / "LumoraDownload_XXXXXX.tmp").string();
+    std::string pattern =
+        (folder / (std::string(kTemporaryPrefix) + "XXXXXX" + std::string(kTemporarySuffix)))
+            .string();
     fd_ = UniqueFd(mkostemps(pattern.data(), 4, O_CLOEXEC));
     if (fd_) path_ = pattern;
   }
@@ -62,6 +67,20 @@ class TemporaryFile {
 
 }  // namespace
 
+void removeLeftoverDownloadFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return;
+  for (const auto& entry : entries) {
+    std::string name = entry.path().filename().string();
+    // A link of that name goes as a link; nothing is followed.
+    if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
+        entry.symlink_status(error).type() != std::filesystem::file_type::directory) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
+}
+
 CurlDownloadTask::CurlDownloadTask(Url url, UrlSessionConfiguration configuration,
                                    std::shared_ptr<DownloadDelegate> delegate)
     : url_(std::move(url)),
@@ -86,6 +105,8 @@ void CurlDownloadTask::run() {
       .totalTimeout = std::chrono::milliseconds(0),
       .idleTimeout = configuration_.idleTimeout,
       .receiveBufferSize = configuration_.receiveBufferSize,
+      .minimumSpeed = configuration_.minimumSpeed,
+      .minimumSpeedWindow = configuration_.minimumSpeedWindow,
   };
   std::vector<char> buffer;
   buffer.reserve(configuration_.fileWriteBufferSize);

@@ -19,7 +19,9 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
     : handle_(curl_easy_init()),
       sink_(std::move(sink)),
       cancelled_(cancelled),
-      idleTimeout_(limits.idleTimeout) {
+      idleTimeout_(limits.idleTimeout),
+      minimumSpeed_(limits.minimumSpeed),
+      minimumSpeedWindow_(limits.minimumSpeedWindow) {
   curl_easy_setopt(handle_, CURLOPT_URL, request.url.absoluteString().c_str());
   curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -75,6 +77,7 @@ CurlTransfer::~CurlTransfer() {
 
 CurlTransfer::Outcome CurlTransfer::perform() {
   lastActivity_ = std::chrono::steady_clock::now();
+  windowStart_ = lastActivity_;
   CURLcode code = curl_easy_perform(handle_);
   Outcome outcome;
   long status = 0;
@@ -89,7 +92,6 @@ CurlTransfer::Outcome CurlTransfer::perform() {
     } else {
       outcome.error = urlErrorCodeForCurl(code, osErrno);
     }
-    return outcome;
   }
   if (status > 0) {
     const char* effectiveUrl = nullptr;
@@ -135,15 +137,27 @@ int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl
                              curl_off_t uploaded) {
   auto* transfer = static_cast<CurlTransfer*>(self);
   if (transfer->cancelled_) return 1;
-  if (transfer->idleTimeout_.count() == 0) return 0;
   auto now = std::chrono::steady_clock::now();
-  if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {
-    transfer->lastDownloaded_ = downloaded;
-    transfer->lastUploaded_ = uploaded;
-    transfer->lastActivity_ = now;
-  } else if (now - transfer->lastActivity_ >= transfer->idleTimeout_) {
-    transfer->timedOut_ = true;
-    return 1;
+  if (transfer->idleTimeout_.count() > 0) {
+    if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {
+      transfer->lastDownloaded_ = downloaded;
+      transfer->lastUploaded_ = uploaded;
+      transfer->lastActivity_ = now;
+    } else if (now - transfer->lastActivity_ >= transfer->idleTimeout_) {
+      transfer->timedOut_ = true;
+      return 1;
+    }
+  }
+  if (transfer->minimumSpeed_ > 0 && transfer->minimumSpeedWindow_.count() > 0 &&
+      now - transfer->windowStart_ >= transfer->minimumSpeedWindow_) {
+    auto window = std::chrono::duration<double>(now - transfer->windowStart_).count();
+    auto received = static_cast<double>(downloaded - transfer->windowStartDownloaded_);
+    if (received < static_cast<double>(transfer->minimumSpeed_) * window) {
+      transfer->timedOut_ = true;
+      return 1;
+    }
+    transfer->windowStart_ = now;
+    transfer->windowStartDownloaded_ = downloaded;
   }
   return 0;
 }

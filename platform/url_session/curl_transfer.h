@@ -21,6 +21,10 @@ class CurlTransfer {
     std::chrono::milliseconds totalTimeout{0};  // 0: none
     std::chrono::milliseconds idleTimeout{0};   // 0: none
     size_t receiveBufferSize = 0;               // 0: libcurl's own
+    // Below `minimumSpeed` bytes a second on average over a whole `minimumSpeedWindow`, the
+    // transfer fails as timed out. 0: no minimum.
+    int64_t minimumSpeed = 0;
+    std::chrono::milliseconds minimumSpeedWindow{0};
   };
   // Receives the body as it arrives; false stops the transfer with a write error.
   using BodySink = std::function<bool(const char* data, size_t size)>;
@@ -28,7 +32,7 @@ class CurlTransfer {
   struct Outcome {
     // Set when the transfer failed.
     std::optional<UrlErrorCode> error;
-    // Set when an HTTP response head arrived.
+    // Set when an HTTP response head arrived, also when the transfer failed afterwards.
     std::optional<HttpResponse> response;
   };
 
@@ -59,6 +63,11 @@ class CurlTransfer {
   std::chrono::steady_clock::time_point lastActivity_;
   curl_off_t lastDownloaded_ = 0;
   curl_off_t lastUploaded_ = 0;
+  // The minimum speed, measured over consecutive windows.
+  const int64_t minimumSpeed_;
+  const std::chrono::milliseconds minimumSpeedWindow_;
+  std::chrono::steady_clock::time_point windowStart_;
+  curl_off_t windowStartDownloaded_ = 0;
   bool timedOut_ = false;
 };
 

@@ -20,6 +20,10 @@ enum class UrlRequestCachePolicy {
   reloadIgnoringLocalAndRemoteCacheData = 4,
 };
 
+// What a data task keeps of a body by default: ample for the small JSON documents the services
+// exchange, small enough that an endless answer cannot exhaust memory.
+inline constexpr size_t kDefaultMaximumBodySize = 1024 * 1024;
+
 struct UrlRequest {
   Url url;
   std::string method = "GET";
@@ -28,6 +32,11 @@ struct UrlRequest {
   UrlRequestCachePolicy cachePolicy = UrlRequestCachePolicy::useProtocolCachePolicy;
   // The longest the whole exchange of a data task may take.
   std::chrono::milliseconds timeoutInterval = std::chrono::seconds(60);
+  // The most of the body a data task keeps. A longer body ends the transfer, and the task with
+  // the URL error "dataLengthExceedsMaximum" (the response head is still handed over). 0: the
+  // body is not wanted; the task completes with the head and an empty body once the head has
+  // arrived, however long the body would have been.
+  size_t maximumBodySize = kDefaultMaximumBodySize;
 };
 
 // The HTTP answer's head: the final URL (after redirects), status code and headers.

@@ -26,7 +26,8 @@ class UrlSessionTask {
 
 // Receives a data task's outcome exactly once, on a session callback thread: the body (possibly
 // empty) and the response whenever an HTTP response arrived; no data, no response and an error
-// when the transfer failed.
+// when the transfer failed; no data, the response and "dataLengthExceedsMaximum" when the body
+// was longer than the request's maximumBodySize.
 using DataTaskCompletion =
     std::function<void(std::optional<std::string> data, std::optional<HttpResponse> response,
                        std::optional<Error> error)>;
@@ -56,7 +57,13 @@ struct UrlSessionConfiguration {
   // How long a download may go without receiving a byte before it fails as timed out. A
   // download has no limit on its total time.
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(60);
-  // Where download tasks keep the body until it is handed over.
+  // A download that receives less than `minimumSpeed` bytes a second on average over any
+  // `minimumSpeedWindow` fails as timed out: a trickle meets the idle limit with every byte.
+  // 0: no minimum.
+  int64_t minimumSpeed = 1024;
+  std::chrono::milliseconds minimumSpeedWindow = std::chrono::seconds(60);
+  // Where download tasks keep the body until it is handed over (files named
+  // "LumoraDownload_*.tmp"; removeLeftoverDownloadFiles clears what a killed run left there).
   std::filesystem::path temporaryDirectory = std::filesystem::temp_directory_path();
   // How much the transfer reads from the socket at once and writes to the file at once.
   size_t receiveBufferSize = 512 * 1024;
@@ -82,6 +89,10 @@ class UrlSession {
   virtual std::shared_ptr<UrlSessionTask> downloadTask(
       Url url, std::shared_ptr<DownloadDelegate> delegate) = 0;
 };
+
+// Removes the temporary files that download tasks of a killed process left in `folder`. Call it
+// only while no download task uses that folder.
+void removeLeftoverDownloadFiles(const std::filesystem::path& folder);
 
 // A session on libcurl. Every task runs on a thread of its own, which is also the thread its
 // completion or delegate is called on.

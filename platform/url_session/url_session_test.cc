@@ -191,6 +191,28 @@ TEST(UrlSessionDataTaskTest, DeliversTheBodyWheneverAResponseArrived) {
             headers.end());
 }
 
+// "/body" answers the five bytes "hello".
+TEST(UrlSessionDataTaskTest, KeepsABodyUpToTheMaximumAndFailsALongerOne) {
+  LoopbackServer server;
+  struct Case {
+    size_t maximum;
+    std::optional<std::string> data;
+    int64_t code;
+  } cases[] = {
+      {5, "hello", 0},
+      {4, std::nullopt, -1103},
+      {1, std::nullopt, -1103},
+      {0, "", 0},  // the body is not wanted: the head is enough
+  };
+  for (const auto& c : cases) {
+    auto outcome = runDataTask({.url = server.url("/body"), .maximumBodySize = c.maximum});
+    EXPECT_EQ(outcome.data, c.data) << c.maximum;
+    ASSERT_TRUE(outcome.response) << c.maximum;
+    EXPECT_EQ(outcome.response->statusCode, 200) << c.maximum;
+    EXPECT_EQ(urlCode(outcome.error), c.code) << c.maximum;
+  }
+}
+
 TEST(UrlSessionDataTaskTest, SendsMethodHeadersAndBody) {
   LoopbackServer server;
   auto outcome = runDataTask({.url = server.url("/echo"),

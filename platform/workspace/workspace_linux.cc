@@ -16,6 +16,21 @@ Error cannotOpen(const std::filesystem::path& bundle, int errnum, std::string_vi
       fmt::format("The application at {} could not be opened: {}.", bundle.string(), reason));
 }
 
+// Whether `executable`, links resolved, is a regular file right inside the bundle's own
+// Contents/MacOS: a bundle's Info.plist must not make opening it start a program elsewhere.
+bool liesInContentsMacOS(const std::filesystem::path& bundle,
+                         const std::filesystem::path& executable) {
+  std::error_code error;
+  auto root = std::filesystem::canonical(bundle, error);
+  if (error) return false;
+  // Contents and MacOS themselves must be no links either.
+  auto folder = std::filesystem::canonical(bundle / "Contents" / "MacOS", error);
+  if (error || folder != root / "Contents" / "MacOS") return false;
+  auto file = std::filesystem::canonical(executable, error);
+  if (error) return false;
+  return file.parent_path() == folder && std::filesystem::is_regular_file(file, error);
+}
+
 }  // namespace
 
 std::filesystem::path resolvedApplicationPath(const std::filesystem::path& bundle) {
@@ -39,6 +54,15 @@ Result<void> SystemWorkspace::openApplication(const std::filesystem::path& bundl
   auto executable = opened->executablePath();
   if (!executable) {
     return std::unexpected(cannotOpen(location, ENOEXEC, "its Info.plist names no executable"));
+  }
+  std::error_code error;
+  if (std::filesystem::symlink_status(*executable, error).type() ==
+      std::filesystem::file_type::not_found) {
+    return std::unexpected(cannotOpen(location, ENOENT, "its executable is missing"));
+  }
+  if (!liesInContentsMacOS(location, *executable)) {
+    return std::unexpected(
+        cannotOpen(location, EACCES, "its executable lies outside Contents/MacOS"));
   }
   auto started = spawnDetached(*executable, {});
   if (!started) return std::unexpected(started.error());

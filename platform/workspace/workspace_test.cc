@@ -97,14 +97,26 @@ TEST(WorkspaceTest, ApplicationsThatCannotBeOpenedAreErrors) {
   fs::create_directories(scratch / "NoPlist.app/Contents");
   ASSERT_TRUE(writeInfo(scratch / "NoExecutable.app", {{"CFBundleIdentifier", "org.lumora.test"}}));
   ASSERT_TRUE(writeInfo(scratch / "MissingExecutable.app", {{"CFBundleExecutable", "Gone"}}));
+  // An executable named by a path, or a link in Contents/MacOS, that leads to a program elsewhere.
+  auto marker = scratch / "started";
+  writeApplication(scratch / "Elsewhere.app", marker);
+  auto program = scratch / "Elsewhere.app/Contents/MacOS/Test App";
+  ASSERT_TRUE(fs::exists(program));
+  ASSERT_TRUE(writeInfo(scratch / "Escaping.app",
+                        {{"CFBundleExecutable", "../../../Elsewhere.app/Contents/MacOS/Test App"}}));
+  ASSERT_TRUE(writeInfo(scratch / "LinkOut.app", {{"CFBundleExecutable", "Test"}}));
+  fs::create_directories(scratch / "LinkOut.app/Contents/MacOS");
+  fs::create_symlink(program, scratch / "LinkOut.app/Contents/MacOS/Test");
+  ASSERT_TRUE(writeInfo(scratch / "MacOSLink.app", {{"CFBundleExecutable", "Test App"}}));
+  fs::create_directory_symlink(scratch / "Elsewhere.app/Contents/MacOS",
+                               scratch / "MacOSLink.app/Contents/MacOS");
   struct Case {
     const char* bundle;
     int errnum;
   } cases[] = {
-      {"Missing.app", ENOENT},
-      {"NoPlist.app", ENOEXEC},
-      {"NoExecutable.app", ENOEXEC},
-      {"MissingExecutable.app", ENOENT},
+      {"Missing.app", ENOENT},           {"NoPlist.app", ENOEXEC},  {"NoExecutable.app", ENOEXEC},
+      {"MissingExecutable.app", ENOENT}, {"Escaping.app", ENOEXEC}, {"LinkOut.app", EACCES},
+      {"MacOSLink.app", EACCES},
   };
   SystemWorkspace workspace;
   for (const auto& c : cases) {
@@ -112,6 +124,8 @@ TEST(WorkspaceTest, ApplicationsThatCannotBeOpenedAreErrors) {
     ASSERT_FALSE(opened) << c.bundle;
     EXPECT_EQ(opened.error().as<PlatformError>()->code(), c.errnum) << c.bundle;
   }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST(WorkspaceTest, WebPagesGoToTheURLOpener) {

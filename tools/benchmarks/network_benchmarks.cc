@@ -73,7 +73,11 @@ void BM_DownloadFromSimulator(benchmark::State& state) {
   auto folder = scratch().work();
   BrowserDownloader downloader(
       true, [folder] { return Result<std::filesystem::path>(folder); },
-      [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
+      [](const std::filesystem::path& temporary) {
+        auto configuration = UrlSessionConfiguration::defaultConfiguration();
+        configuration.temporaryDirectory = temporary;
+        return makeUrlSession(configuration);
+      });
   for (auto _ : state) {
     auto file = downloader.downloadBrowser(from, md5, [](double) {});
     if (!file) state.SkipWithError("the download failed");

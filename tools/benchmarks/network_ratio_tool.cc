@@ -30,7 +30,11 @@ int main(int argc, char** argv) {
     auto folder = std::filesystem::absolute(argv[4]);
     BrowserDownloader downloader(
         true, [folder] { return Result<std::filesystem::path>(folder); },
-        [] { return makeUrlSession(UrlSessionConfiguration::defaultConfiguration()); });
+        [](const std::filesystem::path& temporary) {
+          auto configuration = UrlSessionConfiguration::defaultConfiguration();
+          configuration.temporaryDirectory = temporary;
+          return makeUrlSession(configuration);
+        });
     auto file = downloader.downloadBrowser(*url, argv[3], [](double) {});
     if (!file) {
       fmt::print(stderr, "{}\n", file.error().localizedDescription());

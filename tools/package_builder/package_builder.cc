@@ -27,7 +27,7 @@ constexpr const char* kExecutableName = "Lumora Browser";
 constexpr uint64_t kLargeBundle = 64ull << 20;
 constexpr int kFilesPerFolder = 64;
 
-constexpr std::array<std::pair<Defect, std::string_view>, 10> kDefectNames = {{
+constexpr std::array<std::pair<Defect, std::string_view>, 14> kDefectNames = {{
     {Defect::none, "none"},
     {Defect::noPackageFolder, "no-package-folder"},
     {Defect::no7za, "no-7za"},
@@ -38,6 +38,10 @@ constexpr std::array<std::pair<Defect, std::string_view>, 10> kDefectNames = {{
     {Defect::archiveWithoutApp, "archive-without-app"},
     {Defect::brokenBrowser7z, "broken-browser-7z"},
     {Defect::notAZip, "not-a-zip"},
+    {Defect::sevenZaLink, "7za-link"},
+    {Defect::packageLink, "package-link"},
+    {Defect::appFolderLink, "app-folder-link"},
+    {Defect::bundleLink, "bundle-link"},
 }};
 
 // Stands in for the browser: runs until it is asked to quit.
@@ -174,7 +178,13 @@ Result<void> writeArchive(const fs::path& staging, const PackageOptions& options
   std::string appName =
       options.defect == Defect::archiveWithoutApp ? "Lumora.app" : "Lumora Browser.app";
   fs::path bundle = staging / appName;
-  if (auto written = writeBundle(bundle, options); !written) return written;
+  if (options.defect == Defect::bundleLink) {
+    std::error_code error;
+    fs::create_directory_symlink(options.linkTarget, bundle, error);
+    if (error) return std::unexpected(posixError(error));
+  } else if (auto written = writeBundle(bundle, options); !written) {
+    return written;
+  }
 
   std::vector<std::string> arguments = {"a", "-bd", "-bso0", "-bsp0", "-snl", "-y"};
   if (options.fillerBytes >= kLargeBundle) {
@@ -208,7 +218,19 @@ Result<void> writeZip(const fs::path& staging, const PackageOptions& options, co
     }
     if (error) return std::unexpected(posixError(error));
   }
+  if (options.defect == Defect::sevenZaLink) {
+    fs::remove(folder / "7za", error);
+    fs::create_symlink(options.linkTarget, folder / "7za", error);
+  } else if (options.defect == Defect::appFolderLink) {
+    fs::create_directory_symlink(options.linkTarget, folder / "app", error);
+  } else if (options.defect == Defect::packageLink) {
+    // The real folder goes; the ZIP holds only the link in its place.
+    fs::remove_all(folder, error);
+    if (!error) fs::create_directory_symlink(options.linkTarget, folder, error);
+  }
+  if (error) return std::unexpected(posixError(error));
 
+  // -y stores symbolic links as links.
   std::vector<std::string> arguments = {"-q", "-r", "-y", "-X"};
   if (options.fillerBytes >= kLargeBundle) arguments.push_back("-1");
   arguments.insert(arguments.end(), {zip.string(), folderName});

@@ -23,6 +23,11 @@ enum class Defect {
   archiveWithoutApp,      // browser.7z holds "Lumora.app" instead of the browser
   brokenBrowser7z,        // browser.7z cut in half: 7za fails
   notAZip,                // the "package" is a text file
+  // Symbolic links leading to `linkTarget`, outside the package:
+  sevenZaLink,    // package/7za
+  packageLink,    // package itself
+  appFolderLink,  // package/app, the folder 7za extracts into
+  bundleLink,     // "Lumora Browser.app" inside browser.7z
 };
 
 // The name on the command line ("no-package-folder"), and back.
@@ -39,6 +44,8 @@ struct PackageOptions {
   Defect defect = Defect::none;
   // Copied into the package as package/7za, and used to make browser.7z.
   std::filesystem::path sevenZip = "/usr/bin/7zz";
+  // Where the link defects lead.
+  std::filesystem::path linkTarget = "/tmp";
 };
 
 // Builds a package ZIP at `output` (replaced if present): package/7za and package/browser.7z

@@ -44,10 +44,14 @@ void addAttributionRoutes(RouteTable& routes, SimulatorState& state, MatchScript
                  response.set_content(answer->body.value_or(""), "application/json");
                  return;
                }
-               if (answeredByFault(response, state, state.faultFor(Endpoint::match))) return;
+               Fault fault = state.faultFor(Endpoint::match);
+               if (answeredByFault(response, state, fault)) return;
                nlohmann::json body = {{"rawData", state.config.matchRawData}};
-               response.status = 200;
-               response.set_content(body.dump(), "application/json");
+               std::string text = body.dump();
+               if (fault.kind == Fault::Kind::deepNesting) {
+                 text = withDeeplyNestedArray(std::move(text), fault.bytes);
+               }
+               sendText(response, state, fault, std::move(text), "application/json");
              });
 }
 

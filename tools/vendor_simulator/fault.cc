@@ -37,6 +37,7 @@ bool Fault::spoilsDocument() const {
     case Kind::notJson:
     case Kind::missingKey:
     case Kind::buildIdAsString:
+    case Kind::deepNesting:
       return true;
     default:
       return false;
@@ -58,7 +59,10 @@ const char* faultUsage() {
          "    stall                 accept the request and never answer\n"
          "    stall-mid-body:N      send N bytes of the body, then nothing more\n"
          "    drop:N                send N bytes of the body, then close the connection\n"
-         "    delay:MS              answer as usual, MS milliseconds late\n";
+         "    delay:MS              answer as usual, MS milliseconds late\n"
+         "    endless-body          answer 200 with a body that never ends\n"
+         "    trickle:N             send the usual body at N bytes a second\n"
+         "    deep-nesting:N        (latest, fallback, match) add an array nested N deep\n";
 }
 
 Result<EndpointFault> parseFault(std::string_view text) {
@@ -102,6 +106,14 @@ Result<EndpointFault> parseFault(std::string_view text) {
     auto bytes = needsNumber();
     if (!bytes) return std::unexpected(usageError(std::string(kind) + " needs a byte count"));
     fault = kind == "drop" ? Fault::dropAfter(*bytes) : Fault::stallAfter(*bytes);
+  } else if (kind == "trickle") {
+    auto rate = needsNumber();
+    if (!rate || *rate == 0) return std::unexpected(usageError("trickle needs bytes a second"));
+    fault = Fault::trickleAt(*rate);
+  } else if (kind == "deep-nesting") {
+    auto levels = needsNumber();
+    if (!levels || *levels == 0) return std::unexpected(usageError("deep-nesting needs levels"));
+    fault = Fault::nestedDeep(*levels);
   } else if (kind == "delay") {
     auto milliseconds = needsNumber();
     if (!milliseconds) return std::unexpected(usageError("delay needs milliseconds"));
@@ -125,11 +137,18 @@ Result<EndpointFault> parseFault(std::string_view text) {
     fault = Fault::of(K::buildIdAsString);
   } else if (kind == "stall") {
     fault = Fault::of(K::stall);
+  } else if (kind == "endless-body") {
+    fault = Fault::of(K::endlessBody);
   } else {
     return std::unexpected(usageError("unknown fault '" + std::string(kind) + "'"));
   }
-  if (fault.spoilsDocument() && result.endpoint != Endpoint::latest &&
-      result.endpoint != Endpoint::fallback) {
+  if (fault.kind == K::deepNesting) {
+    if (result.endpoint != Endpoint::latest && result.endpoint != Endpoint::fallback &&
+        result.endpoint != Endpoint::match) {
+      return std::unexpected(usageError("deep-nesting applies to latest, fallback and match only"));
+    }
+  } else if (fault.spoilsDocument() && result.endpoint != Endpoint::latest &&
+             result.endpoint != Endpoint::fallback) {
     return std::unexpected(usageError(std::string(kind) + " applies to latest and fallback only"));
   }
   return result;

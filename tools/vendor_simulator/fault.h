@@ -35,6 +35,9 @@ struct Fault {
     stallMidBody,     // send the head and `bytes` bytes of the body, then nothing more
     dropAfterBytes,   // send the head and `bytes` bytes of the body, then close the connection
     delay,            // answer as usual, `milliseconds` after the request arrived
+    endlessBody,      // 200 with a body that never ends (JSON white space, sent in chunks)
+    trickle,          // the usual body at `bytes` bytes a second
+    deepNesting,      // (latest, fallback, match) the usual document with an array `bytes` deep
   };
 
   Kind kind = Kind::none;
@@ -55,6 +58,10 @@ struct Fault {
   static Fault delayedBy(int64_t milliseconds) {
     return {.kind = Kind::delay, .milliseconds = milliseconds};
   }
+  static Fault trickleAt(int64_t bytesPerSecond) {
+    return {.kind = Kind::trickle, .bytes = bytesPerSecond};
+  }
+  static Fault nestedDeep(int64_t levels) { return {.kind = Kind::deepNesting, .bytes = levels}; }
   static Fault of(Kind kind) { return {.kind = kind}; }
 
   bool spoilsDocument() const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/vendor_simulator/fault.h"
+#include "tools/vendor_simulator/simulator_state.h"
 
 namespace lumora::simulator {
 namespace {
@@ -30,6 +31,10 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
       {"package:drop:1048576", Endpoint::package, K::dropAfterBytes, 200, true, "", 1048576},
       {"analytics:delay:250", Endpoint::analytics, K::delay, 200, true, "", 0},
       {"crash:status:503", Endpoint::crash, K::status, 503, true, "", 0},
+      {"analytics:endless-body", Endpoint::analytics, K::endlessBody, 200, true, "", 0},
+      {"package:trickle:1", Endpoint::package, K::trickle, 200, true, "", 1},
+      {"match:deep-nesting:100000", Endpoint::match, K::deepNesting, 200, true, "", 100000},
+      {"latest:deep-nesting:3", Endpoint::latest, K::deepNesting, 200, true, "", 3},
   };
   for (const auto& c : cases) {
     auto parsed = parseFault(c.text);
@@ -45,15 +50,37 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
 }
 
 TEST(FaultTest, RefusesWhatItCannotServe) {
-  for (const char* text :
-       {"", "latest", "tracking:stall", "match:not-json", "analytics:wrong-digest", "latest:status",
-        "latest:status:99", "latest:status:abc", "package:drop", "package:drop:-1",
-        "latest:missing-key", "latest:stall:5", "package:not-json", "package:missing-key:MD5",
-        "latest:explode", "latest:status:500:1", "analytics:delay"}) {
+  for (const char* text : {"",
+                           "latest",
+                           "tracking:stall",
+                           "match:not-json",
+                           "analytics:wrong-digest",
+                           "latest:status",
+                           "latest:status:99",
+                           "latest:status:abc",
+                           "package:drop",
+                           "package:drop:-1",
+                           "latest:missing-key",
+                           "latest:stall:5",
+                           "package:not-json",
+                           "package:missing-key:MD5",
+                           "latest:explode",
+                           "latest:status:500:1",
+                           "analytics:delay",
+                           "package:trickle",
+                           "package:trickle:0",
+                           "package:deep-nesting:5",
+                           "latest:deep-nesting",
+                           "latest:endless-body:5"}) {
     auto parsed = parseFault(text);
     ASSERT_FALSE(parsed) << text;
     EXPECT_FALSE(parsed.error().localizedDescription().empty()) << text;
   }
+}
+
+TEST(FaultTest, NestsAnArrayInsideTheDocument) {
+  EXPECT_EQ(withDeeplyNestedArray(R"({"a":1})", 3), R"({"a":1,"Nested":[[[]]]})");
+  EXPECT_EQ(withDeeplyNestedArray("{}", 1), R"({"Nested":[]})");
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ std::string document(SimulatorState& state, Endpoint endpoint, const std::string
   if (fault.kind == K::upperCaseDigest) json["MD5"] = upperCased(md5);
   json["Version"] = state.config.version;
   if (fault.kind == K::missingKey) json.erase(fault.key);
+  if (fault.kind == K::deepNesting) return withDeeplyNestedArray(json.dump(), fault.bytes);
   return json.dump();
 }
 

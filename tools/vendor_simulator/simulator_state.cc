@@ -62,6 +62,11 @@ void SimulatorState::signalStop() {
   stopChanged_.notify_all();
 }
 
+bool SimulatorState::isStopping() const {
+  std::lock_guard lock(mutex_);
+  return stopping_;
+}
+
 void SimulatorState::hold(Endpoint endpoint) {
   std::lock_guard lock(mutex_);
   held_.insert(endpoint);
@@ -131,6 +136,16 @@ void RouteTable::finish() {
 
 // ---- Answers ----------------------------------------------------------------------------------
 
+std::string withDeeplyNestedArray(std::string document, int64_t levels) {
+  auto count = static_cast<size_t>(levels);
+  std::string nested = ",\"Nested\":" + std::string(count, '[') + std::string(count, ']') + "}";
+  auto end = document.rfind('}');
+  if (end == std::string::npos) return document;
+  // "{}" takes the key without the comma.
+  bool empty = document.find_first_not_of(" \t\r\n", document.find('{') + 1) == end;
+  return document.substr(0, end) + (empty ? nested.substr(1) : nested);
+}
+
 std::string errorPage(int status) {
   return fmt::format(
       "<html><head><title>Error {0}</title></head><body><h1>Error {0}</h1>"
@@ -152,6 +167,15 @@ bool answeredByFault(httplib::Response& response, SimulatorState& state, const F
       state.waitForStop();
       response.status = 503;
       return true;
+    case Fault::Kind::endlessBody:
+      response.status = 200;
+      // White space keeps the body valid JSON so far: only its length is wrong.
+      response.set_chunked_content_provider(
+          "application/json", [&state](size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, ' ');
+            return !state.isStopping() && sink.write(chunk.data(), chunk.size());
+          });
+      return true;
     case Fault::Kind::delay:
       state.waitForStopFor(std::chrono::milliseconds(fault.milliseconds));
       return false;
@@ -166,15 +190,24 @@ void sendBody(httplib::Response& response, SimulatorState& state, const Fault& f
       fault.kind == Fault::Kind::stallMidBody || fault.kind == Fault::Kind::dropAfterBytes;
   auto limit = limited ? static_cast<size_t>(fault.bytes) : length;
   bool stall = fault.kind == Fault::Kind::stallMidBody;
+  // A trickle sends a tenth of its rate ten times a second (at least a byte at a time).
+  int64_t trickleRate = fault.kind == Fault::Kind::trickle ? std::max<int64_t>(fault.bytes, 1) : 0;
   response.set_content_provider(
       length, contentType,
-      [&state, source = std::move(source), limit, stall](size_t offset, size_t wanted,
-                                                         httplib::DataSink& sink) {
+      [&state, source = std::move(source), limit, stall, trickleRate](size_t offset, size_t wanted,
+                                                                      httplib::DataSink& sink) {
         if (offset >= limit) {
           if (stall) state.waitForStop();
           return false;  // httplib closes the connection
         }
-        return source(offset, std::min(wanted, limit - offset), sink);
+        wanted = std::min(wanted, limit - offset);
+        if (trickleRate > 0) {
+          int64_t piece = std::max<int64_t>(trickleRate / 10, 1);
+          state.waitForStopFor(std::chrono::milliseconds(piece * 1000 / trickleRate));
+          if (state.isStopping()) return false;
+          wanted = std::min(wanted, static_cast<size_t>(piece));
+        }
+        return source(offset, wanted, sink);
       },
       [release = std::move(release)](bool) {
         if (release) release();

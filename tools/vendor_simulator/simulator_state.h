@@ -39,6 +39,7 @@ class SimulatorState {
   // Waits `duration`, or less when the simulator stops meanwhile.
   void waitForStopFor(std::chrono::milliseconds duration);
   void signalStop();
+  bool isStopping() const;
 
   // Held answers wait until they are released or the simulator stops.
   void hold(Endpoint endpoint);
@@ -84,6 +85,9 @@ void sendText(httplib::Response& response, SimulatorState& state, const Fault& f
 // Answers the request when the fault replaces the whole answer (a status, an empty body, a
 // stall); false leaves the answer to the route.
 bool answeredByFault(httplib::Response& response, SimulatorState& state, const Fault& fault);
+
+// `document`, a JSON object, with one more key "Nested" holding an array `levels` deep.
+std::string withDeeplyNestedArray(std::string document, int64_t levels);
 
 // The page that error statuses carry.
 std::string errorPage(int status);

@@ -1,0 +1,80 @@
+#include "app/package/private_folder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+
+#include "platform/log/logger.h"
+
+namespace lumora {
+namespace fs = std::filesystem;
+
+namespace {
+
+Error refused(const fs::path& folder, std::string_view reason) {
+  return PlatformError(
+      error_domain::kPosix, EACCES,
+      fmt::format("The working folder {} cannot be used: {}.", folder.string(), reason));
+}
+
+}  // namespace
+
+Result<void> makePrivateFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder.parent_path(), error);
+  if (error) return std::unexpected(posixError(error));
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    return std::unexpected(posixError(errno));
+  }
+  struct stat status {};
+  if (::lstat(folder.c_str(), &status) != 0) return std::unexpected(posixError(errno));
+  if (!S_ISDIR(status.st_mode)) return std::unexpected(refused(folder, "it is not a folder"));
+  if (status.st_uid != ::geteuid()) {
+    return std::unexpected(refused(folder, "it belongs to another user"));
+  }
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    return std::unexpected(refused(folder, "other users can write to it"));
+  }
+  if ((status.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) {
+    return std::unexpected(posixError(errno));
+  }
+  return {};
+}
+
+Result<void> holdFolderLock(const fs::path& folder) {
+  // The descriptors stay open (and so the locks held) until the process ends.
+  static std::mutex mutex;
+  static std::map<fs::path, int> held;
+  std::lock_guard lock(mutex);
+  if (held.contains(folder)) return {};
+
+  fs::path file = folder / ".lock";
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return std::unexpected(posixError(errno));
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK) {
+      int failure = errno;
+      ::close(fd);
+      return std::unexpected(posixError(failure));
+    }
+    Logger("Main").info("Another installer is using {}; waiting for it to finish", folder.string());
+    while (::flock(fd, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        int failure = errno;
+        ::close(fd);
+        return std::unexpected(posixError(failure));
+      }
+    }
+    Logger("Main").info("The other installer has finished; going on");
+  }
+  held.emplace(folder, fd);
+  return {};
+}
+
+}  // namespace lumora

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/error/error.h"
+
+namespace lumora {
+
+// Makes `folder` (its parents as needed) a folder only this user can use: created with mode
+// 0700, or, when it exists, checked with lstat to be a real folder (no link) owned by this user
+// that no one else can write to, then narrowed to 0700. Anything else is refused (EACCES, with a
+// message naming the folder): another user could swap what the installer unpacks and runs.
+Result<void> makePrivateFolder(const std::filesystem::path& folder);
+
+// Keeps other processes that take the same lock out of `folder` while this process runs: an
+// exclusive lock on "<folder>/.lock", held until the process ends. When another process holds
+// it, this waits for it to finish, logging so first (category "Main"). Taking it again in the
+// same process returns at once.
+Result<void> holdFolderLock(const std::filesystem::path& folder);
+
+}  // namespace lumora
