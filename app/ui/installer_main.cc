@@ -19,6 +19,7 @@
 #include "app/ui/qt_main_queue.h"
 #include "app/ui/termination_signals.h"
 #include "engine/product_constants.h"
+#include "platform/crash_reporting/crash_reporter.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
 #include "platform/workspace/workspace.h"
@@ -109,12 +110,14 @@ int main(int argc, char** argv) {
 
   QTimer::singleShot(0, [&delegate, &configuration] {
     delegate.applicationDidFinishLaunching();
-    // ---- CRASH REPORTING START-UP ----------------------------------------------------------
-    // The crash reporter starts here, once the window and the run exist, with
-    // configuration.servers.crashDsn (empty: it logs "Not starting Sentry SDK" and starts
-    // nothing). Its one call goes on this line.
-    (void)configuration;
-    // ----------------------------------------------------------------------------------------
+    // Crash reporting starts once the window and the run exist; an empty DSN logs "Not starting
+    // Sentry SDK" and starts nothing.
+    startCrashReporting({.dsn = configuration.servers.crashDsn,
+                         .installerVersion = configuration.installerVersion,
+                         .mainQueue = mainQueue()});
   });
-  return QApplication::exec();
+  int status = QApplication::exec();
+  // The run ended cleanly: hang tracking stops before the teardown, which may take a while.
+  closeCrashReporting();
+  return status;
 }
