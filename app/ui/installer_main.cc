@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
       printUsage(stdout);
       return 0;
     }
+    bool knownOption = option == "--servers" || option == "--update-server" ||
+                       option == "--analytics-server" || option == "--tessera-server";
+    if (!knownOption) return usageError(fmt::format("unknown option {}", option));
     if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
     std::string value = argv[++i];
     if (option == "--servers") {
@@ -76,16 +79,11 @@ int main(int argc, char** argv) {
       servers.updateServer = value;
     } else if (option == "--analytics-server") {
       servers.analyticsServer = value;
-    } else if (option == "--tessera-server") {
-      servers.tesseraServer = value;
     } else {
-      return usageError(fmt::format("unknown option {}", option));
+      servers.tesseraServer = value;
     }
   }
-  for (const auto* server :
-       {&servers.updateServer, &servers.analyticsServer, &servers.tesseraServer}) {
-    if (!Url::parse(*server)) return usageError(fmt::format("not a URL: {}", *server));
-  }
+  if (auto problem = serverConfigurationProblem(servers)) return usageError(*problem);
 
   setDefaultLogSubsystem(constants::kInstallerBundleIdentifier);
   int qtArgc = 1;  // our options are not Qt's

@@ -16,8 +16,11 @@ TEST(ConsoleOptionsTest, ReadsFlagsAndServers) {
   EXPECT_TRUE(options->choices.addToDock);
   EXPECT_FALSE(options->choices.setAsDefault);
   EXPECT_TRUE(options->choices.openAtStartup);
-  ServerConfig servers{
-      .updateServer = "u", .analyticsServer = "a", .tesseraServer = "t", .legalHost = "l"};
+  ServerConfig servers{.updateServer = "u",
+                       .analyticsServer = "a",
+                       .tesseraServer = "t",
+                       .legalHost = "l",
+                       .crashDsn = ""};
   options->applyTo(servers);
   EXPECT_EQ(servers.updateServer, "http://a");
   EXPECT_EQ(servers.analyticsServer, "http://a");
