@@ -1,5 +1,6 @@
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 
+#include "app/privileged/display_path.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -8,13 +9,6 @@ namespace {
 const Logger& log() {
   static const Logger logger("BrowserInstallerCoordinator");
   return logger;
-}
-
-// The path as the log shows it: without the slash that ends a folder's URL.
-std::string displayPath(const Url& url) {
-  std::string path = url.path();
-  if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/privileged/browser_installer_client_via_xpc.h"
 
+#include "app/privileged/display_path.h"
 #include "engine/browser_errors.h"
 #include "engine/install_error_coding.h"
 #include "platform/log/logger.h"
@@ -10,12 +11,6 @@ namespace {
 const Logger& log() {
   static const Logger logger("BrowserInstallerCoordinator");
   return logger;
-}
-
-std::string displayPath(const Url& url) {
-  std::string path = url.path();
-  if (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
 }
 
 }  // namespace

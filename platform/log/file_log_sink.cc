@@ -12,18 +12,6 @@
 namespace lumora {
 namespace {
 
-const char* levelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::debug:
-      return "debug";
-    case LogLevel::info:
-      return "info";
-    case LogLevel::error:
-      return "error";
-  }
-  return "?";
-}
-
 class FileLogSink final : public LogSink {
  public:
   explicit FileLogSink(int fd) : fd_(fd) {}
@@ -39,7 +27,7 @@ class FileLogSink final : public LogSink {
     std::string line =
         fmt::format("{:%Y-%m-%d %H:%M:%S}.{:03} [{}] {} [{}:{}] {}\n",
                     std::chrono::floor<std::chrono::seconds>(now), millis, ::syscall(SYS_gettid),
-                    levelName(record.level), record.subsystem, record.category, record.message);
+                    logLevelName(record.level), record.subsystem, record.category, record.message);
     // One write per line under a lock: lines from several threads stay whole and in order.
     std::lock_guard lock(mutex_);
     const char* data = line.data();

@@ -14,18 +14,6 @@
 namespace lumora {
 namespace {
 
-const char* levelName(LogLevel level) {
-  switch (level) {
-    case LogLevel::debug:
-      return "debug";
-    case LogLevel::info:
-      return "info";
-    case LogLevel::error:
-      return "error";
-  }
-  return "?";
-}
-
 // Standard error through spdlog, which keeps lines whole across threads.
 class StderrSink final : public LogSink {
  public:
@@ -33,7 +21,7 @@ class StderrSink final : public LogSink {
     logger_.set_pattern("%Y-%m-%d %H:%M:%S.%e [%t] %v");
   }
   void write(const LogRecord& record) override {
-    logger_.info("{} [{}:{}] {}", levelName(record.level), record.subsystem, record.category,
+    logger_.info("{} [{}:{}] {}", logLevelName(record.level), record.subsystem, record.category,
                  record.message);
   }
 
@@ -62,6 +50,18 @@ Registry& registry() {
 }
 
 }  // namespace
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::debug:
+      return "debug";
+    case LogLevel::info:
+      return "info";
+    case LogLevel::error:
+      return "error";
+  }
+  return "?";
+}
 
 void addLogSink(std::shared_ptr<LogSink> sink) {
   std::lock_guard lock(registry().mutex);

@@ -10,6 +10,9 @@ namespace lumora {
 
 enum class LogLevel { debug, info, error };
 
+// "debug", "info" or "error", as log lines show the level.
+const char* logLevelName(LogLevel level);
+
 struct LogRecord {
   std::string subsystem;
   std::string category;
