@@ -8,6 +8,7 @@
 #include <QTest>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <optional>
 
 #include "app/flow/flow_doubles.h"
@@ -124,8 +125,14 @@ TEST_F(AppDelegateTest, TheCloseButtonIsReportedThenTheRunQuitsAsClosed) {
   EXPECT_FALSE(delegate->mainWindow()->isVisible());
   ASSERT_TRUE(waitForQuit());
   EXPECT_EQ(*exitStatus, 1);
-  EXPECT_EQ(postedEvents(),
-            (std::vector<std::string>{"window/display", "closeButton/click", "browser/closed"}));
+  // Each event travels on a request of its own, so the server may receive the click and the
+  // final event in either order; the display event was waited for before the click.
+  auto events = postedEvents();
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events.front(), "window/display");
+  std::sort(events.begin() + 1, events.end());
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"window/display", "browser/closed", "closeButton/click"}));
 }
 
 TEST_F(AppDelegateTest, QuitAndTerminationSignalsCloseTheWindowAtOnceAndSendOnlyTheFinalEvent) {
