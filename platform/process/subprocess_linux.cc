@@ -1,6 +1,8 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +95,28 @@ int waitForExit(pid_t pid) {
   return 1;
 }
 
+// Whether the child has ended, looked at without reaping it, so that its pid cannot be reused
+// before a kill.
+bool hasEnded(pid_t pid) {
+  siginfo_t info{};
+  if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+    return errno != EINTR;  // not our child any more: nothing to wait for
+  }
+  return info.si_pid == pid;
+}
+
+// Waits up to `period` for the child to end. A pid file descriptor becomes readable the moment
+// the child exits, so a short tool is not held back to the next look; without one (an old kernel)
+// the whole period is slept.
+void awaitEnd(int pidFd, std::chrono::milliseconds period) {
+  if (pidFd >= 0) {
+    pollfd watched{pidFd, POLLIN, 0};
+    ::poll(&watched, 1, static_cast<int>(period.count()));  // EINTR: looked at again by the caller
+    return;
+  }
+  std::this_thread::sleep_for(period);
+}
+
 void drain(int fd, const OutputChunkHandler& handler) {
   std::array<char, 64 * 1024> buffer;
   while (true) {
@@ -174,19 +198,13 @@ Result<int> runToExit(ProcessLaunch launch) {
   if (!process) return std::unexpected(process.error());
   if (keepRunning) {
     pid_t pid = (*process)->pid();
-    while (true) {
-      // Looked at without reaping, so the pid cannot be reused before the kill below.
-      siginfo_t info{};
-      if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 &&
-          errno != EINTR) {
-        break;
-      }
-      if (info.si_pid == pid) break;
+    UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    while (!hasEnded(pid)) {
       if (!keepRunning()) {
         ::kill(pid, SIGKILL);
         break;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      awaitEnd(pidFd.get(), std::chrono::milliseconds(100));
     }
   }
   return (*process)->wait();

@@ -65,7 +65,8 @@ TEST(SubprocessTest, ExitStatusIsTheProgramsOr128PlusTheSignal) {
 // by itself is left alone.
 TEST(SubprocessTest, KeepRunningEndsTheChildOnceItSaysNo) {
   std::atomic<int> asked{0};
-  auto launch = shell("sleep 30");
+  // exec: the kill reaches the sleep itself, not a shell whose child would hold the pipes.
+  auto launch = shell("exec sleep 30");
   launch.keepRunning = [&] { return ++asked < 3; };
   auto status = runToExit(std::move(launch));
   ASSERT_TRUE(status);
