@@ -48,6 +48,13 @@ bool somethingAt(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// A folder's URL ends in a slash, with which lstat and rename would follow a link to the folder.
+fs::path withoutTrailingSlashes(const fs::path& path) {
+  std::string text = path.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 // Sends bytes copied over the bundle's size, at most every kProgressInterval while the copy
 // runs. The copy's end is reported apart, as exactly 1.0, once the copy is in place.
 class ProgressReporter {
@@ -100,8 +107,10 @@ void removeLeftoverCopies(const fs::path& destination) {
 
 }  // namespace
 
-BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier, bool rootCopy)
+BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier, bool rootCopy,
+                                           SourceUse sourceUse)
     : rootCopy_(rootCopy),
+      sourceUse_(sourceUse),
       copier_(copier ? std::move(copier)
                      : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0)) {
 }
@@ -110,10 +119,40 @@ bool BrowserInstallerImpl::runsAsRoot() {
   return ::geteuid() == 0;
 }
 
+Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const fs::path& source,
+                                                            const fs::path& staged,
+                                                            BrowserInstallerClient* client) {
+  if (sourceUse_ == SourceUse::moveWhenPossible) {
+    // Only the folder itself moves, never a link to it: a link would be installed as a link.
+    fs::path folder = withoutTrailingSlashes(source);
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      // Cleared while the bundle still lies in the installer's own folder, before anyone else
+      // can reach it beside the destination.
+      if (rootCopy_) {
+        if (auto cleared = clearModeBitsInTree(folder, kRootCopyClearedModeBits); !cleared) {
+          return std::unexpected(cleared.error());
+        }
+      }
+      auto moved = copier_->moveTree(folder, staged);
+      if (moved) {
+        log().info("Moved the prepared app to {} instead of copying it", staged.string());
+        return folder;
+      }
+      log().info("Copying instead of moving: {}", moved.error().localizedDescription());
+    }
+  }
+  auto total = treeByteSize(source);
+  if (!total) return std::unexpected(total.error());
+  ProgressReporter reporter(client, *total);
+  if (auto copied = copier_->copyTree(source, staged, std::ref(reporter)); !copied) {
+    return std::unexpected(copied.error());
+  }
+  return std::nullopt;
+}
+
 Result<void> BrowserInstallerImpl::checkRootCopySource(const Url& source) const {
-  // Without its trailing slash, or lstat would follow a link to the folder.
-  std::string path = source.filePath().string();
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  fs::path path = withoutTrailingSlashes(source.filePath());
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     log().error("Refusing to install from {}: not a real directory", source.absoluteString());
@@ -136,6 +175,17 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
                                              " has version " + *stagedVersion +
                                              ", the bundle now has " + *sourceVersion));
   }
+  return {};
+}
+
+// A root copy installs only what was validated: a moved bundle is validated where it now lies (it
+// cannot have changed on the way), a copy against the source's version as it is now.
+Result<void> BrowserInstallerImpl::checkStaged(const Url& source, const fs::path& staged,
+                                               bool moved) const {
+  if (!rootCopy_) return {};
+  if (!moved) return checkStagedCopy(source, staged);
+  auto version = validatedBrowserVersion(Url::fileURL(staged, true));
+  if (!version) return std::unexpected(version.error());
   return {};
 }
 
@@ -222,14 +272,11 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   fs::create_directories(folder, ec);
 
   const fs::path sourcePath = source.filePath();
-  auto total = treeByteSize(sourcePath);
-  if (!total) return std::unexpected(total.error());
-  ProgressReporter reporter(client, *total);
+  auto movedFrom = stage(sourcePath, staged, client);
   Result<std::optional<fs::path>> placed;
-  if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
-    placed = std::unexpected(copied.error());
-  } else if (auto checked = rootCopy_ ? checkStagedCopy(source, staged) : Result<void>{};
-             !checked) {
+  if (!movedFrom) {
+    placed = std::unexpected(movedFrom.error());
+  } else if (auto checked = checkStaged(source, staged, movedFrom->has_value()); !checked) {
     placed = std::unexpected(checked.error());
   } else if (auto synced = syncFileSystemOf(folder); !synced) {
     placed = std::unexpected(synced.error());
@@ -237,7 +284,13 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
     placed = swapIntoPlace(staged, destination.path);
   }
   if (!placed) {
-    // Nothing was swapped: the destination is as it was, only the unfinished copy goes.
+    // Nothing was swapped: the destination is as it was. A moved bundle goes back to where it
+    // came from; an unfinished copy goes.
+    if (movedFrom && *movedFrom) {
+      const fs::path& origin = **movedFrom;
+      if (::rename(staged.c_str(), origin.c_str()) == 0) return std::unexpected(placed.error());
+      log().error("Could not move the app back to {}: {}", origin.string(), std::strerror(errno));
+    }
     if (auto removed = removeTree(staged); !removed) {
       log().error("Could not remove the unfinished copy at {}: {}", staged.string(),
                   removed.error().localizedDescription());

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/browser_installer.h"
 #include "engine/tree_copy.h"
 
 namespace lumora {
+
+// What the engine may do with the bundle it is handed.
+enum class SourceUse {
+  // Somebody else's bundle, theirs to keep: it is copied.
+  copy,
+  // A scratch copy that nothing uses after the installation: where it lies on the destination's
+  // file system it is renamed into the staging place instead of copied (none of its bytes is
+  // written twice), and renamed back when the installation fails before the swap.
+  moveWhenPossible,
+};
 
 // Puts a prepared "Lumora Browser.app" into the Applications folder (under the system root): a
 // new installation when no valid browser is there, otherwise an update that replaces it unless
@@ -20,9 +32,11 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   // one), every copied item loses setuid, setgid and group/other write, and the staged copy is
   // validated (identifier and version) before it is swapped in, so what is installed is what was
   // validated. `copier` copies the bundle (nothing: the real one, clearing those bits for a root
-  // copy); tests wrap the real one to make it fail.
+  // copy); tests wrap the real one to make it fail. A root copy that moves its source clears the
+  // same bits on it before the move and validates the moved bundle.
   explicit BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier = nullptr,
-                                bool rootCopy = runsAsRoot());
+                                bool rootCopy = runsAsRoot(),
+                                SourceUse sourceUse = SourceUse::copy);
   static bool runsAsRoot();
   BrowserInstallerImpl(const BrowserInstallerImpl&) = delete;
   BrowserInstallerImpl& operator=(const BrowserInstallerImpl&) = delete;
@@ -41,10 +55,17 @@ class BrowserInstallerImpl final : public BrowserInstaller {
                       bool skipExistingVersionCheck, BrowserInstallerClient* client);
   Result<void> copyIntoPlace(const Url& source, const Destination& destination,
                              bool replacingInstalled, BrowserInstallerClient* client);
+  // Puts the new bundle at `staged`, moved there or copied. Gives the folder it was moved from.
+  Result<std::optional<std::filesystem::path>> stage(const std::filesystem::path& source,
+                                                     const std::filesystem::path& staged,
+                                                     BrowserInstallerClient* client);
   Result<void> checkRootCopySource(const Url& source) const;
   Result<void> checkStagedCopy(const Url& source, const std::filesystem::path& staged) const;
+  Result<void> checkStaged(const Url& source, const std::filesystem::path& staged,
+                           bool moved) const;
 
   const bool rootCopy_;
+  const SourceUse sourceUse_;
   std::shared_ptr<TreeCopier> copier_;
   std::mutex clientMutex_;
   std::shared_ptr<BrowserInstallerClient> client_;

@@ -108,6 +108,27 @@ class SlowCopier : public TreeCopier {
   PosixTreeCopier real_;
 };
 
+// The real copy and move, counting the copies; a move can be made to fail as one across file
+// systems does.
+class CountingCopier : public TreeCopier {
+ public:
+  explicit CountingCopier(bool movesFail = false) : movesFail_(movesFail) {}
+  Result<void> copyTree(const fs::path& source, const fs::path& destination,
+                        const BytesCopied& progress) override {
+    ++copies;
+    return real_.copyTree(source, destination, progress);
+  }
+  Result<void> moveTree(const fs::path& source, const fs::path& destination) override {
+    if (movesFail_) return std::unexpected(posixError(EXDEV));
+    return real_.moveTree(source, destination);
+  }
+  int copies = 0;
+
+ private:
+  bool movesFail_;
+  PosixTreeCopier real_;
+};
+
 class BrowserInstallerImplTest : public ::testing::Test {
  protected:
   BrowserInstallerImplTest() : previousRoot_(system_root::get()) {
@@ -136,9 +157,10 @@ class BrowserInstallerImplTest : public ::testing::Test {
 
   std::shared_ptr<RecordingClient> run(
       const Url& source, bool skip,
-      std::shared_ptr<TreeCopier> copier = std::make_shared<PosixTreeCopier>()) {
+      std::shared_ptr<TreeCopier> copier = std::make_shared<PosixTreeCopier>(),
+      SourceUse sourceUse = SourceUse::copy, bool rootCopy = BrowserInstallerImpl::runsAsRoot()) {
     auto client = std::make_shared<RecordingClient>();
-    BrowserInstallerImpl engine(std::move(copier));
+    BrowserInstallerImpl engine(std::move(copier), rootCopy, sourceUse);
     engine.setClient(client);
     engine.installOrUpdateFromAppFileURL(source, skip);
     return client;
@@ -415,6 +437,96 @@ TEST_F(BrowserInstallerImplTest, CopiesLeftByEndedInstallationsAreRemovedByTheNe
   EXPECT_TRUE(fs::exists(ofRunning)) << "a running installation's copy is not ours to remove";
   EXPECT_EQ(capture.count("BrowserInstaller", "Removed left-over copy at " + ofEnded.string()), 1u);
   EXPECT_EQ(treeDifference(installedBefore(), destination()), std::nullopt);
+}
+
+TEST_F(BrowserInstallerImplTest, AScratchBundleIsMovedIntoPlaceInsteadOfCopied) {
+  struct Case {
+    const char* name;
+    const char* installedVersion;  // nothing installed when null
+    bool rootCopy;
+  } cases[] = {
+      {"new install", nullptr, false},
+      {"update", "1.0", false},
+      {"new install as root", nullptr, true},
+  };
+  unsigned seed = 40;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture capture;
+    fs::remove_all(destination());
+    if (c.installedVersion) installed(c.installedVersion, seed++);
+    Url source = offer("2.0", seed++);
+    auto offered = testing::snapshotTree(source.filePath());
+    auto copier = std::make_shared<CountingCopier>();
+
+    auto client = run(source, false, copier, SourceUse::moveWhenPossible, c.rootCopy);
+
+    auto outcome = client->outcome();
+    ASSERT_FALSE(std::holds_alternative<PortableError>(outcome))
+        << std::get<PortableError>(outcome).description;
+    EXPECT_EQ(copier->copies, 0);
+    EXPECT_EQ(treeDifference(offered, testing::snapshotTree(destination())), std::nullopt);
+    EXPECT_FALSE(fs::exists(source.filePath())) << "moved, not copied";
+    EXPECT_EQ(client->progress().back().value, 1.0);
+    EXPECT_EQ(applicationsFolder(), std::vector<std::string>{"Lumora Browser.app"});
+    fs::path staged = staging_names::stagingPath(destination(), ::getpid());
+    EXPECT_EQ(capture.count("BrowserInstaller", "Moved the prepared app to " + staged.string() +
+                                                    " instead of copying it"),
+              1u);
+    EXPECT_EQ(capture.count("BrowserInstaller", "Copied at " + destinationURL().absoluteString()),
+              1u);
+  }
+}
+
+TEST_F(BrowserInstallerImplTest, AScratchBundleThatCannotBeMovedIsCopied) {
+  struct Case {
+    const char* name;
+    bool movesFail;  // as across file systems
+    bool linkToIt;   // the URL names a link to the bundle's folder
+  } cases[] = {
+      {"on another file system", true, false},
+      {"reached through a link", false, true},
+  };
+  unsigned seed = 50;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(destination());
+    Url source = offer("2.0", seed++);
+    if (c.linkToIt) {
+      fs::path link = scratch / ("link-" + std::to_string(seed)) / "Lumora Browser.app";
+      fs::create_directories(link.parent_path());
+      fs::create_symlink(source.filePath(), link);
+      source = Url::fileURL(link, true);
+    }
+    auto offered = testing::snapshotTree(source.filePath());
+    auto copier = std::make_shared<CountingCopier>(c.movesFail);
+
+    // A user copy: a root copy refuses a link outright.
+    auto client = run(source, false, copier, SourceUse::moveWhenPossible, false);
+
+    ASSERT_TRUE(std::holds_alternative<NewInstall>(client->outcome()));
+    EXPECT_EQ(copier->copies, 1);
+    EXPECT_EQ(treeDifference(offered, testing::snapshotTree(source.filePath())), std::nullopt)
+        << "the source stays as it was";
+    EXPECT_EQ(treeDifference(offered, testing::snapshotTree(destination())), std::nullopt);
+    EXPECT_FALSE(fs::is_symlink(destination()));
+  }
+}
+
+// A root copy validates what it is about to swap in; a moved bundle that fails goes back.
+TEST_F(BrowserInstallerImplTest, AMovedBundleThatFailsBeforeTheSwapGoesBackToItsFolder) {
+  fs::path bundle = scratch / "offer/Lumora Browser.app";
+  auto info = testing::browserInfo("unused");
+  info.erase("CFBundleShortVersionString");
+  testing::writeBundle(bundle, info);
+  auto offered = testing::snapshotTree(bundle);
+
+  auto client = run(Url::fileURL(bundle, true), false, std::make_shared<PosixTreeCopier>(),
+                    SourceUse::moveWhenPossible, true);
+
+  ASSERT_TRUE(std::holds_alternative<PortableError>(client->outcome()));
+  EXPECT_EQ(treeDifference(offered, testing::snapshotTree(bundle)), std::nullopt);
+  EXPECT_EQ(applicationsFolder(), std::vector<std::string>{});
 }
 
 // A swap by two renames that was killed between them left no installed copy, only the old one

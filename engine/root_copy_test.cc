@@ -46,9 +46,10 @@ class RootCopyTest : public ::testing::Test {
 
   fs::path destination() const { return scratch / "root/Applications/Lumora Browser.app"; }
   std::string install(const fs::path& source, bool rootCopy,
-                      std::shared_ptr<TreeCopier> copier = nullptr) {
+                      std::shared_ptr<TreeCopier> copier = nullptr,
+                      SourceUse sourceUse = SourceUse::copy) {
     auto client = std::make_shared<OutcomeClient>();
-    BrowserInstallerImpl engine(std::move(copier), rootCopy);
+    BrowserInstallerImpl engine(std::move(copier), rootCopy, sourceUse);
     engine.setClient(client);
     engine.installOrUpdateFromAppFileURL(Url::fileURL(source, true), false);
     return client->outcome;
@@ -62,14 +63,6 @@ class RootCopyTest : public ::testing::Test {
 
 TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) {
   fs::path source = scratch / "offer/Lumora Browser.app";
-  writeBrowserTree(source, "2.0", 1);
-  testing::writeTree(source / "Contents/Resources", {
-                                                        testing::file("setuid", "x", 04755),
-                                                        testing::file("setgid", "x", 02711),
-                                                        testing::file("everyone", "x", 0666),
-                                                        testing::file("group", "x", 0664),
-                                                        testing::folder("shared", 03777),
-                                                    });
   const struct {
     const char* name;
     mode_t rootCopy;
@@ -78,15 +71,27 @@ TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) 
       {"setuid", 0755, 04755}, {"setgid", 0711, 02711},  {"everyone", 0644, 0666},
       {"group", 0644, 0664},   {"shared", 01755, 03777},
   };
-  for (bool rootCopy : {true, false}) {
-    SCOPED_TRACE(rootCopy ? "root copy" : "user copy");
-    fs::remove_all(destination());
-    ASSERT_EQ(install(source, rootCopy), "new");
-    auto installed = testing::snapshotTree(destination());
-    for (const auto& item : items) {
-      auto found = installed.items.find(std::string("Contents/Resources/") + item.name);
-      ASSERT_NE(found, installed.items.end()) << item.name;
-      EXPECT_EQ(found->second.mode, rootCopy ? item.rootCopy : item.userCopy) << item.name;
+  for (SourceUse use : {SourceUse::copy, SourceUse::moveWhenPossible}) {
+    for (bool rootCopy : {true, false}) {
+      SCOPED_TRACE(std::string(rootCopy ? "root " : "user ") +
+                   (use == SourceUse::copy ? "copy" : "move"));
+      fs::remove_all(destination());
+      fs::remove_all(source);
+      writeBrowserTree(source, "2.0", 1);
+      testing::writeTree(source / "Contents/Resources", {
+                                                            testing::file("setuid", "x", 04755),
+                                                            testing::file("setgid", "x", 02711),
+                                                            testing::file("everyone", "x", 0666),
+                                                            testing::file("group", "x", 0664),
+                                                            testing::folder("shared", 03777),
+                                                        });
+      ASSERT_EQ(install(source, rootCopy, nullptr, use), "new");
+      auto installed = testing::snapshotTree(destination());
+      for (const auto& item : items) {
+        auto found = installed.items.find(std::string("Contents/Resources/") + item.name);
+        ASSERT_NE(found, installed.items.end()) << item.name;
+        EXPECT_EQ(found->second.mode, rootCopy ? item.rootCopy : item.userCopy) << item.name;
+      }
     }
   }
 }

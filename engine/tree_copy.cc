@@ -121,6 +121,37 @@ class Copy {
 
 }  // namespace
 
+Result<void> TreeCopier::moveTree(const fs::path& source, const fs::path& destination) {
+  if (::rename(source.c_str(), destination.c_str()) != 0) {
+    return std::unexpected(fileError(errno, "move", source.string()));
+  }
+  return {};
+}
+
+Result<void> clearModeBitsInTree(const fs::path& root, mode_t bits) {
+  std::error_code ec;
+  auto clear = [bits](const fs::path& at) -> Result<void> {
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0)
+      return std::unexpected(fileError(errno, "read", at.string()));
+    if (S_ISLNK(st.st_mode) || (st.st_mode & bits) == 0) return {};
+    if (::chmod(at.c_str(), st.st_mode & 07777 & ~bits) != 0) {
+      return std::unexpected(fileError(errno, "copy", at.string()));
+    }
+    return {};
+  };
+  // The root first and each folder before its contents: a folder that others may write to is
+  // closed before anything in it is looked at.
+  if (auto cleared = clear(root); !cleared) return cleared;
+  if (!fs::is_directory(fs::symlink_status(root, ec))) return {};
+  fs::recursive_directory_iterator it(root, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (auto cleared = clear(it->path()); !cleared) return cleared;
+  }
+  if (ec) return std::unexpected(fileError(ec.value(), "read", root.string()));
+  return {};
+}
+
 Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& destination,
                                        const BytesCopied& progress) {
   struct stat st;

@@ -22,6 +22,11 @@ class TreeCopier {
   virtual Result<void> copyTree(const std::filesystem::path& source,
                                 const std::filesystem::path& destination,
                                 const BytesCopied& progress) = 0;
+  // Moves the tree at `source` to `destination`, which must not exist yet, with one rename: no
+  // byte is written. Fails (EXDEV) when the two lie on different file systems; nothing has
+  // changed then.
+  virtual Result<void> moveTree(const std::filesystem::path& source,
+                                const std::filesystem::path& destination);
 };
 
 // Regular files with their contents, permission bits and modification times; directories with
@@ -43,6 +48,10 @@ class PosixTreeCopier final : public TreeCopier {
 };
 
 inline constexpr mode_t kRootCopyClearedModeBits = S_ISUID | S_ISGID | S_IWGRP | S_IWOTH;
+
+// Takes `bits` off the permissions of every item of the tree at `root`, the root included; links
+// are neither followed nor changed.
+Result<void> clearModeBitsInTree(const std::filesystem::path& root, mode_t bits);
 
 // The sum of the sizes of the regular files in the tree (links are not followed).
 Result<uint64_t> treeByteSize(const std::filesystem::path& root);

@@ -51,7 +51,8 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::install(
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installDirectly(
     const Url& appFileURL, std::function<void(double)> progressCompletion) {
   log().info("User is admin, installing directly");
-  BrowserInstallerImpl engine;
+  BrowserInstallerImpl engine(nullptr, BrowserInstallerImpl::runsAsRoot(),
+                              SourceUse::moveWhenPossible);
   engine.setClient(std::make_shared<BrowserInstallerClientViaMainInstaller>(
       std::move(progressCompletion),
       [this](Result<SuccessfulInstallationType> result) { storeResult(std::move(result)); }));

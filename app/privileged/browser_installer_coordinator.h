@@ -42,6 +42,9 @@ class BrowserInstallerCoordinator final : public AppInstaller {
   // every fraction the engine reports, on the calling thread, and a failure is the engine's
   // error; on the privileged road progress is only logged, and a failure is one of
   // authorizationNotGiven, xpcInterrupted, xpcInvalidated, wrongError or authorizedScriptFailed.
+  // The bundle is the one the pipeline extracted into its scratch folder, which nothing uses
+  // after the installation: the direct road moves it into place where it can (it lies on the
+  // Applications folder's file system) instead of copying it; the helper always copies.
   Result<SuccessfulInstallationType> install(
       const Url& appFileURL, std::function<void(double)> progressCompletion) override;
 

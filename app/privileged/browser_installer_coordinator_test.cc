@@ -61,7 +61,7 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     const char* installedVersion;  // nothing installed when null
     bool skip;
     SuccessfulInstallationType::Case kind;
-    bool copies;
+    bool installs;
   } cases[] = {
       {"nothing installed", nullptr, false, SuccessfulInstallationType::Case::newInstall, true},
       {"same version", "2.0", false, SuccessfulInstallationType::Case::reinstall, false},
@@ -75,6 +75,7 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     fs::remove_all(destination());
     if (c.installedVersion) writeBrowserTree(destination(), c.installedVersion, seed++);
     Url source = offer("2.0", seed++);
+    auto offered = testing::snapshotTree(source.filePath());
     std::vector<double> progress;
     BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), {});
 
@@ -90,15 +91,18 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
                                  ? "Installation did finish with new install to "
                                  : "Installation did finish with reinstall to ") +
                                 destination().string());
-    if (c.copies) {
+    if (c.installs) {
       ASSERT_FALSE(progress.empty());
       EXPECT_EQ(progress.back(), 1.0);
       EXPECT_EQ(
           capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
           1u);
-      EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);
+      EXPECT_EQ(treeDifference(offered, testing::snapshotTree(destination())), std::nullopt);
+      // The pipeline's scratch copy lies on the same file system: moved, not copied.
+      EXPECT_FALSE(fs::exists(source.filePath()));
     } else {
       EXPECT_TRUE(progress.empty());
+      EXPECT_TRUE(fs::exists(source.filePath()));
     }
   }
 }
