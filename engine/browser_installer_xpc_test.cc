@@ -52,12 +52,28 @@ class RecordingClient : public BrowserInstallerClient {
   std::vector<std::string> lines_;
 };
 
+// Records the calls, which arrive on the connection's thread.
 class RecordingInstaller : public BrowserInstaller {
  public:
   void installOrUpdateFromAppFileURL(const Url& url, bool skip) override {
-    calls.push_back(url.absoluteString() + (skip ? " skip" : " check"));
+    std::lock_guard lock(mutex_);
+    calls_.push_back(url.absoluteString() + (skip ? " skip" : " check"));
+    changed_.notify_all();
   }
-  std::vector<std::string> calls;
+  std::vector<std::string> waitFor(size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return calls_.size() >= count; });
+    return calls_;
+  }
+  std::vector<std::string> calls() {
+    std::lock_guard lock(mutex_);
+    return calls_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> calls_;
 };
 
 TEST(BrowserInstallerXpcTest, EveryCallCrossesAConnectionWithItsArguments) {
@@ -85,11 +101,12 @@ TEST(BrowserInstallerXpcTest, EveryCallCrossesAConnectionWithItsArguments) {
       BrowserInstallErrors(BrowserInstallErrors::Case::noVersionsFound));
   remoteClient.installationDidErrorith(BrowserBundleErrors::wrongBundleID("a", "b"));
 
+  // The call and the client messages travel in opposite directions, each on its own thread.
   auto lines = client.waitFor(5);
+  auto calls = engine.waitFor(1);
   helperEnd.reset();
   installerEnd.reset();
-  ASSERT_EQ(engine.calls.size(), 1u);
-  EXPECT_EQ(engine.calls[0], bundle.absoluteString() + " skip");
+  EXPECT_EQ(calls, std::vector<std::string>{bundle.absoluteString() + " skip"});
   EXPECT_EQ(lines, (std::vector<std::string>{
                        "progress 0.500000",
                        "new " + bundle.absoluteString(),
@@ -112,7 +129,7 @@ TEST(BrowserInstallerXpcTest, MessagesThatDoNotFitTheProtocolAreNotDelivered) {
   };
   RecordingInstaller engine;
   for (const auto& message : toInstaller) EXPECT_FALSE(deliverToBrowserInstaller(message, engine));
-  EXPECT_TRUE(engine.calls.empty());
+  EXPECT_TRUE(engine.calls().empty());
 
   const XpcMessage toClient[] = {
       {selectors::kInstallOrUpdate, {file, true}},

@@ -65,7 +65,11 @@ struct SocketPair {
     if (fds[1] >= 0) ::close(fds[1]);
   }
   void writeRaw(const std::vector<uint8_t>& bytes) {
-    ASSERT_EQ(::write(fds[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(tryWriteRaw(bytes), static_cast<ssize_t>(bytes.size()));
+  }
+  // Without SIGPIPE: the other end may have closed already.
+  ssize_t tryWriteRaw(const std::vector<uint8_t>& bytes) {
+    return ::send(fds[1], bytes.data(), bytes.size(), MSG_NOSIGNAL);
   }
   void closePeer() {
     ::close(fds[1]);
@@ -106,7 +110,8 @@ TEST(XpcConnectionTest, MessagesArriveInOrderAndEachWayOfEndingRunsItsHandlerOnc
         break;
       case Ending::malformedFrame:
         pair.writeRaw({0, 0, 0, 1, 9});
-        pair.writeRaw(*encodeFrame(XpcMessage{"too late", {}}));
+        // The connection may have closed on the malformed frame already.
+        pair.tryWriteRaw(*encodeFrame(XpcMessage{"too late", {}}));
         break;
       case Ending::weInvalidate:
         connection->invalidate();
