@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times the installer's whole job (the console installer against the simulator on loopback:
-# download with its digest, unzip, 7za, copy into the Applications folder, sync) against the
+# download with its digest, unzip, 7za, the bundle put into the Applications folder, sync) against the
 # plain tools doing the same work one after the other (curl -o, md5sum, unzip, 7za x, cp -a,
 # sync), in one run, and prints the ratio (goal: at most 0.90). The two sides take turns round
-# after round so that both meet the same machine load; the first round only warms the page
-# cache; the best and the median of the other rounds count.
+# after round, each going first in every other round, so that both meet the same machine load
+# and neither always follows the other's clean-up; the first round only warms the page cache;
+# the best and the median of the other rounds count.
 #
 #   tools/benchmarks/whole_job_ratio.sh            # 1 GiB bundle, ROUNDS=4
 #   SIZE=256M ROUNDS=3 tools/benchmarks/whole_job_ratio.sh
@@ -66,7 +67,9 @@ tools() {
 seconds() { local start end; start=$(date +%s%N); "$@"; end=$(date +%s%N); awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 : >"$work/installer.times"; : >"$work/tools.times"
 for ((round = 0; round <= rounds; round++)); do
-  for side in installer tools; do
+  order=(installer tools)
+  ((round % 2)) && order=(tools installer)
+  for side in "${order[@]}"; do
     fresh
     took=$(seconds "$side")
     ((round > 0)) && echo "$took" >>"$work/$side.times"
