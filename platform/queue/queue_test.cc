@@ -99,6 +99,28 @@ TEST(RunLoopTest, RunsQueuedAndDelayedBlocksOnTheCallingThread) {
   EXPECT_FALSE(loop->runUntil([] { return false; }, 10ms));
 }
 
+// The console's loop: blocks queued from another thread, later than it started to wait, wake it;
+// it stops after the block that ends it and leaves what came after that block queued.
+TEST(RunLoopTest, RunStopsAfterTheBlockThatEndsIt) {
+  auto loop = std::make_shared<RunLoop>();
+  std::vector<std::string> order;  // touched only by the loop's blocks
+  bool quit = false;
+  std::thread feeder([&] {
+    std::this_thread::sleep_for(20ms);
+    loop->async([&] { order.push_back("first"); });
+    loop->async([&] {
+      order.push_back("quit");
+      quit = true;
+    });
+    loop->async([&] { order.push_back("after"); });
+  });
+  loop->run([&] { return quit; });
+  feeder.join();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "quit"}));
+  loop->drain();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "quit", "after"}));
+}
+
 TEST(RepeatingTimerTest, TicksUntilInvalidatedAndNeverAfter) {
   SerialQueue queue("org.lumora.test.timer");
   std::atomic<int> ticks{0};

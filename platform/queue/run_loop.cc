@@ -51,6 +51,17 @@ bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
   }
 }
 
+void RunLoop::run(const std::function<bool()>& done) {
+  while (!done()) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !blocks_.empty(); });
+    Block block = std::move(blocks_.front());
+    blocks_.pop_front();
+    lock.unlock();
+    block();
+  }
+}
+
 void RunLoop::runFor(Duration duration) {
   runUntil([] { return false; }, duration);
 }

@@ -24,6 +24,9 @@ class RunLoop final : public MainQueue, public std::enable_shared_from_this<RunL
   // Runs blocks until `done` holds (checked after every block and every few milliseconds) or
   // `timeout` passes; returns whether `done` held.
   bool runUntil(const std::function<bool()>& done, Duration timeout);
+  // Runs blocks until `done` holds, checked after every block only: for a condition that only
+  // this loop's own blocks change. Sleeps while nothing is queued.
+  void run(const std::function<bool()>& done);
   // Runs blocks for the given time.
   void runFor(Duration duration);
   // Runs what is queued now, without waiting.

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     });
   }
 
-  loop->runUntil([&] { return console->shouldQuit(); }, std::chrono::hours(24 * 365));
+  // Quitting is a block of the loop's own (the lifecycle's termination): nothing to poll for.
+  loop->run([&] { return console->shouldQuit(); });
   auto outcome = run.lifecycle->outcome();
   bool succeeded = options->prepareOnly ? console->sawReadyToInstall() : outcome.installed();
   if (!succeeded) {
