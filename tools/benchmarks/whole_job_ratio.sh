@@ -9,6 +9,7 @@
 #
 #   tools/benchmarks/whole_job_ratio.sh            # 1 GiB bundle, ROUNDS=4
 #   SIZE=256M ROUNDS=3 tools/benchmarks/whole_job_ratio.sh
+#   SETTLE_SECONDS=3 tools/benchmarks/whole_job_ratio.sh   # see fresh() below
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -46,6 +47,10 @@ fresh() {
   rm -rf "$work/home" "$work/tmp" "$work/root" "$work/tools"
   mkdir -p "$work/home" "$work/tmp" "$work/root/Applications" "$work/tools"
   sync
+  # On a virtual machine whose balloon takes back freed memory after a moment (free page
+  # reporting), writing into pages freed just before is much cheaper than into pages the host has
+  # taken back: SETTLE_SECONDS=3 starts each side only once what the clean-up freed has gone back.
+  sleep "${SETTLE_SECONDS:-0}"
 }
 
 installer() {
