@@ -15,6 +15,7 @@
 #include "engine/browser_errors.h"
 #include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
+#include "platform/filesystem/writeback.h"
 #include "platform/log/logger.h"
 #include "platform/queue/repeating_timer.h"
 
@@ -169,6 +170,8 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     return std::unexpected(unarchiverError(Case::packageDoesNotContainBrowser7z));
   }
 
+  // On its way to disk while 7za keeps the processor busy, not at the installation's sync.
+  startWriteback(browserArchive);
   logger().info("Unarchived zip successfully and everything is in the expected places");
   progress(1.0);
   return UnarchivedPackage{sevenZa, browserArchive};

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -15,6 +16,7 @@
 #include "platform/filesystem/file_data_copy.h"
 #include "platform/filesystem/rename_exchange.h"
 #include "platform/filesystem/unique_fd.h"
+#include "platform/filesystem/writeback.h"
 #include "platform/log/log_capture.h"
 #include "testing/scratch_dir.h"
 
@@ -26,6 +28,27 @@ namespace fs = std::filesystem;
 std::string contentsOf(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A hint on files of a package: it returns whatever lies at the path (a pipe with no writer would
+// block an open that waits for one) and changes nothing there.
+TEST(WritebackTest, StartingWritebackReturnsForAnythingAndChangesNothing) {
+  testing::ScratchDir scratch;
+  std::ofstream(scratch / "file") << "contents";
+  ASSERT_EQ(::mkfifo((scratch / "pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink(scratch / "file", scratch / "link");
+  std::filesystem::create_directory(scratch / "folder");
+
+  for (const char* name : {"file", "pipe", "link", "folder", "missing"}) {
+    SCOPED_TRACE(name);
+    startWriteback(scratch / name);
+  }
+
+  std::ifstream in(scratch / "file");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "contents");
+  EXPECT_TRUE(std::filesystem::is_fifo(scratch / "pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch / "link"));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "missing"));
 }
 
 TEST(AtomicWriteTest, ReplacesTheFileAndLeavesNothingBeside) {
