@@ -7,6 +7,7 @@
 #include "platform/digest/streaming_md5.h"
 #include "platform/filesystem/writeback.h"
 #include "platform/log/logger.h"
+#include "platform/queue/global_queue.h"
 #include "platform/queue/hand_over.h"
 
 namespace lumora {
@@ -89,7 +90,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
       log().info("MD5 matches");
       // Kept as the cache for the next run: on its way to disk while the package is unpacked,
       // not at the installation's sync.
-      startWriteback(*transfer);
+      GlobalQueue::userInitiated().async([file = *transfer] { startWriteback(file); });
       return completion(std::move(transfer));
     }
     // A package that is not the one the server described is never handed on; removing it

@@ -17,6 +17,7 @@
 #include "engine/product_constants.h"
 #include "platform/filesystem/writeback.h"
 #include "platform/log/logger.h"
+#include "platform/queue/global_queue.h"
 #include "platform/queue/repeating_timer.h"
 
 namespace lumora {
@@ -171,7 +172,7 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
   }
 
   // On its way to disk while 7za keeps the processor busy, not at the installation's sync.
-  startWriteback(browserArchive);
+  GlobalQueue::userInitiated().async([browserArchive] { startWriteback(browserArchive); });
   logger().info("Unarchived zip successfully and everything is in the expected places");
   progress(1.0);
   return UnarchivedPackage{sevenZa, browserArchive};
