@@ -5,9 +5,7 @@
 #include "engine/browser_errors.h"
 #include "platform/digest/md5.h"
 #include "platform/digest/streaming_md5.h"
-#include "platform/filesystem/writeback.h"
 #include "platform/log/logger.h"
-#include "platform/queue/global_queue.h"
 #include "platform/queue/hand_over.h"
 
 namespace lumora {
@@ -88,9 +86,6 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     }
     if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
-      // Kept as the cache for the next run: on its way to disk while the package is unpacked,
-      // not at the installation's sync.
-      GlobalQueue::userInitiated().async([file = *transfer] { startWriteback(file); });
       return completion(std::move(transfer));
     }
     // A package that is not the one the server described is never handed on; removing it

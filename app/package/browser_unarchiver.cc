@@ -129,6 +129,9 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
     return std::unexpected(unarchiverError(Case::noExpectedZIP));
   }
   progress(0.0);
+  // The package stays as the cache for the next run: on its way to disk while it is unpacked,
+  // not at the installation's sync.
+  GlobalQueue::userInitiated().async([zip] { startWriteback(zip); });
 
   auto scratch = workingDirectory_();
   if (!scratch) return std::unexpected(scratch.error());
