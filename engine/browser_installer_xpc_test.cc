@@ -14,66 +14,54 @@ namespace {
 
 namespace selectors = browser_installer_selectors;
 
-// Records the client messages as text lines.
-class RecordingClient : public BrowserInstallerClient {
+// Text lines added on a connection's thread and read on the test's.
+class Lines {
  public:
-  void installationProgressCompletion(double completion) override {
-    add("progress " + std::to_string(completion));
-  }
-  void installationDidFinishWithNewInstallTo(const Url& url) override {
-    add("new " + url.absoluteString());
-  }
-  void installationDidFinishWithReInstallTo(const Url& url) override {
-    add("re " + url.absoluteString());
-  }
-  void installationDidErrorith(const Error& error) override {
-    auto portable = error.portable();
-    add("error " + portable.domain + " " + std::to_string(portable.code) + " " +
-        portable.description);
-  }
-  std::vector<std::string> waitFor(size_t count) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return lines_.size() >= count; });
-    return lines_;
-  }
-  std::vector<std::string> lines() {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
-
- private:
   void add(std::string line) {
     std::lock_guard lock(mutex_);
     lines_.push_back(std::move(line));
     changed_.notify_all();
   }
+  // Once there are `count` lines, or after 10 s with fewer.
+  std::vector<std::string> waitFor(size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return lines_.size() >= count; });
+    return lines_;
+  }
+  std::vector<std::string> now() { return waitFor(0); }
+
+ private:
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::string> lines_;
 };
 
-// Records the calls, which arrive on the connection's thread.
+// Records the client messages as text lines.
+class RecordingClient : public BrowserInstallerClient {
+ public:
+  void installationProgressCompletion(double completion) override {
+    lines.add("progress " + std::to_string(completion));
+  }
+  void installationDidFinishWithNewInstallTo(const Url& url) override {
+    lines.add("new " + url.absoluteString());
+  }
+  void installationDidFinishWithReInstallTo(const Url& url) override {
+    lines.add("re " + url.absoluteString());
+  }
+  void installationDidErrorith(const Error& error) override {
+    auto portable = error.portable();
+    lines.add("error " + portable.domain + " " + std::to_string(portable.code) + " " +
+              portable.description);
+  }
+  Lines lines;
+};
+
 class RecordingInstaller : public BrowserInstaller {
  public:
   void installOrUpdateFromAppFileURL(const Url& url, bool skip) override {
-    std::lock_guard lock(mutex_);
-    calls_.push_back(url.absoluteString() + (skip ? " skip" : " check"));
-    changed_.notify_all();
+    calls.add(url.absoluteString() + (skip ? " skip" : " check"));
   }
-  std::vector<std::string> waitFor(size_t count) {
-    std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::seconds(10), [&] { return calls_.size() >= count; });
-    return calls_;
-  }
-  std::vector<std::string> calls() {
-    std::lock_guard lock(mutex_);
-    return calls_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> calls_;
+  Lines calls;
 };
 
 TEST(BrowserInstallerXpcTest, EveryCallCrossesAConnectionWithItsArguments) {
@@ -102,8 +90,8 @@ TEST(BrowserInstallerXpcTest, EveryCallCrossesAConnectionWithItsArguments) {
   remoteClient.installationDidErrorith(BrowserBundleErrors::wrongBundleID("a", "b"));
 
   // The call and the client messages travel in opposite directions, each on its own thread.
-  auto lines = client.waitFor(5);
-  auto calls = engine.waitFor(1);
+  auto lines = client.lines.waitFor(5);
+  auto calls = engine.calls.waitFor(1);
   helperEnd.reset();
   installerEnd.reset();
   EXPECT_EQ(calls, std::vector<std::string>{bundle.absoluteString() + " skip"});
@@ -129,7 +117,7 @@ TEST(BrowserInstallerXpcTest, MessagesThatDoNotFitTheProtocolAreNotDelivered) {
   };
   RecordingInstaller engine;
   for (const auto& message : toInstaller) EXPECT_FALSE(deliverToBrowserInstaller(message, engine));
-  EXPECT_TRUE(engine.calls().empty());
+  EXPECT_TRUE(engine.calls.now().empty());
 
   const XpcMessage toClient[] = {
       {selectors::kInstallOrUpdate, {file, true}},
@@ -144,7 +132,7 @@ TEST(BrowserInstallerXpcTest, MessagesThatDoNotFitTheProtocolAreNotDelivered) {
   for (const auto& message : toClient) {
     EXPECT_FALSE(deliverToBrowserInstallerClient(message, client)) << message.selector;
   }
-  EXPECT_TRUE(client.lines().empty());
+  EXPECT_TRUE(client.lines.now().empty());
 }
 
 }  // namespace
