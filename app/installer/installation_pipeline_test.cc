@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "app/flow/flow_doubles.h"
 #include "app/flow/web_installer_manager.h"
@@ -49,12 +50,23 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
 
   void TearDown() override {
     // The installer opens the browser at the end: stop what it started.
-    for (const auto& process : runningApplications("org.lumora.browser")) {
-      if (process.bundlePath.string().starts_with(scratch.path().string())) {
-        terminateProcess(process.pid);
-      }
-    }
+    for (const auto& process : browsersOpened()) terminateProcess(process.pid);
     EXPECT_TRUE(server->unexpectedRequests().empty());
+  }
+
+  // The browsers the installer opened from this test's Applications folder.
+  std::vector<RunningProcess> browsersOpened() const {
+    auto running = runningApplications("org.lumora.browser");
+    std::erase_if(running, [&](const RunningProcess& process) {
+      return !process.bundlePath.string().starts_with(scratch.path().string());
+    });
+    return running;
+  }
+
+  // The installer opens the browser as it quits; the process takes a moment to show.
+  bool waitForTheOpenedBrowser() const {
+    for (int i = 0; i < 200 && browsersOpened().empty(); ++i) std::this_thread::sleep_for(50ms);
+    return !browsersOpened().empty();
   }
 
   // One installer run, from start-up to the quit request; gives the states it set. Alerts are
@@ -138,6 +150,7 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
 
   // The browser the first run opened is still running: the second run asks, quits it, and
   // installs over it without fetching the package again.
+  ASSERT_TRUE(waitForTheOpenedBrowser());
   auto second = runInstaller();
   EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
   EXPECT_TRUE(logged("BrowserDownloader", "MD5 matches, using it from now on"));
