@@ -10,7 +10,9 @@
 #   tools/benchmarks/whole_job_ratio.sh            # 1 GiB bundle, ROUNDS=4
 #   SIZE=256M ROUNDS=3 tools/benchmarks/whole_job_ratio.sh
 #   SETTLE_SECONDS=3 tools/benchmarks/whole_job_ratio.sh   # see fresh() below
+#   PHASES=1 tools/benchmarks/whole_job_ratio.sh           # also each round's phases, in ms
 set -euo pipefail
+shopt -s inherit_errexit  # a failed step inside $(...) stops the run too
 cd "$(dirname "$0")/../.."
 
 build=${BUILD_DIR:-build/release}
@@ -53,20 +55,52 @@ fresh() {
   sleep "${SETTLE_SECONDS:-0}"
 }
 
+phases=${PHASES:-}
+
 installer() {
+  local verbose=()
+  [[ -n $phases ]] && verbose=(--verbose)
   HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" \
-    "$build/tools/console_installer/lumora-console-installer" --servers "$server" >/dev/null
+    "$build/tools/console_installer/lumora-console-installer" --servers "$server" "${verbose[@]}" \
+    >/dev/null 2>"$work/installer.log"
+}
+
+# The installer's phases, from the timestamps of its log lines.
+installer_phases() {
+  awk '
+    function ms(t, a) { split(t, a, ":"); return int((a[1] * 3600 + a[2] * 60 + a[3]) * 1000) }
+    function mark(name, text) { if (index($0, text) && !(name in at)) at[name] = ms($2) }
+    { mark("dl", "Downloading file"); mark("md5", "MD5 matches")
+      mark("unzip", "Launching process at /usr/bin/unzip"); mark("unzipped", "Finished process at /usr/bin/unzip")
+      mark("7z", "Unarchiving via 7z"); mark("7zdone", "] All good")
+      mark("place", "Copying app to"); mark("placed", "Copied at") }
+    END { printf "installer phases: download+md5 %d  unzip %d  7za %d  into place+sync %d\n",
+            at["md5"] - at["dl"], at["unzipped"] - at["unzip"], at["7zdone"] - at["7z"],
+            at["placed"] - at["place"] }' "$work/installer.log"
+}
+
+# Runs one step of the tools' side, adding its time in ms to $tool_phases when PHASES is set.
+step() {
+  local name=$1 start
+  shift
+  start=$(date +%s%N)
+  "$@"
+  [[ -n $phases ]] && tool_phases+=" $name $((($(date +%s%N) - start) / 1000000))"
+  return 0
 }
 
 tools() {
+  tool_phases=""
   cd "$work/tools"
-  curl -s -f -o package.zip "$server/packages/package.zip"
-  [[ $(md5sum package.zip | cut -d' ' -f1) == "$md5" ]]
-  unzip -q package.zip
-  ./package/7za x -y -bd -bso0 -bsp0 -oapp package/browser.7z
-  cp -a "app/Lumora Browser.app" "$work/root/Applications/"
-  sync -f "$work/root/Applications"
+  step curl curl -s -f -o package.zip "$server/packages/package.zip"
+  step md5sum eval '[[ $(md5sum package.zip | cut -d" " -f1) == "$md5" ]]'
+  step unzip unzip -q package.zip
+  step 7za ./package/7za x -y -bd -bso0 -bsp0 -oapp package/browser.7z
+  step cp cp -a "app/Lumora Browser.app" "$work/root/Applications/"
+  step sync sync -f "$work/root/Applications"
   cd - >/dev/null
+  [[ -n $phases ]] && echo "tools phases:$tool_phases" >>"$work/tools.phases"
+  return 0
 }
 
 seconds() { local start end; start=$(date +%s%N); "$@"; end=$(date +%s%N); awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'; }
@@ -76,8 +110,13 @@ for ((round = 0; round <= rounds; round++)); do
   ((round % 2)) && order=(tools installer)
   for side in "${order[@]}"; do
     fresh
+    : >"$work/tools.phases"
     took=$(seconds "$side")
     ((round > 0)) && echo "$took" >>"$work/$side.times"
+    if [[ -n $phases ]]; then
+      echo "round $round, $side: $took s"
+      if [[ $side == installer ]]; then installer_phases; else cat "$work/tools.phases"; fi
+    fi
   done
 done
 
