@@ -48,13 +48,6 @@ bool somethingAt(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-// A folder's URL ends in a slash, with which lstat and rename would follow a link to the folder.
-fs::path withoutTrailingSlashes(const fs::path& path) {
-  std::string text = path.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
-}
-
 // Sends bytes copied over the bundle's size, at most every kProgressInterval while the copy
 // runs. The copy's end is reported apart, as exactly 1.0, once the copy is in place.
 class ProgressReporter {
@@ -119,12 +112,12 @@ bool BrowserInstallerImpl::runsAsRoot() {
   return ::geteuid() == 0;
 }
 
-Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const fs::path& source,
+Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const Url& source,
                                                             const fs::path& staged,
                                                             BrowserInstallerClient* client) {
   if (sourceUse_ == SourceUse::moveWhenPossible) {
     // Only the folder itself moves, never a link to it: a link would be installed as a link.
-    fs::path folder = withoutTrailingSlashes(source);
+    fs::path folder = source.itemPath();
     struct stat st;
     if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
       // Cleared while the bundle still lies in the installer's own folder, before anyone else
@@ -142,17 +135,18 @@ Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const fs::path& sour
       log().info("Copying instead of moving: {}", moved.error().localizedDescription());
     }
   }
-  auto total = treeByteSize(source);
+  const fs::path sourcePath = source.filePath();
+  auto total = treeByteSize(sourcePath);
   if (!total) return std::unexpected(total.error());
   ProgressReporter reporter(client, *total);
-  if (auto copied = copier_->copyTree(source, staged, std::ref(reporter)); !copied) {
+  if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
     return std::unexpected(copied.error());
   }
   return std::nullopt;
 }
 
 Result<void> BrowserInstallerImpl::checkRootCopySource(const Url& source) const {
-  fs::path path = withoutTrailingSlashes(source.filePath());
+  fs::path path = source.itemPath();
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     log().error("Refusing to install from {}: not a real directory", source.absoluteString());
@@ -271,8 +265,7 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   std::error_code ec;
   fs::create_directories(folder, ec);
 
-  const fs::path sourcePath = source.filePath();
-  auto movedFrom = stage(sourcePath, staged, client);
+  auto movedFrom = stage(source, staged, client);
   Result<std::optional<fs::path>> placed;
   if (!movedFrom) {
     placed = std::unexpected(movedFrom.error());

@@ -56,7 +56,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   Result<void> copyIntoPlace(const Url& source, const Destination& destination,
                              bool replacingInstalled, BrowserInstallerClient* client);
   // Puts the new bundle at `staged`, moved there or copied. Gives the folder it was moved from.
-  Result<std::optional<std::filesystem::path>> stage(const std::filesystem::path& source,
+  Result<std::optional<std::filesystem::path>> stage(const Url& source,
                                                      const std::filesystem::path& staged,
                                                      BrowserInstallerClient* client);
   Result<void> checkRootCopySource(const Url& source) const;

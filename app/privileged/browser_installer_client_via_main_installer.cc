@@ -1,6 +1,5 @@
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 
-#include "app/privileged/display_path.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -25,13 +24,13 @@ void BrowserInstallerClientViaMainInstaller::installationProgressCompletion(doub
 
 void BrowserInstallerClientViaMainInstaller::installationDidFinishWithNewInstallTo(
     const Url& appFileURL) {
-  log().info("Installation did finish with new install to {}", displayPath(appFileURL));
+  log().info("Installation did finish with new install to {}", appFileURL.itemPath().string());
   didFinishCallback_(SuccessfulInstallationType::newInstall(appFileURL));
 }
 
 void BrowserInstallerClientViaMainInstaller::installationDidFinishWithReInstallTo(
     const Url& appFileURL) {
-  log().info("Installation did finish with reinstall to {}", displayPath(appFileURL));
+  log().info("Installation did finish with reinstall to {}", appFileURL.itemPath().string());
   didFinishCallback_(SuccessfulInstallationType::reinstall(appFileURL));
 }
 

@@ -1,6 +1,5 @@
 #include "app/privileged/browser_installer_client_via_xpc.h"
 
-#include "app/privileged/display_path.h"
 #include "engine/browser_errors.h"
 #include "engine/install_error_coding.h"
 #include "platform/log/logger.h"
@@ -23,12 +22,12 @@ void BrowserInstallerClientViaXPC::installationProgressCompletion(double complet
 }
 
 void BrowserInstallerClientViaXPC::installationDidFinishWithNewInstallTo(const Url& appFileURL) {
-  log().info("Installation did finish with new install to {}", displayPath(appFileURL));
+  log().info("Installation did finish with new install to {}", appFileURL.itemPath().string());
   didFinishCallback_(SuccessfulInstallationType::newInstall(appFileURL));
 }
 
 void BrowserInstallerClientViaXPC::installationDidFinishWithReInstallTo(const Url& appFileURL) {
-  log().info("Installation did finish with reinstall to {}", displayPath(appFileURL));
+  log().info("Installation did finish with reinstall to {}", appFileURL.itemPath().string());
   didFinishCallback_(SuccessfulInstallationType::reinstall(appFileURL));
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/system/bundle_path.h"
 #include "engine/bundle_validation.h"
 #include "platform/log/logger.h"
 #include "platform/queue/main_queue.h"
@@ -115,7 +114,7 @@ Result<void> DockManager::addBrowserToDock(const Url& appFileURL) {
   if (auto current = readPersistentApps()) {
     current->insert(
         current->begin() + static_cast<std::ptrdiff_t>(std::min(target, current->size())),
-        newTile(bundlePath(appFileURL)));
+        newTile(appFileURL.itemPath().string()));
     writePersistentApps(std::move(*current));
   }
   restartDock();

@@ -1,6 +1,5 @@
 #include "app/system/open_at_startup_manager.h"
 
-#include "app/system/bundle_path.h"
 #include "engine/product_constants.h"
 #include "platform/log/logger.h"
 
@@ -34,7 +33,7 @@ OpenAtStartupManager::OpenAtStartupManager(std::shared_ptr<ProcessRunner> proces
 
 void OpenAtStartupManager::addLoginItem(const Url& appFileURL) {
   log().info("Adding app to open at startup");
-  auto script = loginItemScript(constants::browserName(), bundlePath(appFileURL));
+  auto script = loginItemScript(constants::browserName(), appFileURL.itemPath().string());
   (void)processRunner_->runProcess("/usr/bin/osascript", {"-e", script});
   log().info("Finished adding app to open at startup");
 }

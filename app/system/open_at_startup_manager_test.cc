@@ -1,12 +1,12 @@
 #include "app/system/open_at_startup_manager.h"
 
-#include <glib.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include "app/package/package_doubles.h"
 #include "app/package/system_process_runner.h"
 #include "platform/desktop_entry/desktop_entry.h"
+#include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
@@ -16,18 +16,6 @@ namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string execProgramOf(const fs::path& entry) {
-  GKeyFile* keyFile = g_key_file_new();
-  std::string exec;
-  if (g_key_file_load_from_file(keyFile, entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
-    gchar* value = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
-    if (value) exec = value;
-    g_free(value);
-  }
-  g_key_file_free(keyFile);
-  return desktopExecProgram(exec).value_or("");
-}
 
 TEST(OpenAtStartupManagerTest, TheScriptForTheStandardPathIsExactlyTheCommand) {
   EXPECT_EQ(
@@ -70,7 +58,9 @@ TEST(OpenAtStartupManagerTest, TheLoginItemBecomesAnAutostartEntryForAnyPath) {
     LogCapture logs;
     OpenAtStartupManager(std::make_shared<SystemProcessRunner>())
         .addLoginItem(Url::fileURL(bundle, true));
-    EXPECT_EQ(execProgramOf(entry), (bundle / "Contents/MacOS/Lumora Browser").string()) << folder;
+    EXPECT_EQ(testing::desktopExecProgramOf(entry),
+              (bundle / "Contents/MacOS/Lumora Browser").string())
+        << folder;
     EXPECT_TRUE(logs.contains("Main", LogLevel::info,
                               "Finished process at /usr/bin/osascript with exit code: 0"));
   }

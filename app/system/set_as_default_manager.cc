@@ -1,6 +1,5 @@
 #include "app/system/set_as_default_manager.h"
 
-#include "app/system/bundle_path.h"
 #include "engine/bundle_validation.h"
 #include "platform/log/logger.h"
 #include "platform/resource_values/resource_values.h"
@@ -52,7 +51,8 @@ Result<void> SetAsDefaultManager::setBrowserAsDefault(const Url& appFileURL,
   }
 
   if (systemVersion_ >= kWorkspaceRequestVersion) {
-    log().info("Trying to pop default browser popup via NSWorkspace to {}", bundlePath(appFileURL));
+    log().info("Trying to pop default browser popup via NSWorkspace to {}",
+               appFileURL.itemPath().string());
     auto self = shared_from_this();
     workspace_->setDefaultApplication(
         appFileURL, kScheme,
@@ -75,7 +75,7 @@ Result<void> SetAsDefaultManager::setBrowserAsDefault(const Url& appFileURL,
 Result<bool> SetAsDefaultManager::isAlreadyDefault(const Url& appFileURL) {
   auto current = workspace_->applicationToOpenURL(probeURL());
   if (!current) return false;
-  log().info("Detected current default browser {}", bundlePath(*current));
+  log().info("Detected current default browser {}", current->itemPath().string());
 
   auto currentIdentifier = browserBundleIdentifier(*current);
   if (!currentIdentifier) return std::unexpected(currentIdentifier.error());
@@ -108,7 +108,7 @@ Result<bool> SetAsDefaultManager::isAlreadyDefault(const Url& appFileURL) {
   // before, as the system prints them.
   bool equal = systemVersion_ >= kPathAsWrittenVersion
                    ? current->path() == appFileURL.path()
-                   : bundlePath(*current) == bundlePath(appFileURL);
+                   : current->itemPath().string() == appFileURL.itemPath().string();
   if (!equal) return false;
   log().info("Default browser is already what we want. Not setting a new one");
   sendOutcome("2");

@@ -13,6 +13,7 @@
 
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
+#include "app/installer/server_options.h"
 #include "app/ui/app_delegate.h"
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
@@ -33,7 +34,7 @@ void printUsage(std::FILE* to) {
              "Usage: lumora-installer [options]\n"
              "\n"
              "Opens the Lumora Installer window. The installer prepares the current browser\n"
-             "build in the background; Install copies it into the Applications folder, applies\n"
+             "build in the background; Install puts it into the Applications folder, applies\n"
              "the chosen options, opens the browser and quits. The server hosts are the build's\n"
              "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
              "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
@@ -41,14 +42,12 @@ void printUsage(std::FILE* to) {
              "(DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n"
              "\n"
              "Options:\n"
-             "  --servers URL           base URL of the update, analytics and attribution servers\n"
-             "  --update-server URL     base URL of the update server\n"
-             "  --analytics-server URL  base URL of the analytics server\n"
-             "  --tessera-server URL    base URL of the attribution server\n"
+             "{}"
              "  --help                  show this text\n"
              "\n"
              "Exit status: 0 when the browser was installed, 1 when the installation failed or\n"
-             "the window was closed before it finished, 2 for a usage error.\n");
+             "the window was closed before it finished, 2 for a usage error.\n",
+             kServerOptionsUsage);
 }
 
 int usageError(const std::string& message) {
@@ -68,20 +67,9 @@ int main(int argc, char** argv) {
       printUsage(stdout);
       return 0;
     }
-    bool knownOption = option == "--servers" || option == "--update-server" ||
-                       option == "--analytics-server" || option == "--tessera-server";
-    if (!knownOption) return usageError(fmt::format("unknown option {}", option));
+    if (!isServerOption(option)) return usageError(fmt::format("unknown option {}", option));
     if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
-    std::string value = argv[++i];
-    if (option == "--servers") {
-      servers.updateServer = servers.analyticsServer = servers.tesseraServer = value;
-    } else if (option == "--update-server") {
-      servers.updateServer = value;
-    } else if (option == "--analytics-server") {
-      servers.analyticsServer = value;
-    } else {
-      servers.tesseraServer = value;
-    }
+    applyServerOption(option, argv[++i], servers);
   }
   if (auto problem = serverConfigurationProblem(servers)) return usageError(*problem);
 

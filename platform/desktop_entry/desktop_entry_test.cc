@@ -1,25 +1,12 @@
 #include "platform/desktop_entry/desktop_entry.h"
 
-#include <glib.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
 namespace {
-
-// What a desktop reads back from the entry's file: the Exec key, unescaped.
-std::string readExec(const std::filesystem::path& file) {
-  GKeyFile* keyFile = g_key_file_new();
-  std::string exec;
-  if (g_key_file_load_from_file(keyFile, file.c_str(), G_KEY_FILE_NONE, nullptr)) {
-    gchar* value = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
-    if (value) exec = value;
-    g_free(value);
-  }
-  g_key_file_free(keyFile);
-  return exec;
-}
 
 TEST(DesktopEntryTest, ProgramPathsSurviveTheFileAndTheExecLine) {
   testing::ScratchDir scratch;
@@ -35,7 +22,8 @@ TEST(DesktopEntryTest, ProgramPathsSurviveTheFileAndTheExecLine) {
     auto file = scratch / "applications/entry.desktop";
     ASSERT_TRUE(writeDesktopEntry(
         file, {{"Type", "Application"}, {"Exec", desktopExecArgument(path) + " %u"}}));
-    EXPECT_EQ(desktopExecProgram(readExec(file)), path) << readExec(file);
+    EXPECT_EQ(desktopExecProgram(testing::readDesktopExec(file)), path)
+        << testing::readDesktopExec(file);
   }
 }
 

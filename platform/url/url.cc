@@ -108,6 +108,12 @@ std::string Url::path() const {
   return decoded ? *decoded : path_;
 }
 
+std::filesystem::path Url::itemPath() const {
+  std::string decoded = path();
+  while (decoded.size() > 1 && decoded.back() == '/') decoded.pop_back();
+  return decoded;
+}
+
 std::vector<std::string> Url::pathComponents() const {
   std::vector<std::string> components;
   std::string decoded = path();

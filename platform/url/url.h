@@ -28,6 +28,9 @@ class Url {
   bool isFileURL() const { return scheme_ == "file"; }
   // The file-system path of a file URL.
   std::filesystem::path filePath() const { return std::filesystem::path(path()); }
+  // The same without the "/" that ends a folder's URL: the item itself, as logs print it and as
+  // lstat and rename see it (with the slash they would follow a link to a folder).
+  std::filesystem::path itemPath() const;
   // The decoded path split at "/": "/" first for an absolute path, then each component.
   std::vector<std::string> pathComponents() const;
   std::string lastPathComponent() const;

@@ -31,6 +31,8 @@ TEST(UrlTest, FileUrlsEncodeAndDecodeTheirPath) {
   EXPECT_EQ(url.absoluteString(), "file:///Applications/Lumora%20Browser.app/");
   EXPECT_TRUE(url.isFileURL());
   EXPECT_EQ(url.filePath(), std::filesystem::path("/Applications/Lumora Browser.app/"));
+  EXPECT_EQ(url.itemPath(), std::filesystem::path("/Applications/Lumora Browser.app"));
+  EXPECT_EQ(Url::fileURL("/").itemPath(), std::filesystem::path("/"));
   EXPECT_EQ(url.lastPathComponent(), "Lumora Browser.app");
   EXPECT_EQ(Url::fileURL("/tmp/100%.zip").filePath(), std::filesystem::path("/tmp/100%.zip"));
 }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/desktop_entry/desktop_entry.h"
+#include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "platform/process/subprocess.h"
 #include "platform/running_applications/running_applications.h"
 #include "platform/user_defaults/user_defaults.h"
@@ -41,18 +42,6 @@ std::string defaultFor(const std::string& type) {
   std::string id = g_app_info_get_id(info);
   g_object_unref(info);
   return id;
-}
-
-std::string execProgramOf(const fs::path& entry) {
-  GKeyFile* keyFile = g_key_file_new();
-  std::string exec;
-  if (g_key_file_load_from_file(keyFile, entry.c_str(), G_KEY_FILE_NONE, nullptr)) {
-    gchar* value = g_key_file_get_string(keyFile, "Desktop Entry", "Exec", nullptr);
-    if (value) exec = value;
-    g_free(value);
-  }
-  g_key_file_free(keyFile);
-  return desktopExecProgram(exec).value_or("");
 }
 
 class ConsoleInstallerTest : public ::testing::Test {
@@ -178,10 +167,12 @@ TEST_F(ConsoleInstallerTest, WithEveryOptionOnTheBrowserIsInTheDockTheDefaultAnd
   // The default web browser, as the desktop sees it; the mail program unchanged.
   EXPECT_EQ(defaultFor("x-scheme-handler/http"), "org.lumora.browser.desktop");
   EXPECT_EQ(defaultFor("x-scheme-handler/https"), "org.lumora.browser.desktop");
-  EXPECT_EQ(execProgramOf(scratch / "data/applications/org.lumora.browser.desktop"), executable);
+  EXPECT_EQ(testing::desktopExecProgramOf(scratch / "data/applications/org.lumora.browser.desktop"),
+            executable);
   EXPECT_EQ(defaultFor("x-scheme-handler/mailto"), "mail.desktop");
   // The login item.
-  EXPECT_EQ(execProgramOf(scratch / "config/autostart/org.lumora.browser.desktop"), executable);
+  EXPECT_EQ(testing::desktopExecProgramOf(scratch / "config/autostart/org.lumora.browser.desktop"),
+            executable);
 
   // The choices, the default-browser outcome and the end of the run reached the vendor.
   const std::vector<std::string> expected = {"addToDock/click/1", "setDefault/click/1",

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/installer/server_options.h"
 #include "app/ui/window_layout.h"
 
 namespace lumora::console {
@@ -40,9 +41,7 @@ bool Choices::apply(std::string_view option) {
 }
 
 void ConsoleOptions::applyTo(ServerConfig& servers) const {
-  if (updateServer) servers.updateServer = *updateServer;
-  if (analyticsServer) servers.analyticsServer = *analyticsServer;
-  if (tesseraServer) servers.tesseraServer = *tesseraServer;
+  for (const auto& [option, url] : serverOptions) applyServerOption(option, url, servers);
 }
 
 std::expected<ConsoleOptions, std::string> parseConsoleOptions(
@@ -58,14 +57,10 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
       options.verbose = true;
     } else if (options.choices.apply(option)) {
       continue;
-    } else if (option == "--servers" || option == "--update-server" ||
-               option == "--analytics-server" || option == "--tessera-server") {
+    } else if (isServerOption(option)) {
       if (i + 1 >= arguments.size())
         return std::unexpected(fmt::format("{} needs a value", option));
-      std::string value(arguments[++i]);
-      if (option == "--servers" || option == "--update-server") options.updateServer = value;
-      if (option == "--servers" || option == "--analytics-server") options.analyticsServer = value;
-      if (option == "--servers" || option == "--tessera-server") options.tesseraServer = value;
+      options.serverOptions.emplace_back(option, arguments[++i]);
     } else {
       return std::unexpected(fmt::format("unknown option {}", option));
     }
@@ -94,10 +89,7 @@ std::string consoleUsage() {
       "the journal where one runs); --verbose shows it on standard error too.\n"
       "\n"
       "Options:\n"
-      "  --servers URL           base URL of the update, analytics and attribution servers\n"
-      "  --update-server URL     base URL of the update server\n"
-      "  --analytics-server URL  base URL of the analytics server\n"
-      "  --tessera-server URL    base URL of the attribution server\n"
+      "{}"
       "  --open-at-login         open the browser at login (--no-open-at-login: not;\n"
       "                          default: {})\n"
       "  --add-to-dock           add the browser to the Dock (--no-add-to-dock: not;\n"
@@ -110,7 +102,8 @@ std::string consoleUsage() {
       "\n"
       "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
       "1 when the installation failed or stopped, 2 for a usage or configuration error.\n",
-      onOff(defaults.openAtStartup), onOff(defaults.addToDock), onOff(defaults.setAsDefault));
+      kServerOptionsUsage, onOff(defaults.openAtStartup), onOff(defaults.addToDock),
+      onOff(defaults.setAsDefault));
 }
 
 }  // namespace lumora::console

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/flow/server_config.h"
@@ -28,9 +29,8 @@ struct ConsoleOptions {
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
   Choices choices = Choices::defaults();
-  std::optional<std::string> updateServer;
-  std::optional<std::string> analyticsServer;
-  std::optional<std::string> tesseraServer;
+  // The server options given, with their URLs, in their order.
+  std::vector<std::pair<std::string, std::string>> serverOptions;
 
   // The configured servers with those given here put in.
   void applyTo(ServerConfig& servers) const;
