@@ -31,6 +31,13 @@ bool RunLoop::isCurrent() const {
   return std::this_thread::get_id() == owner_;
 }
 
+void RunLoop::runFirst(std::unique_lock<std::mutex>& lock) {
+  Block block = std::move(blocks_.front());
+  blocks_.pop_front();
+  lock.unlock();
+  block();
+}
+
 bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   while (true) {
@@ -44,10 +51,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, Duration timeout) {
       if (std::chrono::steady_clock::now() >= deadline) return done();
       continue;
     }
-    Block block = std::move(blocks_.front());
-    blocks_.pop_front();
-    lock.unlock();
-    block();
+    runFirst(lock);
   }
 }
 
@@ -55,10 +59,7 @@ void RunLoop::run(const std::function<bool()>& done) {
   while (!done()) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !blocks_.empty(); });
-    Block block = std::move(blocks_.front());
-    blocks_.pop_front();
-    lock.unlock();
-    block();
+    runFirst(lock);
   }
 }
 
@@ -70,10 +71,7 @@ void RunLoop::drain() {
   while (true) {
     std::unique_lock lock(mutex_);
     if (blocks_.empty()) return;
-    Block block = std::move(blocks_.front());
-    blocks_.pop_front();
-    lock.unlock();
-    block();
+    runFirst(lock);
   }
 }
 

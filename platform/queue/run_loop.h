@@ -33,6 +33,9 @@ class RunLoop final : public MainQueue, public std::enable_shared_from_this<RunL
   void drain();
 
  private:
+  // Takes the first queued block and runs it with the lock released; there must be one.
+  void runFirst(std::unique_lock<std::mutex>& lock);
+
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Block> blocks_;
