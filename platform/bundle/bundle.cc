@@ -63,14 +63,15 @@ std::optional<std::string> readRegularFileAt(int directory, const char* name, si
 
 }  // namespace
 
-std::optional<std::map<std::string, std::string>> parsePropertyListStrings(std::string_view bytes) {
-  // XML has no NUL character; the parser would hand one on inside a string and then abort.
+bool isSafePropertyListInput(std::string_view bytes) {
   bool binary = bytes.starts_with("bplist00");
-  if (bytes.empty() || bytes.size() > kMaximumPropertyListSize ||
-      (!binary && bytes.find('\0') != std::string_view::npos) ||
-      propertyListNestingDepth(bytes, kMaximumPropertyListDepth) > kMaximumPropertyListDepth) {
-    return std::nullopt;
-  }
+  return !bytes.empty() && bytes.size() <= kMaximumPropertyListSize &&
+         (binary || bytes.find('\0') == std::string_view::npos) &&
+         propertyListNestingDepth(bytes, kMaximumPropertyListDepth) <= kMaximumPropertyListDepth;
+}
+
+std::optional<std::map<std::string, std::string>> parsePropertyListStrings(std::string_view bytes) {
+  if (!isSafePropertyListInput(bytes)) return std::nullopt;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   std::unique_ptr<void, decltype(&plist_free)> owner(root, &plist_free);

@@ -35,10 +35,15 @@ class Bundle {
   std::optional<std::map<std::string, std::string>> info_;
 };
 
-// Property lists read from bundles are small and shallow; anything larger or deeper is refused
-// before the parser sees it.
+// Property lists the installer reads (bundles', the user's preferences) are small and shallow;
+// anything larger or deeper is refused before the parser sees it.
 inline constexpr size_t kMaximumPropertyListSize = 1024 * 1024;
 inline constexpr size_t kMaximumPropertyListDepth = 32;
+
+// Whether the parser may be given these bytes: not empty, within the limits above, and XML
+// without a NUL character (the parser would hand it on inside a string and then abort). Every
+// reader of property lists asks this first.
+bool isSafePropertyListInput(std::string_view bytes);
 
 // A property list (XML or binary) whose top level is a dictionary: the values that are strings.
 // Nothing when it does not parse or exceeds the limits above.

@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/bundle/bundle.h"
 #include "platform/service_management/elf_sections.h"
 
 namespace lumora {
@@ -28,7 +29,9 @@ Error invalid(const std::string& what) {
 
 PlistOwner parseDictionary(const std::string& text) {
   plist_t root = nullptr;
-  if (!text.empty()) plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
+  if (isSafePropertyListInput(text)) {
+    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
+  }
   PlistOwner owner(root, &plist_free);
   if (root && plist_get_node_type(root) != PLIST_DICT) owner.reset();
   return owner;

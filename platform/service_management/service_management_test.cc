@@ -154,6 +154,27 @@ TEST_F(ServiceManagementTest, ReleasingTheAuthorizationRemovesWhatIsStillLoaded)
   EXPECT_TRUE(nothingInstalled());
 }
 
+// The agent runs as root and reads lists it did not write: one the parser would recurse through
+// until the stack runs out, or abort on, is unreadable like any other that is not a dictionary.
+TEST(JobDefinitionTest, AListTheParserCannotTakeSafelyIsUnreadable) {
+  testing::ScratchDir scratch;
+  const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)";
+  std::string deep = head + "<key>Label</key>";
+  for (int i = 0; i < 200000; ++i) deep += "<array>";
+  for (int i = 0; i < 200000; ++i) deep += "</array>";
+  deep += "</dict></plist>";
+  for (const std::string& text : {
+           head + "<key>Label</key><string>a" + std::string(1, '\0') + "b</string></dict></plist>",
+           deep,
+       }) {
+    std::ofstream(scratch / "job.plist", std::ios::binary | std::ios::trunc) << text;
+    auto job = readJobDefinition(scratch / "job.plist");
+    ASSERT_FALSE(job);
+    EXPECT_EQ(job.error().localizedDescription(),
+              "The job definition " + (scratch / "job.plist").string() + " is unreadable");
+  }
+}
+
 TEST(ServiceManagementWithoutAgentTest, NothingCanBeDoneWithoutTheRights) {
   AuthorizationRef authorization = nullptr;
   ASSERT_EQ(createAuthorization({}, nullptr, nullptr, 0, &authorization),

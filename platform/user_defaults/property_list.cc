@@ -25,7 +25,7 @@ PropertyList PropertyList::array(std::vector<PropertyList> elements) {
 }
 
 std::optional<PropertyList> PropertyList::parse(std::string_view bytes) {
-  if (bytes.empty()) return std::nullopt;
+  if (!isSafePropertyListInput(bytes)) return std::nullopt;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   if (!root) return std::nullopt;

@@ -22,7 +22,8 @@ class PropertyList {
   static PropertyList integer(uint64_t value);
   static PropertyList dictionary();
   static PropertyList array(std::vector<PropertyList> elements = {});
-  // Parses XML or binary property-list bytes; nothing when they are neither.
+  // Parses XML or binary property-list bytes; nothing when they are neither, or when the parser
+  // could not take them safely (isSafePropertyListInput).
   static std::optional<PropertyList> parse(std::string_view bytes);
   static bool isBinary(std::string_view bytes);
 

@@ -122,6 +122,26 @@ TEST_F(UserDefaultsTest, FilesThatAreNotADictionaryCannotBeOpened) {
   }
 }
 
+// Preferences are the user's files, which anything may have written: bytes the parser would abort
+// on (a NUL character in XML) or recurse through until the stack runs out are refused like any
+// other file that is not a dictionary, and left as they are.
+TEST_F(UserDefaultsTest, PreferencesTheParserCannotTakeSafelyCannotBeOpened) {
+  const std::string head = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)";
+  std::string deep = head + "<key>deep</key>";
+  for (int i = 0; i < 200000; ++i) deep += "<array>";
+  for (int i = 0; i < 200000; ++i) deep += "</array>";
+  deep += "</dict></plist>";
+  for (const std::string& bytes : {
+           head + "<key>a</key><string>before" + std::string(1, '\0') +
+               "after</string></dict></plist>",
+           deep,
+       }) {
+    writeSuite(bytes);
+    EXPECT_FALSE(UserDefaults::open("com.example.suite"));
+    EXPECT_EQ(testing::readFileContents(suiteFile()), bytes);
+  }
+}
+
 TEST_F(UserDefaultsTest, NamesThatAreNotFileNamesAreRefused) {
   for (const char* name : {"", "..", "../escape", "a/b"}) {
     EXPECT_FALSE(UserDefaults::open(name)) << name;
