@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <iostream>
 #include <mutex>
 #include <thread>
 
@@ -80,6 +81,10 @@ class HelperProcess {
     if (!status_) {
       ::kill(pid_, SIGKILL);
       waitForExit();
+    }
+    // What the helper said is the first thing to read when a test of it fails.
+    if (::testing::Test::HasFailure()) {
+      std::cerr << "--- the helper's log (pid " << pid_ << ") ---\n" << output_ << "--- end ---\n";
     }
   }
 

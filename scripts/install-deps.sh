@@ -10,7 +10,7 @@ packages=(
   unzip zip 7zip curl time procps
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-dejavu-core
   clang libclang-rt-14-dev pkexec polkitd
-  xvfb xauth xdotool
+  xvfb xauth xdotool ccache
 )
 
 missing=()

@@ -7,7 +7,10 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 
 build_dir=${BUILD_DIR:-build/asan}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON ${CMAKE_ARGS:-}
+launcher=()
+# A build on two cores is slow; ccache keeps what an earlier build of the same sources made.
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON "${launcher[@]}" ${CMAKE_ARGS:-}
 cmake --build "$build_dir"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}

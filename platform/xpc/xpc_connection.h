@@ -63,6 +63,7 @@ class XpcConnection {
   void run();
   void readUntilEnd(End& end);
   bool writeFrame(const XpcFrame& frame);
+  bool writeFrameLocked(const XpcFrame& frame);  // with writeMutex_ held
   void finish(End end);
 
   const std::optional<std::filesystem::path> socketPath_;
@@ -70,9 +71,10 @@ class XpcConnection {
   EndHandler interruptionHandler_;
   EndHandler invalidationHandler_;
 
-  std::mutex writeMutex_;  // one frame at a time, and the descriptor's shutdown
+  std::mutex writeMutex_;  // one frame at a time, the goodbye, and the descriptor's shutdown
   int fd_;
   bool connectFailed_ = false;
+  // Raised under writeMutex_ with the goodbye written in the same hold; read without it.
   std::atomic<bool> invalidatedByUs_{false};
   std::thread thread_;
 };

@@ -83,7 +83,10 @@ void XpcConnection::resume() {
     } else {
       fd_ = fd;
       // Invalidated before it was resumed: the goodbye is owed now.
-      if (invalidatedByUs_) ::shutdown(fd_, SHUT_RDWR);
+      if (invalidatedByUs_) {
+        writeFrameLocked(XpcGoodbye{});
+        ::shutdown(fd_, SHUT_RDWR);
+      }
     }
   }
   thread_ = std::thread([this] { run(); });
@@ -102,10 +105,13 @@ void XpcConnection::send(const XpcMessage& message) {
 }
 
 bool XpcConnection::writeFrame(const XpcFrame& frame) {
-  auto bytes = encodeFrame(frame);
-  if (!bytes) return false;
   std::lock_guard lock(writeMutex_);
-  if (fd_ < 0) return false;
+  return writeFrameLocked(frame);
+}
+
+bool XpcConnection::writeFrameLocked(const XpcFrame& frame) {
+  auto bytes = encodeFrame(frame);
+  if (!bytes || fd_ < 0) return false;
   size_t written = 0;
   while (written < bytes->size()) {
     ssize_t n = ::send(fd_, bytes->data() + written, bytes->size() - written, MSG_NOSIGNAL);
@@ -118,9 +124,14 @@ bool XpcConnection::writeFrame(const XpcFrame& frame) {
 }
 
 void XpcConnection::invalidate() {
-  if (invalidatedByUs_.exchange(true)) return;
-  writeFrame(XpcGoodbye{});
+  // One critical section from the flag to the shutdown: the reader ends as soon as it sees the
+  // flag and closes the socket under the same mutex, so the close waits until the goodbye is on
+  // the wire instead of swallowing it (the peer would read a bare end, an interruption). The
+  // flag is up before the goodbye leaves, so that the peer's answer to it, its own close, is
+  // taken here for the invalidation it is.
   std::lock_guard lock(writeMutex_);
+  if (invalidatedByUs_.exchange(true)) return;
+  writeFrameLocked(XpcGoodbye{});
   // The reader wakes up with the end of the stream and runs the invalidation handler.
   if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }

@@ -4,9 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "platform/xpc/xpc_listener.h"
 #include "testing/scratch_dir.h"
@@ -145,6 +147,56 @@ TEST(XpcConnectionTest, InvalidatingSaysGoodbyeToThePeer) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0], XpcFrame(XpcMessage{"last words", {XpcValue(true)}}));
   EXPECT_EQ(frames[1], XpcFrame(XpcGoodbye{}));
+}
+
+// The installer's usual end: the answer it waited for wakes it, and it invalidates while its
+// connection's thread is still returning from the handler that delivered the answer. Whatever
+// that thread does next, the peer must read a goodbye, never a bare end of the stream.
+TEST(XpcConnectionTest, InvalidatingWhileTheReaderLeavesAHandlerStillSaysGoodbye) {
+  for (int round = 0; round < 500; ++round) {
+    SCOPED_TRACE(round);
+    SocketPair pair;
+    auto installer = XpcConnection::overAcceptedSocket(pair.fds[0]);
+    auto helper = XpcConnection::overAcceptedSocket(pair.fds[1]);
+    pair.fds[1] = -1;  // the helper's connection owns it now
+    Recorder helperEnd;
+    helperEnd.attach(*helper);
+    std::atomic<bool> answered{false};
+    std::atomic<bool> invalidating{false};
+    installer->setMessageHandler([&](const XpcMessage&) {
+      answered = true;
+      // Leaves the handler just as the other thread starts to invalidate.
+      while (!invalidating) std::this_thread::yield();
+    });
+    installer->resume();
+    helper->resume();
+    helper->send(XpcMessage{"outcome", {}});
+    while (!answered) std::this_thread::yield();
+    invalidating = true;
+    installer->invalidate();
+    ASSERT_EQ(helperEnd.waitForEnd(), "invalidated");
+  }
+}
+
+// A goodbye is the peer's last word: what follows it on the socket, the end of the stream or a
+// reset from a close with unread bytes, does not turn the end into an interruption.
+TEST(XpcConnectionTest, APeerThatSaidGoodbyeEndsInInvalidationWhateverFollows) {
+  for (bool unreadBytesAtClose : {false, true}) {
+    SCOPED_TRACE(unreadBytesAtClose ? "reset" : "end of stream");
+    int fds[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
+    Recorder recorder;
+    auto connection = XpcConnection::overAcceptedSocket(fds[0]);
+    recorder.attach(*connection);
+    // Unread bytes in the closing end's own queue make the reader's next read a reset.
+    if (unreadBytesAtClose) connection->send(XpcMessage{"never read", {}});
+    auto goodbye = *encodeFrame(XpcGoodbye{});
+    ASSERT_EQ(::send(fds[1], goodbye.data(), goodbye.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(goodbye.size()));
+    ::close(fds[1]);
+    connection->resume();
+    EXPECT_EQ(recorder.waitForEnd(), "invalidated");
+  }
 }
 
 TEST(XpcConnectionTest, AServiceThatIsNotThereEndsInInvalidation) {
