@@ -6,6 +6,7 @@
 #include "app/network/network_doubles.h"
 #include "app/package/package_doubles.h"
 #include "app/privileged/privileged_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "app/system/system_doubles.h"
 
 namespace lumora::testing {

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "app/flow/processor_type.h"
-#include "app/network/analytics_sender.h"
 #include "app/network/attribution_fetcher.h"
 #include "app/network/latest_metadata_fetcher.h"
 #include "app/network/package_downloader.h"
 #include "app/package/package_unarchiver.h"
-#include "app/package/process_runner.h"
 #include "app/privileged/app_installer.h"
-#include "app/system/application_shell.h"
+#include "app/shared/analytics_sender.h"
+#include "app/shared/application_shell.h"
+#include "app/shared/process_runner.h"
 #include "app/system/running_browser_checker.h"
 #include "app/system/system_integration.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/flow/constants.h"
-#include "app/network/error_analytics_event.h"
-#include "app/package/file_locations.h"
+#include "app/shared/error_analytics_event.h"
+#include "app/shared/file_locations.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/run_outcome.h"
-#include "app/network/analytics_event.h"
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_event.h"
+#include "app/shared/analytics_sender.h"
 #include "platform/log/logger.h"
 
 namespace lumora {

@@ -12,6 +12,7 @@
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/installer_services_factory.h"
 #include "app/network/analytics.h"
+#include "app/shared/shared_doubles.h"
 #include "engine/bundle_validation.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"

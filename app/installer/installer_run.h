@@ -6,7 +6,7 @@
 #include "app/installer/application_lifecycle.h"
 #include "app/installer/installer_configuration.h"
 #include "app/network/analytics.h"
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 
 namespace lumora {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_sender.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
 #include "platform/url_session/url_session.h"

@@ -37,28 +37,4 @@ std::string FakeAttributionFetcher::startedWith() const {
   return startedWith_;
 }
 
-void RecordingAnalyticsSender::log(const AnalyticsEvent& event,
-                                   std::function<void(bool)> completion) {
-  {
-    std::lock_guard lock(mutex_);
-    events_.push_back(event);
-  }
-  if (completion) completion(true);
-}
-
-void RecordingAnalyticsSender::setBrowserVersionInstalling(std::string version) {
-  std::lock_guard lock(mutex_);
-  browserVersion_ = std::move(version);
-}
-
-std::vector<AnalyticsEvent> RecordingAnalyticsSender::events() const {
-  std::lock_guard lock(mutex_);
-  return events_;
-}
-
-std::optional<std::string> RecordingAnalyticsSender::browserVersion() const {
-  std::lock_guard lock(mutex_);
-  return browserVersion_;
-}
-
 }  // namespace lumora::testing

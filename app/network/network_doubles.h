@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/network/analytics_sender.h"
 #include "app/network/attribution_fetcher.h"
 #include "app/network/latest_metadata_fetcher.h"
 #include "app/network/package_downloader.h"
@@ -54,26 +53,6 @@ class FakeAttributionFetcher : public AttributionFetcher {
  private:
   mutable std::mutex mutex_;
   std::string startedWith_;
-};
-
-class RecordingAnalyticsSender : public AnalyticsSender {
- public:
-  void log(const AnalyticsEvent& event, std::function<void(bool)> completion) override;
-  std::string appInstanceUUID() const override { return "00000000-0000-4000-8000-000000000001"; }
-  bool didFindExistingUUID() const override { return foundExistingUUID; }
-  void setBrowserVersionInstalling(std::string version) override;
-  // Every event completes within log(), so the sender is always idle.
-  void whenIdle(std::function<void()> idle) override { idle(); }
-
-  std::vector<AnalyticsEvent> events() const;
-  std::optional<std::string> browserVersion() const;
-
-  bool foundExistingUUID = false;
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<AnalyticsEvent> events_;
-  std::optional<std::string> browserVersion_;
 };
 
 }  // namespace lumora::testing

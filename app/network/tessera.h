@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/network/analytics_sender.h"
 #include "app/network/attribution_fetcher.h"
+#include "app/shared/analytics_sender.h"
 #include "platform/error/error.h"
 #include "platform/log/logger.h"
 #include "platform/queue/serial_queue.h"

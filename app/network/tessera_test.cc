@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "app/network/network_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "platform/log/log_capture.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"

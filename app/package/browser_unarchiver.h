@@ -6,7 +6,7 @@
 
 #include "app/package/file_utilities.h"
 #include "app/package/package_unarchiver.h"
-#include "app/package/process_runner.h"
+#include "app/shared/process_runner.h"
 #include "platform/queue/serial_queue.h"
 
 namespace lumora {

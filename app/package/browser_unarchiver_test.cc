@@ -1,5 +1,5 @@
 #include "app/package/browser_unarchiver.h"
-#include "app/package/system_process_runner.h"
+#include "app/shared/system_process_runner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -337,8 +337,7 @@ TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
   options.fillerBytes = 8 << 20;
   fs::path zip = buildPackage("package.zip", options);
   auto runAll = [&](BrowserUnarchiver::UnpackLimit limit) -> std::optional<Error> {
-    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; },
-                              runner, limit);
+    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; }, runner, limit);
     fs::create_directories(working);
     auto package = limited.unarchiveMainZip(zip, [](double) {});
     if (!package) return package.error();

@@ -17,17 +17,4 @@ Result<std::filesystem::path> FakePackageUnarchiver::unarchiveBrowserVia7Z(
   return appResult;
 }
 
-Result<void> RecordingProcessRunner::runProcess(const std::string& launchPath,
-                                                const std::vector<std::string>& arguments,
-                                                OutputHandler, OutputHandler, KeepRunning) {
-  std::lock_guard lock(mutex_);
-  calls_.push_back({launchPath, arguments});
-  return {};
-}
-
-std::vector<RecordingProcessRunner::Call> RecordingProcessRunner::calls() const {
-  std::lock_guard lock(mutex_);
-  return calls_;
-}
-
 }  // namespace lumora::testing

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/package/package_unarchiver.h"
-#include "app/package/process_runner.h"
 
 // Test doubles of this folder's interfaces.
 namespace lumora::testing {
@@ -27,21 +26,6 @@ class FakePackageUnarchiver : public PackageUnarchiver {
       UnarchivedPackage{"/tmp/out/package/7za", "/tmp/out/package/browser.7z"};
   Result<std::filesystem::path> appResult =
       std::filesystem::path("/tmp/out/package/app/Lumora Browser.app");
-};
-
-class RecordingProcessRunner : public ProcessRunner {
- public:
-  struct Call {
-    std::string launchPath;
-    std::vector<std::string> arguments;
-  };
-  Result<void> runProcess(const std::string& launchPath, const std::vector<std::string>& arguments,
-                          OutputHandler, OutputHandler, KeepRunning) override;
-  std::vector<Call> calls() const;
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<Call> calls_;
 };
 
 }  // namespace lumora::testing

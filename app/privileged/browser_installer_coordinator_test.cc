@@ -9,8 +9,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/network/network_doubles.h"
 #include "app/privileged/browser_installer_client_via_main_installer.h"
+#include "app/shared/shared_doubles.h"
 #include "engine/browser_errors.h"
 #include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"

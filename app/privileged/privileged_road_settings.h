@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_sender.h"
 #include "platform/authorization/authorization_services.h"
 
 namespace lumora {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/package/process_runner.h"
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
+#include "app/shared/process_runner.h"
 #include "app/system/running_browser_checker.h"
 #include "platform/log/logger.h"
 #include "platform/queue/repeating_timer.h"

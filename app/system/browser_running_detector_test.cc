@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/package/package_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "app/system/system_doubles.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/package/process_runner.h"
+#include "app/shared/process_runner.h"
 #include "app/system/system_integration.h"
 
 namespace lumora {

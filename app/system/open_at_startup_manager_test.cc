@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "app/package/package_doubles.h"
-#include "app/package/system_process_runner.h"
+#include "app/shared/shared_doubles.h"
+#include "app/shared/system_process_runner.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "platform/environment/environment.h"

@@ -14,7 +14,7 @@
 #include <functional>
 #include <thread>
 
-#include "app/network/network_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "app/system/set_as_default_manager.h"
 #include "platform/default_applications/gio_default_applications.h"
 #include "platform/desktop_entry/desktop_entry.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_sender.h"
 #include "app/system/system_integration.h"
 #include "platform/default_applications/default_applications.h"
 #include "platform/system_version/system_version.h"

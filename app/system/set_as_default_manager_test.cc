@@ -5,7 +5,7 @@
 #include <atomic>
 #include <fstream>
 
-#include "app/network/network_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "engine/browser_errors.h"
 #include "platform/default_applications/scripted_default_applications.h"
 #include "platform/log/log_capture.h"

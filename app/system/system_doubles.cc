@@ -48,20 +48,4 @@ FakeDefaultBrowserSetter::~FakeDefaultBrowserSetter() {
   joinAll(threads_);
 }
 
-int FakeApplicationShell::runCriticalAlert(const CriticalAlert& alert) {
-  if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
-  alerts.push_back(alert);
-  return alertResponse;
-}
-
-void FakeApplicationShell::openURL(const Url& url) {
-  if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
-  openedURLs.push_back(url);
-}
-
-void FakeApplicationShell::terminate() {
-  if (!mainQueue()->isCurrent()) calledOffMainQueue = true;
-  ++terminateCount;
-}
-
 }  // namespace lumora::testing

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/system/application_shell.h"
 #include "app/system/running_browser_checker.h"
 #include "app/system/system_integration.h"
 #include "testing/gate.h"
@@ -64,20 +63,6 @@ class FakeDefaultBrowserSetter : public DefaultBrowserSetter {
 
  private:
   std::vector<std::thread> threads_;
-};
-
-// Records the alerts, opened URLs and terminations; every call must come on the main queue.
-class FakeApplicationShell : public ApplicationShell {
- public:
-  int runCriticalAlert(const CriticalAlert& alert) override;
-  void openURL(const Url& url) override;
-  void terminate() override;
-
-  int alertResponse = kAlertFirstButtonReturn;
-  std::vector<CriticalAlert> alerts;
-  std::vector<Url> openedURLs;
-  int terminateCount = 0;
-  bool calledOffMainQueue = false;
 };
 
 }  // namespace lumora::testing

@@ -7,7 +7,7 @@
 
 #include "app/installer/application_lifecycle.h"
 #include "app/installer/installer_run.h"
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 #include "app/ui/main_view_controller.h"
 #include "platform/workspace/workspace.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_sender.h"
 #include "app/ui/link_text_layout.h"
 #include "platform/url/url.h"
 #include "platform/workspace/workspace.h"

@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "app/network/network_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "app/ui/focus_ring.h"
 #include "platform/workspace/recording_workspace.h"
 

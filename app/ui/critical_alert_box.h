@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 
 namespace lumora::ui {
 

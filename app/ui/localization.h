@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 
 namespace lumora::ui {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/network/analytics_sender.h"
+#include "app/shared/analytics_sender.h"
 #include "app/ui/downloading_view_controller.h"
 #include "app/ui/install_progress.h"
 #include "app/ui/window_layout.h"

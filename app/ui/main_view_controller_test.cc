@@ -8,7 +8,7 @@
 #include <QTest>
 #include <optional>
 
-#include "app/network/network_doubles.h"
+#include "app/shared/shared_doubles.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/downloading_view_controller.h"

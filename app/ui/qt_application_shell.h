@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 #include "platform/workspace/workspace.h"
 
 namespace lumora::ui {

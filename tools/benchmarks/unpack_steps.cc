@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/package/browser_unarchiver.h"
-#include "app/package/system_process_runner.h"
+#include "app/shared/system_process_runner.h"
 
 namespace {
 

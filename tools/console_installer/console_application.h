@@ -7,7 +7,7 @@
 
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/application_lifecycle.h"
-#include "app/system/application_shell.h"
+#include "app/shared/application_shell.h"
 
 namespace lumora::console {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "app/network/analytics_event.h"
-#include "app/network/error_analytics_event.h"
+#include "app/shared/analytics_event.h"
+#include "app/shared/error_analytics_event.h"
 #include "engine/browser_errors.h"
 #include "engine/process_errors.h"
 

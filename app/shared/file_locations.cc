@@ -1,4 +1,4 @@
-#include "app/package/file_locations.h"
+#include "app/shared/file_locations.h"
 
 #include "engine/product_constants.h"
 #include "platform/environment/environment.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/network/analytics_event.h"
+#include "app/shared/analytics_event.h"
 #include "platform/error/error.h"
 
 namespace lumora {

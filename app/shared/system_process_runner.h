@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/package/process_runner.h"
+#include "app/shared/process_runner.h"
 #include "platform/workspace/workspace.h"
 
 namespace lumora {

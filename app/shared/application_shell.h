@@ -3,17 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/localized_text.h"
 #include "platform/url/url.h"
 
 namespace lumora {
-
-// A localized text: a key of the string tables, used as a format with the given arguments.
-struct LocalizedText {
-  std::string key;
-  std::vector<std::string> arguments;
-
-  bool operator==(const LocalizedText&) const = default;
-};
 
 // A critical alert: a message and its buttons, first to last.
 struct CriticalAlert {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/network/analytics_event.h"
+#include "app/shared/analytics_event.h"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "app/package/system_process_runner.h"
+#include "app/shared/system_process_runner.h"
 
 #include <cerrno>
 

@@ -1,4 +1,4 @@
-#include "app/network/error_analytics_event.h"
+#include "app/shared/error_analytics_event.h"
 
 #include "engine/browser_errors.h"
 

@@ -1,4 +1,4 @@
-#include "app/network/analytics_event.h"
+#include "app/shared/analytics_event.h"
 
 namespace lumora {
 
