@@ -14,5 +14,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=
 cmake --build "$build" --target lumora-view-gallery
 
 output=${1:-$build/views}
-QT_QPA_PLATFORM=offscreen "$build/app/ui/lumora-view-gallery" --output "$output" --scale "${SCALE:-2}"
+QT_QPA_PLATFORM=offscreen "$build/tools/view_gallery/lumora-view-gallery" --output "$output" --scale "${SCALE:-2}"
 echo "Rendered into $output"

@@ -35,4 +35,4 @@ server=$(head -n1 "$work/simulator.out")
 echo "Package: $size, served from $server"
 HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=0 \
   DOWNLOADER_SKIP_ON_DISK_CACHE=true \
-  "$build/app/ui/lumora-responsiveness-bench" "$server"
+  "$build/tools/benchmarks/responsiveness/lumora-responsiveness-bench" "$server"
