@@ -1,51 +1,14 @@
 # Checks at configure time that dependencies flow one way:
 #   app/installer → app/flow → services (app/network, app/package, app/privileged, app/system)
-#   → engine → platform
-# - by the includes of the sources (lumora_check_includes), and
-# - by the link closure of the targets (lumora_check_links): only app/ui links Qt, engine with
-#   platform links without libcurl or JSON (the helper's dependency set), and no engine or
-#   platform target, tests included, links anything from app/.
+#   → app/shared → engine → platform
+# - by the includes of the sources, against each folder's DEPS file (CheckDependencies.cmake),
+#   and
+# - by the link closure of the targets (lumora_check_links): only app/ui and the tools that show
+#   its views link Qt, engine with platform links without libcurl or JSON (the helper's
+#   dependency set), and no engine or platform target, tests included, links anything from app/.
 # A violation stops the configuration with the offending file or target named.
 
-# The folders each layer must not include from.
-set(_lumora_forbidden_platform "engine/;app/;helper/;tools/;testing/")
-set(_lumora_forbidden_engine "app/;helper/;tools/;testing/")
-set(_lumora_forbidden_services "app/flow/;app/installer/;app/ui/;tools/;testing/")
-set(_lumora_forbidden_flow "app/installer/;app/ui/;tools/;testing/")
-
-function(_lumora_check_folder folder forbidden)
-  file(GLOB_RECURSE sources RELATIVE ${PROJECT_SOURCE_DIR}
-    ${PROJECT_SOURCE_DIR}/${folder}/*.cc ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  foreach(source IN LISTS sources)
-    # Tests and test doubles may use the shared fixtures of testing/ and the tools they drive.
-    set(banned ${forbidden})
-    if(source MATCHES "(_test\\.cc|_doubles\\.(h|cc))$")
-      list(REMOVE_ITEM banned "testing/" "tools/")
-    endif()
-    file(STRINGS ${PROJECT_SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" included "${line}")
-      foreach(prefix IN LISTS banned)
-        string(FIND "${included}" "${prefix}" at)
-        if(at EQUAL 0)
-          message(FATAL_ERROR "Layering: ${source} includes ${included}; ${folder} must not "
-                              "include from ${prefix}")
-        endif()
-      endforeach()
-    endforeach()
-  endforeach()
-endfunction()
-
-function(lumora_check_includes)
-  _lumora_check_folder(platform "${_lumora_forbidden_platform}")
-  _lumora_check_folder(engine "${_lumora_forbidden_engine}")
-  foreach(service network package privileged system)
-    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/app/${service})
-      _lumora_check_folder(app/${service} "${_lumora_forbidden_services}")
-    endif()
-  endforeach()
-  _lumora_check_folder(app/flow "${_lumora_forbidden_flow}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/CheckDependencies.cmake)
 
 # The link closure of a target: every library it links, directly or through others.
 function(_lumora_link_closure target out)
