@@ -18,13 +18,19 @@ function(lumora_test_doubles name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} lumora_testing)
 endfunction()
 
-# lumora_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# lumora_test(NAME SOURCES ... DEPS ... [RESOURCE_LOCK lock]): a GoogleTest executable
+# registered with CTest. Tests that share something of the whole machine name it as a lock, so
+# that CTest never runs two of them at once.
 function(lumora_test name)
   if(NOT LUMORA_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} lumora_testing GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -9,7 +9,8 @@ set -euo pipefail
 
 installer=$1 simulator=$2 builder=$3
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  # In CI a missing peer is a failure, never a skip.
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; [[ -n "${CI:-}" ]] && exit 1; exit 77; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-xvfb-XXXXXX")
