@@ -23,9 +23,10 @@ const Logger& log() {
   return logger;
 }
 
-// The localized text used as a format string with one argument: "%@" takes the argument.
+// The localized text used as a format string with one argument, written "%1" as in the string
+// tables.
 std::string formatted(std::string format, const std::string& argument) {
-  if (auto at = format.find("%@"); at != std::string::npos) format.replace(at, 2, argument);
+  if (auto at = format.find("%1"); at != std::string::npos) format.replace(at, 2, argument);
   return format;
 }
 
@@ -71,8 +72,11 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
   if (!blessed) {
     log().error("Not granted authorization {}", blessed.error().localizedDescription());
     sendAdminPasswordWindowEvent(true, "0");
-    // Releasing the authorization ends the agent.
-    return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::authorizationNotGiven));
+    // Releasing the authorization ends the agent. A helper that could not be installed once
+    // the administrator had agreed is a bless error, not a refusal: the user is told which.
+    return std::unexpected(
+        BrowserInstallErrors(authorization ? BrowserInstallErrors::Case::blessError
+                                           : BrowserInstallErrors::Case::authorizationNotGiven));
   }
   sendAdminPasswordWindowEvent(true, "1");
 
@@ -109,10 +113,17 @@ Result<std::shared_ptr<Authorization>> BrowserInstallerCoordinator::authorize() 
 }
 
 Result<void> BrowserInstallerCoordinator::blessHelper(Authorization& authorization) {
-  auto blessed =
-      blessJob(kHelperLabel, authorization.authorizationRef(), privileged_.helperDirectory);
+  auto blessed = blessJob(kHelperLabel, authorization.authorizationRef());
   if (!blessed) {
     log().error("Error when blessing {}", blessed.error().localizedDescription());
+    return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::blessError));
+  }
+  // No error, yet no job to connect to: the blessing did not do what it said.
+  ServiceLocations locations{privileged_.agent.systemRoot};
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(locations.jobDefinition(kHelperLabel), ec) ||
+      !std::filesystem::is_socket(locations.serviceSocket(kHelperLabel), ec)) {
+    log().error("Error got false result when blessing");
     return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::blessError));
   }
   return {};

@@ -136,18 +136,28 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
 class PrivilegedRoadTest : public BrowserInstallerCoordinatorTest {
  protected:
   PrivilegedRoadTest() {
-    fs::create_directories(tools());
+    placeAgent(tools());
     fs::copy_file(LUMORA_HELPER_PATH, tools() / kLabel);
   }
 
+  // The agent blesses the helper that lies beside it.
+  static void placeAgent(const fs::path& folder) {
+    fs::create_directories(folder);
+    fs::copy_file(LUMORA_AGENT_PATH, folder / "lumora-privileged-agent");
+  }
   fs::path tools() const { return scratch / "tools"; }
   ServiceLocations locations() const { return {scratch / "root"}; }
   PrivilegedRoadSettings settings(std::shared_ptr<AnalyticsSender> sender) {
     return {
-        .agent = {LUMORA_AGENT_PATH, {}, true, scratch / "root"},
-        .helperDirectory = tools(),
+        .agent = {tools() / "lumora-privileged-agent", {}, true, scratch / "root"},
         .analytics = std::move(sender),
-        .localizedString = [](const std::string& key) { return key; },
+        .localizedString =
+            [](const std::string& key) {
+              return key == "The installer needs your permission to install Browser for all users"
+                         ? "The installer needs your permission to install %1 Browser for all "
+                           "users"
+                         : key;
+            },
     };
   }
   bool helperInstalled() const {
@@ -239,9 +249,10 @@ TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns)
     EXPECT_EQ(
         capture.count("BrowserInstallerCoordinator", "Installation progress completion 1.000000"),
         1u);
+    // The string table's text, with the product word in its place holder.
     EXPECT_TRUE(capture.contains("Authorization", LogLevel::info,
                                  "Authorization prompt: The installer needs your permission to "
-                                 "install Browser for all users"));
+                                 "install Lumora Browser for all users"));
   }
 }
 
@@ -249,18 +260,25 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
   fs::path wrongList = scratch / "wrong.plist";
   std::ofstream(wrongList) << "<plist version=\"1.0\"><dict><key>Label</key><string>"
                               "org.lumora.other</string></dict></plist>";
-  fs::create_directories(scratch / "wrong-label");
+  placeAgent(scratch / "wrong-label");
   std::string objcopy = "objcopy --update-section __launchd_plist=" + wrongList.string() + " " +
                         (tools() / kLabel).string() + " " +
                         (scratch / "wrong-label" / kLabel).string();
   ASSERT_EQ(std::system(objcopy.c_str()), 0);
+  placeAgent(scratch / "nowhere");
   fs::path denying = scratch / "deny";
   std::ofstream(denying) << "#!/bin/sh\necho 'Not authorized' >&2\nexit 127\n";
   fs::permissions(denying, fs::perms::owner_all);
+  // An agent that says every blessing went well and installs nothing.
+  fs::path boasting = scratch / "boast";
+  std::ofstream(boasting) << "#!/bin/sh\necho ready\nwhile read line; do echo ok; done\n";
+  fs::permissions(boasting, fs::perms::owner_all);
 
+  using C = BrowserInstallErrors::Case;
   struct Case {
     const char* name;
     std::function<void(PrivilegedRoadSettings&)> change;
+    C kind;
     const char* reason;
   } cases[] = {
       {"authorization denied",
@@ -268,13 +286,26 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
          s.agent.alreadyPrivileged = false;
          s.agent.elevationCommand = {denying.string()};
        },
-       "Not granted authorization Authorization failed: denied (-60005)"},
+       C::authorizationNotGiven, "Not granted authorization Authorization failed: denied (-60005)"},
       {"no helper to bless",
-       [&](PrivilegedRoadSettings& s) { s.helperDirectory = scratch / "nowhere"; },
-       "Not granted authorization Bless error"},
-      {"a helper with another label",
-       [&](PrivilegedRoadSettings& s) { s.helperDirectory = scratch / "wrong-label"; },
-       "Not granted authorization Bless error"},
+       [&](PrivilegedRoadSettings& s) {
+         s.agent.agentExecutable = scratch / "nowhere/lumora-privileged-agent";
+       },
+       C::blessError, "Not granted authorization Bless error"},
+      {"a helper the agent does not trust",
+       [&](PrivilegedRoadSettings& s) {
+         s.agent.agentExecutable = scratch / "wrong-label/lumora-privileged-agent";
+       },
+       C::blessError, "Error when blessing The helper tool "},
+      {"a blessing that says it worked and did not",
+       [&](PrivilegedRoadSettings& s) { s.agent.agentExecutable = boasting; }, C::blessError,
+       "Error got false result when blessing"},
+      {"a relative system root",
+       [&](PrivilegedRoadSettings& s) { s.agent.systemRoot = "relative/root"; }, C::blessError,
+       "Error when blessing The system root relative/root is not an absolute path"},
+      {"a socket path too long for a Unix socket",
+       [&](PrivilegedRoadSettings& s) { s.agent.systemRoot = scratch / std::string(100, 'r'); },
+       C::blessError, "Error when blessing The service socket path "},
   };
   Url source = offer("2.0", 1);
   for (const auto& c : cases) {
@@ -290,11 +321,15 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
     ASSERT_FALSE(result);
     const auto* error = result.error().as<BrowserInstallErrors>();
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->kind(), BrowserInstallErrors::Case::authorizationNotGiven);
+    EXPECT_EQ(error->kind(), c.kind);
     EXPECT_EQ(analytics->events(),
               (std::vector<AnalyticsEvent>{passwordWindow(AnalyticsAction::show),
                                            passwordWindow(AnalyticsAction::close, "0")}));
-    EXPECT_TRUE(capture.contains("BrowserInstallerCoordinator", LogLevel::error, c.reason));
+    auto records = capture.records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const LogRecord& r) {
+      return r.category == "BrowserInstallerCoordinator" && r.level == LogLevel::error &&
+             r.message.starts_with(c.reason);
+    })) << c.reason;
     EXPECT_EQ(capture.count("BrowserInstallerCoordinator", "XPC connection invalidated by us 0") +
                   capture.count("BrowserInstallerCoordinator", "XPC connection interrupted"),
               0u);

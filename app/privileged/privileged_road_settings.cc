@@ -8,8 +8,7 @@ PrivilegedRoadSettings PrivilegedRoadSettings::fromToolsFolder(
     const std::filesystem::path& tools, std::shared_ptr<AnalyticsSender> analytics) {
   return {
       .agent = AuthorizationAgentSettings::standard(tools / "lumora-privileged-agent",
-                                                    system_root::get()),
-      .helperDirectory = tools,
+                                                    std::filesystem::absolute(system_root::get())),
       .analytics = std::move(analytics),
       .localizedString = [](const std::string& key) { return key; },
   };

@@ -13,16 +13,15 @@ namespace lumora {
 // What the coordinator's privileged road works with.
 struct PrivilegedRoadSettings {
   // How the privileged agent is started (pkexec unless the installer runs as root), and the
-  // system root under which the helper is installed and its socket lies.
+  // system root under which the helper is installed and its socket lies. The agent blesses the
+  // helper tool that lies beside it.
   AuthorizationAgentSettings agent;
-  // The folder holding the helper tool to bless.
-  std::filesystem::path helperDirectory;
   std::shared_ptr<AnalyticsSender> analytics;
   // The text of a localized string's key; the key itself where no table has it.
   std::function<std::string(const std::string& key)> localizedString;
 
   // The agent (lumora-privileged-agent) and the helper tool from one folder, under the current
-  // system root; the English texts.
+  // system root made absolute (the agent runs elsewhere); the English texts.
   static PrivilegedRoadSettings fromToolsFolder(const std::filesystem::path& tools,
                                                 std::shared_ptr<AnalyticsSender> analytics);
 };

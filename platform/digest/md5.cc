@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/digest/evp_digest.h"
 #include "platform/filesystem/unique_fd.h"
 
 namespace lumora {
@@ -23,20 +24,6 @@ DigestContext startMd5() {
   DigestContext context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   if (context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) context.reset();
   return context;
-}
-
-std::string finish(EVP_MD_CTX* context) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context, digest, &length);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xf];
-  }
-  return text;
 }
 
 }  // namespace
@@ -55,14 +42,14 @@ std::optional<std::string> md5OfFile(const std::filesystem::path& file) {
     if (got == 0) break;
     EVP_DigestUpdate(context.get(), chunk.data(), static_cast<size_t>(got));
   }
-  return finish(context.get());
+  return finishHex(context.get());
 }
 
 std::string md5OfText(std::string_view text) {
   auto context = startMd5();
   if (!context) return "";
   EVP_DigestUpdate(context.get(), text.data(), text.size());
-  return finish(context.get());
+  return finishHex(context.get());
 }
 
 bool sameDigest(std::string_view a, std::string_view b) {

@@ -91,11 +91,11 @@ std::vector<std::string> offeredServices(plist_t launchd) {
 
 }  // namespace
 
-Result<std::string> checkedEmbeddedLaunchdList(const std::filesystem::path& helperTool,
+Result<std::string> checkedEmbeddedLaunchdList(int fd, const std::filesystem::path& helperTool,
                                                const std::string& label) {
-  auto infoText = readElfSection(helperTool, kInfoPlistSection);
+  auto infoText = readElfSection(fd, helperTool, kInfoPlistSection);
   if (!infoText) return std::unexpected(infoText.error());
-  auto launchdText = readElfSection(helperTool, kLaunchdPlistSection);
+  auto launchdText = readElfSection(fd, helperTool, kLaunchdPlistSection);
   if (!launchdText) return std::unexpected(launchdText.error());
   auto info = parseDictionary(*infoText);
   auto launchd = parseDictionary(*launchdText);

@@ -23,10 +23,11 @@ struct JobDefinition {
   std::vector<std::string> machServices;
 };
 
-// The embedded lists of the helper tool, checked for the blessing: both parse as dictionaries,
-// the information list's CFBundleIdentifier and the launchd list's Label are the label, and the
-// launchd list's MachServices offers the label. Gives the launchd list's XML text.
-Result<std::string> checkedEmbeddedLaunchdList(const std::filesystem::path& helperTool,
+// The embedded lists of the helper tool open at `fd` (`helperTool` names it in messages),
+// checked for the blessing: both parse as dictionaries, the information list's
+// CFBundleIdentifier and the launchd list's Label are the label, and the launchd list's
+// MachServices offers the label. Gives the launchd list's XML text.
+Result<std::string> checkedEmbeddedLaunchdList(int fd, const std::filesystem::path& helperTool,
                                                const std::string& label);
 
 // Writes the job definition: the embedded launchd list with Program and, when there are any,

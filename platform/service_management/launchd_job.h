@@ -3,10 +3,13 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/error/error.h"
 #include "platform/service_management/job_definition.h"
@@ -18,12 +21,21 @@ namespace lumora {
 // program is not running, the program is started with the socket as descriptor 3, LISTEN_FDS=1
 // and LISTEN_PID set. When it ends, the next waiting connection starts it again. The program
 // runs with the privileges of this process (root in the agent).
+//
+// A program that ends without taking the connection it was started for has that connection
+// refused (its client sees the end of the stream), and is started again no sooner than the
+// throttle interval after its last start, as launchd does, instead of thousands of times a
+// second.
 class LaunchdJob {
  public:
-  // `allowedClient` is handed to the program as LUMORA_HELPER_CLIENT_UID.
-  static Result<std::unique_ptr<LaunchdJob>> load(JobDefinition definition,
-                                                  std::filesystem::path socketPath,
-                                                  uid_t socketOwner, uid_t allowedClient);
+  // launchd's own default.
+  static constexpr std::chrono::milliseconds kDefaultThrottleInterval{10000};
+
+  // `allowedClient` is handed to the program as LUMORA_HELPER_CLIENT_UID. The socket's folder
+  // must exist.
+  static Result<std::unique_ptr<LaunchdJob>> load(
+      JobDefinition definition, std::filesystem::path socketPath, uid_t socketOwner,
+      uid_t allowedClient, std::chrono::milliseconds throttleInterval = kDefaultThrottleInterval);
   // Unloads: stops the program and deletes the socket.
   ~LaunchdJob();
   LaunchdJob(const LaunchdJob&) = delete;
@@ -33,15 +45,20 @@ class LaunchdJob {
 
  private:
   LaunchdJob(JobDefinition definition, std::filesystem::path socketPath, int listenFd,
-             uid_t allowedClient);
+             uid_t allowedClient, std::chrono::milliseconds throttleInterval);
   void watch();
+  // Waits until `until` or until the job is unloaded; false when it is.
+  bool waitUntil(std::chrono::steady_clock::time_point until);
   pid_t startProgram();
-  void refusePendingConnection();
+  // Whether the first of the connections that waited when the program started waits still.
+  bool stillWaiting(const std::optional<std::vector<uint32_t>>& startedFor);
+  void refusePendingConnections();
 
   const JobDefinition definition_;
   const std::filesystem::path socketPath_;
   const int listenFd_;
   const uid_t allowedClient_;
+  const std::chrono::milliseconds throttleInterval_;
   const int wake_;  // an eventfd that ends the watcher's wait when the job is unloaded
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "platform/log/logger.h"
 #include "platform/service_management/launchd_job.h"
+#include "platform/service_management/waiting_connections.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace lumora {
@@ -38,9 +40,8 @@ constexpr const char* kPassedThrough[] = {"LUMORA_LOG_STDERR"};
 
 Result<std::unique_ptr<LaunchdJob>> LaunchdJob::load(JobDefinition definition,
                                                      std::filesystem::path socketPath,
-                                                     uid_t socketOwner, uid_t allowedClient) {
-  std::error_code ec;
-  std::filesystem::create_directories(socketPath.parent_path(), ec);
+                                                     uid_t socketOwner, uid_t allowedClient,
+                                                     std::chrono::milliseconds throttleInterval) {
   // Created 0600 from the start, so that nobody else connects before the owner is set.
   mode_t previous = ::umask(0177);
   auto fd = listenAt(socketPath);
@@ -54,16 +55,17 @@ Result<std::unique_ptr<LaunchdJob>> LaunchdJob::load(JobDefinition definition,
     return std::unexpected(posixError(saved));
   }
   log().info("Loaded job {} listening at {}", definition.label, socketPath.string());
-  return std::unique_ptr<LaunchdJob>(
-      new LaunchdJob(std::move(definition), std::move(socketPath), *fd, allowedClient));
+  return std::unique_ptr<LaunchdJob>(new LaunchdJob(std::move(definition), std::move(socketPath),
+                                                    *fd, allowedClient, throttleInterval));
 }
 
 LaunchdJob::LaunchdJob(JobDefinition definition, std::filesystem::path socketPath, int listenFd,
-                       uid_t allowedClient)
+                       uid_t allowedClient, std::chrono::milliseconds throttleInterval)
     : definition_(std::move(definition)),
       socketPath_(std::move(socketPath)),
       listenFd_(listenFd),
       allowedClient_(allowedClient),
+      throttleInterval_(throttleInterval),
       wake_(::eventfd(0, EFD_CLOEXEC)) {
   watcher_ = std::thread([this] { watch(); });
 }
@@ -103,13 +105,17 @@ LaunchdJob::~LaunchdJob() {
 }
 
 void LaunchdJob::watch() {
+  std::chrono::steady_clock::time_point notBefore;  // the clock's epoch: no wait
   while (!stopping_) {
     pollfd waiting[2] = {{listenFd_, POLLIN, 0}, {wake_, POLLIN, 0}};
     int ready = ::poll(waiting, 2, kPollMilliseconds);
     if (ready <= 0 || stopping_ || !(waiting[0].revents & POLLIN)) continue;
+    if (!waitUntil(notBefore)) break;
+    auto startedFor = waitingConnections(listenFd_);
+    auto started = std::chrono::steady_clock::now();
     pid_t pid = startProgram();
     if (pid < 0) {
-      refusePendingConnection();
+      refusePendingConnections();
       continue;
     }
     // Wait without reaping, so that the pid stays valid for a kill until it is taken under the
@@ -130,10 +136,39 @@ void LaunchdJob::watch() {
     } else if (WIFSIGNALED(status)) {
       log().info("Job {} (pid {}) ended by signal {}", definition_.label, pid, WTERMSIG(status));
     }
-    // A program that could not even run would be started again at once for the same waiting
-    // connection: that connection is refused instead.
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kExecFailed) refusePendingConnection();
+    if (stopping_) break;
+    // The connection it was started for still waits: it did not serve it. Starting it again at
+    // once for the same connection would spin; the client is told instead.
+    if (stillWaiting(startedFor)) {
+      log().error(
+          "Job {} ended without taking its connection; starting it again no sooner "
+          "than {} ms after this start",
+          definition_.label, throttleInterval_.count());
+      refusePendingConnections();
+      notBefore = started + throttleInterval_;
+    }
   }
+}
+
+bool LaunchdJob::waitUntil(std::chrono::steady_clock::time_point until) {
+  while (!stopping_) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return true;
+    pollfd wake = {wake_, POLLIN, 0};
+    ::poll(&wake, 1, static_cast<int>(std::min<int64_t>(left.count(), kPollMilliseconds)));
+  }
+  return false;
+}
+
+bool LaunchdJob::stillWaiting(const std::optional<std::vector<uint32_t>>& startedFor) {
+  auto now = waitingConnections(listenFd_);
+  if (startedFor && !startedFor->empty() && now) {
+    return std::find(now->begin(), now->end(), startedFor->front()) != now->end();
+  }
+  // Where the kernel cannot name the connections, any that waits counts.
+  pollfd waiting = {listenFd_, POLLIN, 0};
+  return ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
 }
 
 pid_t LaunchdJob::startProgram() {
@@ -188,9 +223,14 @@ pid_t LaunchdJob::startProgram() {
   return pid;
 }
 
-void LaunchdJob::refusePendingConnection() {
-  int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-  if (fd >= 0) ::close(fd);
+void LaunchdJob::refusePendingConnections() {
+  // The listening socket blocks: only what is known to wait is accepted.
+  pollfd waiting = {listenFd_, POLLIN, 0};
+  while (::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN)) {
+    int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) break;
+    ::close(fd);
+  }
 }
 
 }  // namespace lumora

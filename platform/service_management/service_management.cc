@@ -35,14 +35,12 @@ Result<void> request(AuthorizationRef authorization, const std::string& line) {
 
 }  // namespace
 
-Result<void> blessJob(const std::string& label, AuthorizationRef authorization,
-                      const std::filesystem::path& helperDirectory) {
-  std::string source = (helperDirectory / label).string();
-  if (!fitsOneField(label) || !fitsOneField(source)) {
+Result<void> blessJob(const std::string& label, AuthorizationRef authorization) {
+  if (!fitsOneField(label)) {
     return std::unexpected(PlatformError(kServiceManagementErrorDomain, EINVAL,
-                                         "Label or helper path cannot be sent to the agent"));
+                                         "The label cannot be sent to the agent"));
   }
-  return request(authorization, "bless\t" + label + "\t" + source);
+  return request(authorization, "bless\t" + label);
 }
 
 Result<void> removeJob(const std::string& label, AuthorizationRef authorization) {

@@ -7,15 +7,15 @@
 #include "platform/error/error.h"
 
 // Installing and removing a privileged helper job, done by the agent behind an authorization
-// (see authorization_services.h and agent_main.cc).
+// (see authorization_services.h and agent/privileged_agent.h).
 namespace lumora {
 
 inline constexpr const char* kServiceManagementErrorDomain = "org.lumora.ServiceManagement";
 
-// Installs the helper tool `<helperDirectory>/<label>` as the root job of that label and loads
-// it: its service socket (see service_locations.h) then starts it on the first connection.
-Result<void> blessJob(const std::string& label, AuthorizationRef authorization,
-                      const std::filesystem::path& helperDirectory);
+// Installs the helper tool of that label as its root job and loads it: its service socket (see
+// service_locations.h) then starts it on the first connection. The agent takes the helper of
+// that name from its own folder, and only one it trusts.
+Result<void> blessJob(const std::string& label, AuthorizationRef authorization);
 
 // Stops the job's program if it runs, unloads the job and deletes the helper tool, its job
 // definition and its socket. Returns once all of that is done.

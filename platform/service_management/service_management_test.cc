@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/service_management/job_definition.h"
@@ -50,37 +51,67 @@ FileState stateOf(const fs::path& path) {
   return {true, st.st_uid, static_cast<mode_t>(st.st_mode & 07777), S_ISSOCK(st.st_mode)};
 }
 
-class ServiceManagementTest : public ::testing::Test {
- protected:
-  ServiceManagementTest() {
-    fs::create_directories(tools());
-    fs::copy_file(LUMORA_TEST_JOB_PATH, tools() / kLabel);
-    AuthorizationAgentSettings settings{LUMORA_AGENT_PATH, {}, true, root()};
+// The agent started directly (the tests run as root) from `folder`, where it finds the job.
+struct Agent {
+  Agent(const fs::path& folder, const fs::path& root) {
+    AuthorizationAgentSettings settings{folder / "lumora-privileged-agent", {}, true, root};
     EXPECT_EQ(createAuthorization(settings, nullptr, nullptr, 0, &authorization),
               authorization_status::kSuccess);
     EXPECT_EQ(copyAuthorizationRights(authorization, nullptr, nullptr, 0, nullptr),
               authorization_status::kSuccess);
   }
-  ~ServiceManagementTest() override {
+  ~Agent() { release(); }
+  void release() {
     if (authorization) freeAuthorization(authorization, 0);
+    authorization = nullptr;
   }
-
-  fs::path root() const { return scratch / "root"; }
-  fs::path tools() const { return scratch / "tools"; }
-  ServiceLocations locations() const { return {root()}; }
-  bool nothingInstalled() const {
-    return !stateOf(locations().helperTool(kLabel)).exists &&
-           !stateOf(locations().jobDefinition(kLabel)).exists &&
-           !stateOf(locations().serviceSocket(kLabel)).exists;
-  }
-
-  testing::ScratchDir scratch;
   AuthorizationRef authorization = nullptr;
 };
 
+// A folder holding the tests' agent and, unless told otherwise, the job beside it.
+void placeAgent(const fs::path& folder, bool withJob = true) {
+  fs::create_directories(folder);
+  fs::copy_file(LUMORA_AGENT_PATH, folder / "lumora-privileged-agent");
+  if (withJob) fs::copy_file(LUMORA_TEST_JOB_PATH, folder / kLabel);
+}
+
+bool nothingInstalledUnder(const fs::path& root) {
+  ServiceLocations locations{root};
+  return !stateOf(locations.helperTool(kLabel)).exists &&
+         !stateOf(locations.jobDefinition(kLabel)).exists &&
+         !stateOf(locations.serviceSocket(kLabel)).exists;
+}
+
+size_t startsUnder(const fs::path& root) {
+  std::ifstream in(root / "starts");
+  size_t count = 0;
+  for (std::string line; std::getline(in, line);) ++count;
+  return count;
+}
+
+class ServiceManagementTest : public ::testing::Test {
+ protected:
+  fs::path root() const { return scratch / "root"; }
+  fs::path tools() const { return scratch / "tools"; }
+  ServiceLocations locations() const { return {root()}; }
+  bool nothingInstalled() const { return nothingInstalledUnder(root()); }
+
+  testing::ScratchDir scratch;
+  bool placed_ = (placeAgent(scratch / "tools"), true);  // before the agent starts
+  Agent agent{tools(), root()};
+  AuthorizationRef& authorization = agent.authorization;
+};
+
 TEST_F(ServiceManagementTest, ABlessedJobIsInPlaceStartsOnEachConnectionAndIsRemoved) {
-  auto blessed = blessJob(kLabel, authorization, tools());
+  auto blessed = blessJob(kLabel, authorization);
   ASSERT_TRUE(blessed) << blessed.error().localizedDescription();
+  for (const auto& folder : {locations().helperTool(kLabel).parent_path(),
+                             locations().jobDefinition(kLabel).parent_path(),
+                             locations().serviceSocket(kLabel).parent_path()}) {
+    auto state = stateOf(folder);
+    EXPECT_EQ(state.owner, 0u) << folder;
+    EXPECT_EQ(state.mode, 0755u) << folder;
+  }
 
   auto tool = stateOf(locations().helperTool(kLabel));
   EXPECT_TRUE(tool.exists);
@@ -115,42 +146,128 @@ TEST_F(ServiceManagementTest, ABlessedJobIsInPlaceStartsOnEachConnectionAndIsRem
   EXPECT_TRUE(nothingInstalled());
 }
 
-TEST_F(ServiceManagementTest, AHelperThatDoesNotNameTheLabelIsNotBlessed) {
-  fs::path wrongList = scratch / "wrong.plist";
-  std::ofstream(wrongList) << R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict><key>Label</key><string>org.lumora.other</string>
-<key>MachServices</key><dict><key>org.lumora.test.job</key><true/></dict></dict></plist>)";
-  fs::path wrong = scratch / "wrong" / kLabel;
-  fs::create_directories(wrong.parent_path());
-  std::string objcopy = "objcopy --update-section __launchd_plist=" + wrongList.string() + " " +
-                        (tools() / kLabel).string() + " " + wrong.string();
-  ASSERT_EQ(std::system(objcopy.c_str()), 0);
+// The client names a label and a system root, nothing else; the agent runs as root. Each way a
+// user tried to get a program of their own run as root is refused, and nothing is left.
+TEST(AgentTrustTest, OnlyATrustedHelperBesideTheAgentIsBlessedIntoFoldersOnlyRootChanges) {
+  testing::ScratchDir scratch;
+  constexpr uid_t kOtherUser = 65534;
+  fs::path trustedJob = scratch / "trusted" / kLabel;
+  fs::create_directories(trustedJob.parent_path());
+  fs::copy_file(LUMORA_TEST_JOB_PATH, trustedJob);
 
-  const struct {
+  struct Case {
     const char* name;
-    fs::path folder;
+    std::function<void(const fs::path& folder, const fs::path& root)> prepare;
+    std::string root;  // under the case's folder unless absolute; the default when empty
     const char* reason;
+    std::string request;  // a raw request instead of blessJob
   } cases[] = {
-      {"wrong label", wrong.parent_path(), "job Label is 'org.lumora.other'"},
-      {"no helper", scratch / "empty", "No such file"},
-      {"not a program", scratch.path(), "not a usable executable"},
+      {"a program of the user's with the right lists",
+       [](const fs::path& folder, const fs::path&) {
+         std::ofstream(folder / kLabel, std::ios::app | std::ios::binary) << '\0';
+       },
+       "", "is not one this agent trusts", ""},
+      {"a link to the trusted helper",
+       [&](const fs::path& folder, const fs::path&) {
+         fs::remove(folder / kLabel);
+         fs::create_symlink(trustedJob, folder / kLabel);
+       },
+       "", "is a symbolic link", ""},
+      {"a helper that others may write",
+       [](const fs::path& folder, const fs::path&) {
+         fs::permissions(folder / kLabel, fs::perms::all);
+       },
+       "", "is writable by group or others", ""},
+      {"a helper another user owns",
+       [](const fs::path& folder, const fs::path&) {
+         ASSERT_EQ(::chown((folder / kLabel).c_str(), kOtherUser, kOtherUser), 0);
+       },
+       "", "is not owned by root", ""},
+      {"no helper", [](const fs::path& folder, const fs::path&) { fs::remove(folder / kLabel); },
+       "", "No such file", ""},
+      {"a system root the user owns, with its folders made in advance",
+       [](const fs::path&, const fs::path& root) {
+         fs::create_directories(root / "Library/PrivilegedHelperTools");
+         for (const auto& folder : {root, root / "Library", root / "Library/PrivilegedHelperTools"})
+           ASSERT_EQ(::chown(folder.c_str(), kOtherUser, kOtherUser), 0);
+       },
+       "", "is not owned by root", ""},
+      {"a system root in a folder others may write",
+       [](const fs::path&, const fs::path& root) {
+         fs::create_directories(root.parent_path());
+         fs::permissions(root.parent_path(), fs::perms::all);
+       },
+       "", "is writable by group or others", ""},
+      {"a relative system root", [](const fs::path&, const fs::path&) {}, "relative/root",
+       "is not an absolute path", ""},
+      {"a system root too deep for the socket's path", [](const fs::path&, const fs::path&) {},
+       std::string(100, 'r'), "at most 107 fit", ""},
+      {"a request naming a program", [](const fs::path&, const fs::path&) {}, "", "Unknown request",
+       std::string("bless\t") + kLabel + "\t" + trustedJob.string()},
   };
-  std::ofstream(scratch / kLabel) << "text";
+  int number = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto blessed = blessJob(kLabel, authorization, c.folder);
+    fs::path folder = scratch / ("case-" + std::to_string(++number));
+    placeAgent(folder / "tools");
+    fs::path root = c.root.empty()              ? folder / "shared/root"
+                    : c.root == "relative/root" ? fs::path(c.root)
+                                                : folder / c.root;
+    c.prepare(folder / "tools", root);
+    Agent agent(folder / "tools", root);
+    Result<void> blessed;
+    if (c.request.empty()) {
+      blessed = blessJob(kLabel, agent.authorization);
+    } else {
+      auto reply = askAgent(agent.authorization, c.request);
+      blessed = reply.line == "ok"
+                    ? Result<void>()
+                    : Result<void>(std::unexpected(PlatformError("agent", 0, reply.line)));
+    }
     ASSERT_FALSE(blessed);
     EXPECT_NE(blessed.error().localizedDescription().find(c.reason), std::string::npos)
         << blessed.error().localizedDescription();
-    EXPECT_TRUE(nothingInstalled());
+    agent.release();
+    if (fs::path(root).is_absolute()) {
+      EXPECT_TRUE(nothingInstalledUnder(root));
+      EXPECT_EQ(startsUnder(root), 0u);
+    }
   }
 }
 
+// A job that ends without taking the connection it was started for is not started again at
+// once for the same connection: its client is told at once, and the next start waits.
+TEST_F(ServiceManagementTest, AJobThatEndsWithoutServingIsRefusedAndNotRestartedAtOnce) {
+  fs::create_directories(root());
+  std::ofstream(root() / "exit-at-once");
+  ASSERT_TRUE(blessJob(kLabel, authorization));
+
+  EXPECT_EQ(firstLine(locations().serviceSocket(kLabel)), "");
+  EXPECT_EQ(startsUnder(root()), 1u);
+
+  // A second connection within the throttle interval waits without a start.
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, locations().serviceSocket(kLabel).c_str(),
+               sizeof(address.sun_path) - 1);
+  int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_EQ(::connect(waiting, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(startsUnder(root()), 1u);
+
+  // Removing the job ends the wait (an end of the stream or a reset), and leaves nothing.
+  ASSERT_TRUE(removeJob(kLabel, authorization));
+  char byte;
+  EXPECT_LE(::read(waiting, &byte, 1), 0);
+  ::close(waiting);
+  EXPECT_EQ(startsUnder(root()), 1u);
+  EXPECT_TRUE(nothingInstalled());
+}
+
 TEST_F(ServiceManagementTest, ReleasingTheAuthorizationRemovesWhatIsStillLoaded) {
-  ASSERT_TRUE(blessJob(kLabel, authorization, tools()));
+  ASSERT_TRUE(blessJob(kLabel, authorization));
   EXPECT_FALSE(nothingInstalled());
-  freeAuthorization(authorization, 0);
-  authorization = nullptr;
+  agent.release();
   EXPECT_TRUE(nothingInstalled());
 }
 
@@ -179,7 +296,7 @@ TEST(ServiceManagementWithoutAgentTest, NothingCanBeDoneWithoutTheRights) {
   AuthorizationRef authorization = nullptr;
   ASSERT_EQ(createAuthorization({}, nullptr, nullptr, 0, &authorization),
             authorization_status::kSuccess);
-  auto blessed = blessJob(kLabel, authorization, "/nonexistent");
+  auto blessed = blessJob(kLabel, authorization);
   ASSERT_FALSE(blessed);
   EXPECT_EQ(blessed.error().portable().code, authorization_status::kInvalidRef);
   EXPECT_FALSE(removeJob(kLabel, authorization));

@@ -1,10 +1,13 @@
 // A job for the tests of blessing and on-demand start: carries its lists like the helper tool
-// does (label "org.lumora.test.job"), answers its first connection with one line saying who it
-// runs as and where its system root is, and exits.
+// does (label "org.lumora.test.job"), notes each start as a line in "<system root>/starts",
+// answers its first connection with one line saying who it runs as and where its system root
+// is, and exits; where "<system root>/exit-at-once" exists it exits without taking the
+// connection.
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/xpc/xpc_listener.h"
@@ -31,9 +34,12 @@ namespace {
 int main() {
   auto listener = lumora::XpcListener::fromSocketActivation();
   if (!listener) return 3;
+  const char* root = std::getenv("LUMORA_SYSTEM_ROOT");
+  std::string folder = root ? root : "/";
+  std::ofstream(folder + "/starts", std::ios::app) << ::getpid() << "\n";
+  if (::access((folder + "/exit-at-once").c_str(), F_OK) == 0) return 6;
   int fd = ::accept(3, nullptr, nullptr);
   if (fd < 0) return 4;
-  const char* root = std::getenv("LUMORA_SYSTEM_ROOT");
   const char* client = std::getenv("LUMORA_HELPER_CLIENT_UID");
   std::string line = "pid " + std::to_string(::getpid()) + " euid " + std::to_string(::geteuid()) +
                      " root " + (root ? root : "-") + " client " + (client ? client : "-") + "\n";

@@ -1,0 +1,135 @@
+#include "agent/privileged_agent.h"
+
+#include <sys/un.h>
+
+#include <regex>
+#include <sstream>
+
+#include "platform/log/logger.h"
+#include "platform/service_management/blessing.h"
+#include "platform/service_management/job_definition.h"
+#include "platform/service_management/root_owned_folder.h"
+#include "platform/service_management/trusted_helper.h"
+
+namespace lumora {
+namespace {
+
+constexpr const char* kDomain = "org.lumora.ServiceManagement";
+
+const Logger& log() {
+  static const Logger logger("PrivilegedAgent");
+  return logger;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> parts;
+  std::stringstream stream(line);
+  std::string part;
+  while (std::getline(stream, part, '\t')) parts.push_back(part);
+  return parts;
+}
+
+std::string errorLine(const Error& error) {
+  auto portable = error.portable();
+  std::string description = error.localizedDescription();
+  for (char& c : description) {
+    if (c == '\t' || c == '\n') c = ' ';
+  }
+  return "error\t" + portable.domain + "\t" + std::to_string(portable.code) + "\t" + description;
+}
+
+// A label names a file in the agent's folder: a plain name, never a path.
+bool plainLabel(const std::string& label) {
+  static const std::regex kPlain("[A-Za-z0-9][A-Za-z0-9._-]{0,127}");
+  return std::regex_match(label, kPlain);
+}
+
+// What the locations of the label's job need before anything is installed.
+std::optional<Error> unusableLocations(const ServiceLocations& locations,
+                                       const std::string& label) {
+  if (!locations.systemRoot.is_absolute()) {
+    return PlatformError(
+        kDomain, EINVAL,
+        "The system root " + locations.systemRoot.string() + " is not an absolute path");
+  }
+  std::string socket = locations.serviceSocket(label).string();
+  if (socket.size() >= sizeof(sockaddr_un::sun_path)) {
+    return PlatformError(kDomain, ENAMETOOLONG,
+                         "The service socket path " + socket + " is " +
+                             std::to_string(socket.size()) + " bytes long; at most " +
+                             std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " fit");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+PrivilegedAgent::PrivilegedAgent(ServiceLocations locations, uid_t client,
+                                 std::filesystem::path helperFolder, TrustedDigests trusted)
+    : locations_(std::move(locations)),
+      client_(client),
+      helperFolder_(std::move(helperFolder)),
+      trusted_(std::move(trusted)) {}
+
+std::string PrivilegedAgent::handle(const std::string& line) {
+  auto parts = fields(line);
+  try {
+    if (parts.size() == 2 && parts[0] == "bless" && plainLabel(parts[1])) return bless(parts[1]);
+    if (parts.size() == 2 && parts[0] == "remove" && plainLabel(parts[1])) return remove(parts[1]);
+  } catch (const std::exception& e) {
+    log().error("Request failed: {}", e.what());
+    if (parts[0] == "bless") uninstallHelperTool(parts[1], locations_);
+    return errorLine(PlatformError(kDomain, EIO, std::string("The request failed: ") + e.what()));
+  }
+  return errorLine(PlatformError(error_domain::kPosix, EINVAL, "Unknown request: " + line));
+}
+
+std::string PrivilegedAgent::bless(const std::string& label) {
+  std::filesystem::path source = helperFolder_ / label;
+  log().info("Blessing {} from {}", label, source.string());
+  jobs_.erase(label);  // a job blessed again is reloaded
+  auto fail = [&](const Error& error) {
+    log().error("Cannot bless {}: {}", label, error.localizedDescription());
+    return errorLine(error);
+  };
+  if (auto unusable = unusableLocations(locations_, label)) return fail(*unusable);
+  auto helper = TrustedHelper::open(source, trusted_(label));
+  if (!helper) return fail(helper.error());
+  if (auto installed = installHelperTool(*helper, label, locations_); !installed) {
+    uninstallHelperTool(label, locations_);
+    return fail(installed.error());
+  }
+  auto socket = locations_.serviceSocket(label);
+  auto job = [&]() -> Result<std::unique_ptr<LaunchdJob>> {
+    if (auto made = makeRootOwnedFolder(socket.parent_path(), locations_.systemRoot); !made) {
+      return std::unexpected(made.error());
+    }
+    auto definition = readJobDefinition(locations_.jobDefinition(label));
+    if (!definition) return std::unexpected(definition.error());
+    return LaunchdJob::load(*definition, socket, client_, client_);
+  }();
+  if (!job) {
+    uninstallHelperTool(label, locations_);
+    return fail(job.error());
+  }
+  jobs_[label] = std::move(*job);
+  return "ok";
+}
+
+std::string PrivilegedAgent::remove(const std::string& label) {
+  log().info("Removing {}", label);
+  jobs_.erase(label);  // stops the program and deletes the socket
+  if (auto removed = uninstallHelperTool(label, locations_); !removed) {
+    return errorLine(removed.error());
+  }
+  return "ok";
+}
+
+void PrivilegedAgent::removeEverything() {
+  while (!jobs_.empty()) {
+    std::string label = jobs_.begin()->first;  // a copy: erasing the job frees the key
+    remove(label);
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/service_management/launchd_job.h"
+#include "platform/service_management/service_locations.h"
+
+namespace lumora {
+
+// What the agent does for its one client, a request line at a time:
+//
+//   bless <TAB> label    install the helper tool of that label and load its job
+//   remove <TAB> label   unload the job and delete the helper tool
+//
+// Each answer is one line: "ok", or "error <TAB> domain <TAB> code <TAB> description". The
+// client names nothing but the label: the helper is the file of that name in the agent's own
+// folder, and it must be one the agent trusts (trusted_helper.h); everything the agent writes
+// lies in folders only root can change.
+class PrivilegedAgent {
+ public:
+  using TrustedDigests = std::function<std::vector<std::string>(const std::string& label)>;
+
+  PrivilegedAgent(ServiceLocations locations, uid_t client, std::filesystem::path helperFolder,
+                  TrustedDigests trusted);
+
+  // Never throws: whatever goes wrong inside is answered as an error, and what a failed blessing
+  // had installed is removed.
+  std::string handle(const std::string& line);
+  // Unloads and removes every job still loaded (the client has gone).
+  void removeEverything();
+
+ private:
+  std::string bless(const std::string& label);
+  std::string remove(const std::string& label);
+
+  const ServiceLocations locations_;
+  const uid_t client_;
+  const std::filesystem::path helperFolder_;
+  const TrustedDigests trusted_;
+  std::map<std::string, std::unique_ptr<LaunchdJob>> jobs_;
+};
+
+}  // namespace lumora
