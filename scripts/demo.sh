@@ -29,7 +29,9 @@ fi
 ./scripts/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
+# The privileged road uses the agent and the helper built beside the installer.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF \
+  -DLUMORA_PRIVILEGED_TOOLS_DIR="$PWD/$build/bin" >/dev/null
 cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer \
   lumora-privileged-agent org.lumora.webinstaller.helper
 

@@ -48,12 +48,25 @@ RuntimeFlags readRuntimeFlags(const std::function<const char*(const char*)>& get
   };
 }
 
+// An installed installer uses the agent and the helper of its own installation, whatever the
+// prefix it was installed under (<prefix>/bin beside <prefix>/libexec/lumora-installer);
+// elsewhere, the configured folder.
+std::filesystem::path privilegedToolsFolder() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    auto installed = self.parent_path().parent_path() / "libexec/lumora-installer";
+    if (std::filesystem::exists(installed / "lumora-privileged-agent", ec)) return installed;
+  }
+  return build_config::kPrivilegedToolsDirectory;
+}
+
 InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
   return InstallerConfiguration{
       .servers = serversFromBuild(),
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
-      .privilegedToolsDirectory = build_config::kPrivilegedToolsDirectory,
+      .privilegedToolsDirectory = privilegedToolsFolder(),
   };
 }
 

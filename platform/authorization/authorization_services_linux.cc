@@ -31,7 +31,13 @@ const Logger& log() {
 // pkexec's exit statuses when it did not run the program.
 constexpr int kElevationDismissed = 126;
 constexpr int kElevationNotAuthorized = 127;
-constexpr const char* kNoAuthenticationAgent = "No authentication agent found";
+// What pkexec says when nobody can ask for the password: no authentication agent runs in the
+// session, and it cannot ask at a terminal of its own.
+constexpr const char* kNoAuthenticationAgent[] = {"No authentication agent found",
+                                                  "Error creating textual authentication agent"};
+// What it says when its own password prompt meets the end of the input (it then dies of SIGTRAP).
+constexpr const char* kEndOfInputAtPrompt =
+    "unexpected EOF while reading from controlling terminal";
 constexpr const char* kReadyLine = "ready";
 constexpr size_t kStderrTailBytes = 4096;
 
@@ -184,16 +190,31 @@ AuthorizationStatus AuthorizationSession::failedStart(bool elevated) {
     std::lock_guard lock(tailMutex);
     tail = stderrTail;
   }
+  if (elevated && waitStatus && WIFSIGNALED(*waitStatus)) {
+    int signal = WTERMSIG(*waitStatus);
+    // The person at the prompt ended it: Ctrl+D, Ctrl+C, or the terminal went away.
+    if (tail.find(kEndOfInputAtPrompt) != std::string::npos || signal == SIGINT ||
+        signal == SIGHUP || signal == SIGTERM) {
+      log().error("The administrator authentication was ended at its prompt");
+      return status::kCanceled;
+    }
+  }
   if (!elevated || !waitStatus || !WIFEXITED(*waitStatus)) {
     log().error("The privileged agent did not start");
     return status::kToolExecuteFailure;
   }
+  auto saidNoAgent = [&] {
+    for (const char* text : kNoAuthenticationAgent) {
+      if (tail.find(text) != std::string::npos) return true;
+    }
+    return false;
+  };
   switch (WEXITSTATUS(*waitStatus)) {
     case kElevationDismissed:
       log().error("The administrator authentication was dismissed");
       return status::kCanceled;
     case kElevationNotAuthorized:
-      if (tail.find(kNoAuthenticationAgent) != std::string::npos) {
+      if (saidNoAgent()) {
         log().error("No authentication agent can ask for the administrator's password");
         return status::kInteractionNotAllowed;
       }

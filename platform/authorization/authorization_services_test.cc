@@ -51,6 +51,16 @@ TEST(AuthorizationServicesTest, ObtainingRightsMapsEachWayOfStartingTheAgentOnto
        "echo 'Error executing command as another user: No authentication agent found.' >&2; "
        "exit 127",
        agent, authorization_flags::kInteractionAllowed, status::kInteractionNotAllowed},
+      {"no terminal for pkexec's own prompt",
+       "echo 'Error creating textual authentication agent: Error opening current controlling "
+       "terminal for the process: No such device or address' >&2; exit 127",
+       agent, authorization_flags::kInteractionAllowed, status::kInteractionNotAllowed},
+      {"the end of input at pkexec's password prompt",
+       "echo 'ERROR **: Got unexpected EOF while reading from controlling terminal.' >&2; "
+       "kill -TRAP $$",
+       agent, authorization_flags::kInteractionAllowed, status::kCanceled},
+      {"pkexec interrupted at its prompt", "kill -INT $$", agent,
+       authorization_flags::kInteractionAllowed, status::kCanceled},
       {"no interaction allowed", "exec \"$@\"", agent, 0, status::kInteractionNotAllowed},
       {"the agent fails to start", "exec \"$@\"", scratch / "no-agent",
        authorization_flags::kInteractionAllowed, status::kToolExecuteFailure},
