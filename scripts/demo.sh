@@ -110,7 +110,7 @@ status=0
 # The desktop's settings (default applications, autostart entries) go to the scratch folder too.
 HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
   XDG_CONFIG_HOME="$demo/home/.config" XDG_DATA_HOME="$demo/home/.local/share" \
-  "$build/tools/console_installer/lumora-console-installer" --servers "$server" "$@" || status=$?
+  "$build/tools/console_installer/lumora-console-installer" --servers "$server" --yes "$@" || status=$?
 
 echo "Installer log: $demo/home/Library/Logs/Lumora Installer/lumora-console-installer.log"
 echo "Requests the simulator received: $demo/simulator.log"

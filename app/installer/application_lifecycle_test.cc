@@ -37,22 +37,26 @@ TEST(FinalBrowserActionTest, FollowsTheStateAndTheStoredIdentifier) {
   }
 }
 
+// The outcome, and the exit status both front ends end with: 0 installed, 1 failed, 3 the user
+// stopped (2, a usage error, never gets to a run).
 TEST(RunOutcomeTest, AFailureWinsThenTheFinishedStateDecides) {
   Error failure = posixError(EIO);
   struct Case {
     S state;
     std::optional<Error> failure;
     RunOutcome::Case kind;
+    int status;
   } cases[] = {
-      {S::finished(false), std::nullopt, RunOutcome::Case::finishedNew},
-      {S::finished(true), std::nullopt, RunOutcome::Case::finishedReinstall},
-      {S::finished(false), failure, RunOutcome::Case::failed},
-      {S::downloading(0.3), failure, RunOutcome::Case::failed},
-      {S::readyToInstall(), std::nullopt, RunOutcome::Case::quitEarly},
-      {S::notStarted(), std::nullopt, RunOutcome::Case::quitEarly},
+      {S::finished(false), std::nullopt, RunOutcome::Case::finishedNew, 0},
+      {S::finished(true), std::nullopt, RunOutcome::Case::finishedReinstall, 0},
+      {S::finished(false), failure, RunOutcome::Case::failed, 1},
+      {S::downloading(0.3), failure, RunOutcome::Case::failed, 1},
+      {S::readyToInstall(), std::nullopt, RunOutcome::Case::quitEarly, 3},
+      {S::notStarted(), std::nullopt, RunOutcome::Case::quitEarly, 3},
   };
   for (const auto& c : cases) {
     auto outcome = runOutcome(c.state, c.failure);
+    EXPECT_EQ(exitStatus(outcome), c.status) << c.state.text();
     EXPECT_EQ(toString(outcome.kind), toString(c.kind)) << c.state.text();
     EXPECT_EQ(outcome.error.has_value(), c.kind == RunOutcome::Case::failed) << c.state.text();
     EXPECT_EQ(outcome.installed(), c.kind == RunOutcome::Case::finishedNew ||

@@ -10,6 +10,19 @@ RunOutcome runOutcome(const WebInstallerState& state, const std::optional<Error>
       {}};
 }
 
+int exitStatus(const RunOutcome& outcome) {
+  switch (outcome.kind) {
+    case RunOutcome::Case::finishedNew:
+    case RunOutcome::Case::finishedReinstall:
+      return exit_status::kInstalled;
+    case RunOutcome::Case::failed:
+      return exit_status::kFailed;
+    case RunOutcome::Case::quitEarly:
+      return exit_status::kStoppedByUser;
+  }
+  return exit_status::kFailed;
+}
+
 std::string toString(RunOutcome::Case kind) {
   switch (kind) {
     case RunOutcome::Case::finishedNew:

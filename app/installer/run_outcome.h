@@ -29,4 +29,14 @@ RunOutcome runOutcome(const WebInstallerState& state, const std::optional<Error>
 // The case's name, for logs and tests.
 std::string toString(RunOutcome::Case kind);
 
+// The exit status both front ends end with. 2, a usage or configuration error, is the front
+// ends' own: no run happens then.
+namespace exit_status {
+inline constexpr int kInstalled = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+inline constexpr int kStoppedByUser = 3;  // an alert answered with Abort, or the window closed
+}  // namespace exit_status
+int exitStatus(const RunOutcome& outcome);
+
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "app/installer/run_outcome.h"
 #include "app/ui/install_progress.h"
 #include "app/ui/installer_window.h"
 #include "app/ui/main_view_controller.h"
@@ -26,12 +27,11 @@ void AppDelegate::applicationDidFinishLaunching() {
   auto shell = std::make_shared<QtApplicationShell>(settings_.workspace, [lifecycleSlot] {
     if (auto lifecycle = lifecycleSlot->lock()) lifecycle->requestTermination();
   });
-  run_ =
-      makeRun_(shell, {.closeMainWindow =
-                           [this] {
-                             if (mainWindow_) mainWindow_->closeFromApplication();
-                           },
-                       .quit = [this] { quit_(run_.lifecycle->outcome().installed() ? 0 : 1); }});
+  run_ = makeRun_(shell, {.closeMainWindow =
+                              [this] {
+                                if (mainWindow_) mainWindow_->closeFromApplication();
+                              },
+                          .quit = [this] { quit_(exitStatus(run_.lifecycle->outcome())); }});
   *lifecycleSlot = run_.lifecycle;
 
   mainWindow_ = std::make_unique<InstallerWindow>(

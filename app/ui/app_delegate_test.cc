@@ -6,12 +6,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <nlohmann/json.hpp>
-#include <algorithm>
 #include <optional>
 
 #include "app/flow/flow_doubles.h"
+#include "app/installer/run_outcome.h"
 #include "app/network/analytics.h"
 #include "app/ui/installer_window.h"
 #include "app/ui/main_view_controller.h"
@@ -124,7 +125,7 @@ TEST_F(AppDelegateTest, TheCloseButtonIsReportedThenTheRunQuitsAsClosed) {
   delegate->mainWindow()->close();  // what the window's close button does
   EXPECT_FALSE(delegate->mainWindow()->isVisible());
   ASSERT_TRUE(waitForQuit());
-  EXPECT_EQ(*exitStatus, 1);
+  EXPECT_EQ(*exitStatus, exit_status::kStoppedByUser);
   // Each event travels on a request of its own, so the server may receive the click and the
   // final event in either order; the display event was waited for before the click.
   auto events = postedEvents();
@@ -159,7 +160,7 @@ TEST_F(AppDelegateTest, QuitAndTerminationSignalsCloseTheWindowAtOnceAndSendOnly
     c.quit();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !delegate->mainWindow()->isVisible(); }, 2000));
     ASSERT_TRUE(waitForQuit());
-    EXPECT_EQ(*exitStatus, 1);
+    EXPECT_EQ(*exitStatus, exit_status::kStoppedByUser);
     EXPECT_EQ(postedEvents(), (std::vector<std::string>{"window/display", "browser/closed"}));
   }
 }

@@ -45,8 +45,9 @@ void printUsage(std::FILE* to) {
              "{}"
              "  --help                  show this text\n"
              "\n"
-             "Exit status: 0 when the browser was installed, 1 when the installation failed or\n"
-             "the window was closed before it finished, 2 for a usage error.\n",
+             "Exit status: 0 when the browser was installed, 1 when the installation failed, 2\n"
+             "for a usage or configuration error, 3 when the user chose to stop (an alert\n"
+             "answered with Abort, or the window closed before the installation finished).\n",
              kServerOptionsUsage);
 }
 

@@ -1,10 +1,14 @@
-// Times the coordinator's two roads on the same bundle, in one run: the engine inside this
-// process (direct) and the whole privileged road (authorization, blessing, helper, connection,
-// removal). Run by privileged_road_ratio.sh on a Release build, as root (the agent then starts
-// without pkexec).
+// Times, on the same bundle and in one run, the coordinator's two roads and the plain tool: the
+// engine inside this process (direct: it moves the bundle where it can), the whole privileged
+// road (authorization, blessing, helper, its copy, connection, removal) and `cp -a` of the same
+// bundle into the same folder. Each round runs the three in a rotating order on a fresh copy of
+// the bundle, after a sync. Run by privileged_road_ratio.sh on a Release build, as root (the
+// agent then starts without pkexec).
 //
 //   lumora_privileged_road_bench <work folder> <MiB> <rounds> <privileged tools folder>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +22,8 @@
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"
 #include "platform/environment/environment.h"
+
+extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace lumora;
@@ -55,6 +61,17 @@ double seconds(const std::function<bool()>& run, bool& ok) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+bool runTool(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid;
+  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -77,45 +94,64 @@ int main(int argc, char** argv) {
     return 2;
   }
   system_root::set(work / "root");
+  fs::path master = work / "master/Lumora Browser.app";
+  makeBundle(master, mib);
   fs::path bundle = work / "offer/Lumora Browser.app";
-  makeBundle(bundle, mib);
   Url source = Url::fileURL(bundle, true);
   fs::path destination = system_root::resolve("/Applications/Lumora Browser.app");
+  fs::create_directories(destination.parent_path());
 
-  auto install = [&](bool privileged) {
+  enum Side { direct, privileged, plainCopy };
+  const char* names[] = {"direct road", "privileged road", "cp -a"};
+  auto run = [&](Side side) {
+    // Every side starts from the same state: a fresh bundle to install, nothing installed, and
+    // nothing left for the disk to write.
+    removeTree(bundle);
     removeTree(destination);
+    fs::create_directories(bundle.parent_path());
+    if (!runTool({"/bin/cp", "-a", master.string(), bundle.string()})) std::exit(1);
     ::sync();
-    auto settings = PrivilegedRoadSettings::fromToolsFolder(tools, nullptr);
-    // Both roads replace nothing: the destination was removed, the check is skipped anyway.
-    BrowserInstallerCoordinator coordinator(
-        privileged, true, [] { return true; }, settings);
     bool ok = false;
-    double time =
-        seconds([&] { return coordinator.install(source, [](double) {}).has_value(); }, ok);
+    double time = 0;
+    if (side == plainCopy) {
+      time = seconds(
+          [&] {
+            return runTool({"/bin/cp", "-a", bundle.string(), destination.string()});
+          },
+          ok);
+    } else {
+      auto settings = PrivilegedRoadSettings::fromToolsFolder(tools, nullptr);
+      BrowserInstallerCoordinator coordinator(
+          side == privileged, true, [] { return true; }, settings);
+      time = seconds([&] { return coordinator.install(source, [](double) {}).has_value(); }, ok);
+    }
     if (!ok) {
-      fmt::print(stderr, "the {} road failed\n", privileged ? "privileged" : "direct");
+      fmt::print(stderr, "the {} failed\n", names[side]);
       std::exit(1);
     }
     return time;
   };
 
-  std::vector<double> direct, privileged;
+  std::vector<double> times[3];
   for (int round = 0; round <= rounds; ++round) {
-    // Turns alternate so that both roads meet the same machine load; round 0 warms up.
-    bool privilegedFirst = round % 2 == 1;
-    double a = install(privilegedFirst);
-    double b = install(!privilegedFirst);
-    if (round == 0) continue;
-    (privilegedFirst ? privileged : direct).push_back(a);
-    (privilegedFirst ? direct : privileged).push_back(b);
+    // The order rotates so that every side meets the same machine load; round 0 warms up.
+    for (int turn = 0; turn < 3; ++turn) {
+      auto side = static_cast<Side>((round + turn) % 3);
+      double time = run(side);
+      if (round > 0) times[side].push_back(time);
+    }
   }
   removeTree(destination);
-  double d = median(direct), p = median(privileged);
+  removeTree(bundle);
   fmt::print("bundle: {} MiB; {} rounds after one warm-up\n", mib, rounds);
-  fmt::print("direct road     median {:.3f} s, best {:.3f} s\n", d,
-             *std::min_element(direct.begin(), direct.end()));
-  fmt::print("privileged road median {:.3f} s, best {:.3f} s\n", p,
-             *std::min_element(privileged.begin(), privileged.end()));
-  fmt::print("ratio privileged / direct (medians): {:.3f}   (goal: at most 1.10)\n", p / d);
+  for (int side = 0; side < 3; ++side) {
+    fmt::print("{:<16} median {:.3f} s, best {:.3f} s\n", names[side], median(times[side]),
+               *std::min_element(times[side].begin(), times[side].end()));
+  }
+  double p = median(times[privileged]);
+  fmt::print("ratio privileged / cp -a (medians): {:.3f}   (goal: at most 1.0)\n",
+             p / median(times[plainCopy]));
+  fmt::print("ratio privileged / direct (medians): {:.3f}   (the direct road moves the bundle)\n",
+             p / median(times[direct]));
   return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Compares the privileged road (authorization, blessing, the helper started on its socket, the
-# engine run there as root, removal) with the direct road for the same bundle, in one run, and
-# prints the ratio (goal: at most 1.10). Release build in build/release; run as root, so that the
-# privileged agent starts without an authentication dialog.
+# Compares the privileged road (authorization, blessing, the helper started on its socket, its
+# copy as root, removal) with `cp -a` of the same bundle into the same folder, and with the direct
+# road, in one run, and prints the ratios (goal: privileged / cp -a at most 1.0; the direct road
+# moves the bundle, which the helper must not do). Release build in build/release; run as root,
+# so that the privileged agent starts without an authentication dialog.
 #
 #   tools/benchmarks/privileged_road_ratio.sh [MiB]     (default 1024; ROUNDS=5; work folder under $TMPDIR)
 set -euo pipefail
@@ -10,7 +11,8 @@ cd "$(dirname "$0")/../.."
 
 size_mib=${1:-1024}
 rounds=${ROUNDS:-5}
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF \
+  -DLUMORA_PRIVILEGED_TOOLS_DIR="$PWD/build/release/bin" >/dev/null
 cmake --build build/release --target lumora_privileged_road_bench lumora-privileged-agent \
   org.lumora.webinstaller.helper -j2 >/dev/null
 

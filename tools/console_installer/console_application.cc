@@ -2,8 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "platform/queue/main_queue.h"
 
@@ -50,15 +56,65 @@ std::string progressLine(const WebInstallerState& state) {
 }  // namespace
 
 int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
-  // The last button is the one that goes on ("Quit Browser & Continue Reinstall", or the only
-  // button of the failure alert).
-  size_t chosen = alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
+  // The first button is the safe one ("Abort Reinstall"), the last the one that goes on ("Quit
+  // Browser & Continue Reinstall"); a failure alert has one.
+  const size_t safe = 0;
+  const size_t goesOn = alert.buttons.empty() ? 0 : alert.buttons.size() - 1;
+  std::optional<size_t> chosen;
+  if (answering_.answer == AlertAnswer::yes) chosen = goesOn;
+  if (answering_.answer == AlertAnswer::no) chosen = safe;
+  bool nobodyToAsk = answering_.answer == AlertAnswer::ask && !answering_.terminal;
+  if (nobodyToAsk || alert.buttons.size() <= 1) chosen = chosen.value_or(safe);
   fmt::print("\n*** {}\n", text(alert.message));
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
-    fmt::print("    [{}] {}{}\n", i + 1, text(alert.buttons[i]), i == chosen ? "  <- chosen" : "");
+    fmt::print("    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
+               chosen && i == *chosen ? "  <- chosen" : "");
+  }
+  if (nobodyToAsk && alert.buttons.size() > 1) {
+    fmt::print("answered [{}] {}: no terminal; use --yes to continue without asking\n", safe + 1,
+               text(alert.buttons[safe]));
   }
   std::fflush(stdout);
-  return kAlertFirstButtonReturn + static_cast<int>(chosen);
+  if (!chosen) chosen = ask(alert, safe);
+  return kAlertFirstButtonReturn + static_cast<int>(*chosen);
+}
+
+size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton) {
+  const size_t count = alert.buttons.size();
+  while (true) {
+    fmt::print("Choose 1-{} or a button's first letter [{}]: ", count, defaultButton + 1);
+    std::fflush(stdout);
+    char* raw = nullptr;
+    size_t capacity = 0;
+    ssize_t got = ::getline(&raw, &capacity, answering_.input);
+    std::string line = got > 0 ? std::string(raw, static_cast<size_t>(got)) : std::string();
+    std::free(raw);
+    if (got < 0) {
+      fmt::print("\n");
+      return defaultButton;  // the end of the input
+    }
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+      line.erase(0, 1);
+    if (line.empty()) return defaultButton;
+    if (std::all_of(line.begin(), line.end(), [](char c) { return std::isdigit(c); }) &&
+        line.size() < 4) {
+      size_t number = std::stoul(line);
+      if (number >= 1 && number <= count) return number - 1;
+    } else if (line.size() == 1) {
+      std::vector<size_t> matching;
+      for (size_t i = 0; i < count; ++i) {
+        std::string label = text(alert.buttons[i]);
+        if (!label.empty() && std::tolower(static_cast<unsigned char>(label[0])) ==
+                                  std::tolower(static_cast<unsigned char>(line[0]))) {
+          matching.push_back(i);
+        }
+      }
+      if (matching.size() == 1) return matching.front();
+    }
+    fmt::print("Please answer with a number from 1 to {}, or press Enter for [{}]\n", count,
+               defaultButton + 1);
+  }
 }
 
 void ConsoleApplication::openURL(const Url& url) {

@@ -8,17 +8,27 @@
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/application_lifecycle.h"
 #include "app/shared/application_shell.h"
+#include "tools/console_installer/console_options.h"
 
 namespace lumora::console {
 
-// The console stands in for the window system: alerts are printed and answered with their
-// last button, web pages are named rather than opened, each state is printed as a progress
-// line, and every request to quit goes to the lifecycle, which defers it as the windowed
-// installer does.
+// Where the answers to alerts come from.
+struct AlertAnswering {
+  AlertAnswer answer = AlertAnswer::ask;
+  bool terminal = false;  // standard input and output are a terminal: someone can be asked
+  std::FILE* input = stdin;
+};
+
+// The console stands in for the window system: alerts are printed and asked at the terminal (or
+// answered as the options say), web pages are named rather than opened, each state is printed
+// as a progress line, and every request to quit goes to the lifecycle, which defers it as the
+// windowed installer does.
 class ConsoleApplication final : public ApplicationShell,
                                  public WebInstallerDelegate,
                                  public std::enable_shared_from_this<ConsoleApplication> {
  public:
+  explicit ConsoleApplication(AlertAnswering answering) : answering_(answering) {}
+
   void attach(std::weak_ptr<ApplicationLifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 
   int runCriticalAlert(const CriticalAlert& alert) override;
@@ -35,6 +45,11 @@ class ConsoleApplication final : public ApplicationShell,
 
  private:
   std::string finishedLine(const WebInstallerManager& manager) const;
+  // Asks at the terminal until the answer names a button; Enter or the end of the input takes
+  // the default. Blocks the main queue as a modal alert does.
+  size_t ask(const CriticalAlert& alert, size_t defaultButton);
+
+  const AlertAnswering answering_;
   // While attribution is awaited nothing else moves (its retry waits half a minute): say so.
   void noticeWaitingForAttribution(int generation);
 

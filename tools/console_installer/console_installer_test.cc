@@ -4,7 +4,11 @@
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -196,13 +200,14 @@ TEST_F(ConsoleInstallerTest, SaysWhatEachRunDidAndKeepsTheLogOffTheTerminal) {
   logged << log.rdbuf();
   EXPECT_TRUE(contains(logged.str(), "Setting state readyToInstall")) << logFile();
 
-  ASSERT_EQ(runConsoleInstaller({}), 0) << output;
+  // The browser the first run opened is running: --yes quits it and goes on.
+  ASSERT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
   EXPECT_TRUE(
       contains(out, "Finished: Lumora Browser 2.0.0 is already installed; nothing was replaced"))
       << out;
 
   setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
-  ASSERT_EQ(runConsoleInstaller({}), 0) << output;
+  ASSERT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
   EXPECT_TRUE(contains(out, "Finished: the installed browser was replaced")) << out;
 }
 
@@ -226,6 +231,112 @@ TEST_F(ConsoleInstallerTest, PrepareOnlyEndsWithTheFinalEventAndVerboseShowsTheL
   EXPECT_FALSE(fs::exists(scratch / "root/Applications/Lumora Browser.app"));
 }
 
+// The browser the installer opened at the end of a first run, still running.
+std::optional<pid_t> runningBrowserUnder(const fs::path& folder) {
+  for (const auto& process : runningApplications("org.lumora.browser")) {
+    if (process.bundlePath.string().starts_with(folder.string())) return process.pid;
+  }
+  return std::nullopt;
+}
+
+// Whether that browser process still runs (one that ended and waits to be reaped does not).
+bool browserRuns(pid_t pid) {
+  auto running = runningApplications("org.lumora.browser");
+  return std::any_of(running.begin(), running.end(),
+                     [&](const RunningProcess& process) { return process.pid == pid; });
+}
+
+// Runs the console installer on a pseudo-terminal, typing `answer` once it asks; gives its exit
+// status and everything the terminal showed.
+std::pair<int, std::string> runOnTerminal(const std::vector<std::string>& arguments,
+                                          const std::string& answer) {
+  int terminal = -1;
+  pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    std::vector<char*> argv{const_cast<char*>(LUMORA_CONSOLE_INSTALLER)};
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  std::string shown;
+  bool answered = false;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = ::read(terminal, buffer, sizeof(buffer))) > 0) {
+    shown.append(buffer, static_cast<size_t>(n));
+    if (!answered && shown.find("Choose 1-2") != std::string::npos) {
+      answered = true;
+      // Ctrl+D at the start of a line is the end of the input.
+      std::string typed = answer == "<end of input>" ? std::string("\x04") : answer + "\n";
+      EXPECT_EQ(::write(terminal, typed.data(), typed.size()), ssize_t(typed.size()));
+    }
+  }
+  ::close(terminal);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, shown};
+}
+
+// With the browser running, the alert waits for the person at the terminal; its default is the
+// safe choice.
+TEST_F(ConsoleInstallerTest, AtATerminalTheRunningBrowserAlertWaitsForAnAnswer) {
+  struct Case {
+    const char* answer;
+    int status;
+    bool browserQuits;
+  } cases[] = {
+      {"1", 3, false}, {"", 3, false}, {"<end of input>", 3, false},
+      {"a", 3, false}, {"2", 0, true},
+  };
+  const fs::path app = scratch / "root/Applications/Lumora Browser.app";
+  // So that going on replaces the installed copy of the same version.
+  setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("answer: ") + c.answer);
+    if (!runningBrowserUnder(scratch.path())) {
+      ASSERT_EQ(runConsoleInstaller({}), 0) << output;
+    }
+    std::optional<pid_t> browser;
+    for (int i = 0; i < 100 && !(browser = runningBrowserUnder(scratch.path())); ++i) {
+      std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(browser) << "the first run opened no browser";
+    std::ofstream(app / "Contents/Resources/marker") << "installed before";
+
+    auto [status, shown] = runOnTerminal({"--servers", server->baseUrl()}, c.answer);
+
+    EXPECT_EQ(status, c.status) << shown;
+    EXPECT_TRUE(contains(shown, "*** Browser is already installed & running")) << shown;
+    EXPECT_TRUE(contains(shown, "[1] Abort Reinstall")) << shown;
+    EXPECT_TRUE(contains(shown, "Choose 1-2 or a button's first letter [1]: ")) << shown;
+    EXPECT_EQ(browserRuns(*browser), !c.browserQuits);
+    // Aborted: the installed copy is the one from before; continued: it was replaced.
+    EXPECT_EQ(fs::exists(app / "Contents/Resources/marker"), !c.browserQuits);
+  }
+}
+
+TEST_F(ConsoleInstallerTest, WithoutATerminalAnAlertTakesTheSafeButtonUnlessTold) {
+  ASSERT_EQ(runConsoleInstaller({}), 0) << output;
+  std::optional<pid_t> browser;
+  for (int i = 0; i < 100 && !(browser = runningBrowserUnder(scratch.path())); ++i) {
+    std::this_thread::sleep_for(50ms);
+  }
+  ASSERT_TRUE(browser);
+
+  EXPECT_EQ(runConsoleInstaller({}), 3) << output;
+  EXPECT_TRUE(contains(out,
+                       "answered [1] Abort Reinstall: no terminal; use --yes to continue "
+                       "without asking"))
+      << out;
+  EXPECT_TRUE(browserRuns(*browser)) << "the user's browser was quit unasked";
+  EXPECT_EQ(runConsoleInstaller({"--no"}), 3) << output;
+  EXPECT_TRUE(browserRuns(*browser));
+
+  EXPECT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
+  EXPECT_TRUE(contains(out, "[2] Quit Browser & Continue Reinstall  <- chosen")) << out;
+}
+
 TEST_F(ConsoleInstallerTest, UsageAndConfigurationErrorsEndWithStatusTwo) {
   struct Case {
     std::vector<std::string> arguments;
@@ -233,6 +344,7 @@ TEST_F(ConsoleInstallerTest, UsageAndConfigurationErrorsEndWithStatusTwo) {
   } cases[] = {
       {{"--prepare-only", "--bogus"}, "unknown option --bogus"},
       {{"--servers"}, "--servers needs a value"},
+      {{"--yes", "--no"}, "--yes and --no exclude each other"},
       {{"--servers", "file:///tmp"},
        "The update server \"file:///tmp\" is not an http or https URL"},
   };

@@ -55,6 +55,12 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
       options.prepareOnly = true;
     } else if (option == "--verbose" || option == "-v") {
       options.verbose = true;
+    } else if (option == "--yes" || option == "-y" || option == "--no") {
+      auto answer = option == "--no" ? AlertAnswer::no : AlertAnswer::yes;
+      if (options.alerts != AlertAnswer::ask && options.alerts != answer) {
+        return std::unexpected(std::string("--yes and --no exclude each other"));
+      }
+      options.alerts = answer;
     } else if (options.choices.apply(option)) {
       continue;
     } else if (isServerOption(option)) {
@@ -83,8 +89,10 @@ std::string consoleUsage() {
       "windowed installer. After installing, the chosen options are carried out: a\n"
       "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
       "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
-      "browser as the default for web pages. Alerts are printed and answered with their\n"
-      "last button.\n"
+      "browser as the default for web pages. An alert (the browser is running, the\n"
+      "installation failed) is asked at the terminal: a number or a button's first letter,\n"
+      "Enter for the default in brackets (the safe choice). Without a terminal it is\n"
+      "answered with its first button unless --yes or --no says otherwise.\n"
       "The log goes to ~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to\n"
       "the journal where one runs); --verbose shows it on standard error too.\n"
       "\n"
@@ -97,11 +105,15 @@ std::string consoleUsage() {
       "  --set-default-browser   make the browser the default web browser\n"
       "                          (--no-set-default-browser: not; default: {})\n"
       "  --prepare-only          stop once the package is ready to install\n"
+      "  --yes, -y               answer every alert with the button that goes on (quit a\n"
+      "                          running browser and reinstall), for scripts\n"
+      "  --no                    answer every alert with its first button (abort)\n"
       "  --verbose, -v           write the log to standard error as well\n"
       "  --help, -h              show this text\n"
       "\n"
       "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
-      "1 when the installation failed or stopped, 2 for a usage or configuration error.\n",
+      "1 when the installation failed, 2 for a usage or configuration error, 3 when the\n"
+      "user chose to stop (an alert answered with Abort).\n",
       kServerOptionsUsage, onOff(defaults.openAtStartup), onOff(defaults.addToDock),
       onOff(defaults.setAsDefault));
 }

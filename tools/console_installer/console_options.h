@@ -24,8 +24,13 @@ struct Choices {
 };
 
 // What the command line asks of the console installer.
+// How alerts are answered: asked at the terminal, or in advance by --yes (the button that goes
+// on, the last) or --no (the first, the safe one).
+enum class AlertAnswer { ask, yes, no };
+
 struct ConsoleOptions {
   bool help = false;
+  AlertAnswer alerts = AlertAnswer::ask;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
   Choices choices = Choices::defaults();

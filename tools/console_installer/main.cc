@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
+#include "app/installer/run_outcome.h"
 #include "engine/product_constants.h"
 #include "platform/environment/environment.h"
 #include "platform/log/file_log_sink.h"
@@ -26,7 +29,7 @@ constexpr const char* kProgram = "lumora-console-installer";
 
 int usageError(const std::string& message) {
   fmt::print(stderr, "{}: {}\n\n{}", kProgram, message, console::consoleUsage());
-  return 2;
+  return exit_status::kUsage;
 }
 
 // Standard output belongs to the user: the log goes to its file (and the journal), and to
@@ -65,7 +68,8 @@ int main(int argc, char** argv) {
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
-  auto console = std::make_shared<console::ConsoleApplication>();
+  auto console = std::make_shared<console::ConsoleApplication>(console::AlertAnswering{
+      .answer = options->alerts, .terminal = ::isatty(0) && ::isatty(1), .input = stdin});
   auto run = makeInstallerRun(configuration, console,
                               {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
   console->attach(run.lifecycle);
@@ -85,10 +89,11 @@ int main(int argc, char** argv) {
   // Quitting is a block of the loop's own (the lifecycle's termination): nothing to poll for.
   loop->run([&] { return console->shouldQuit(); });
   auto outcome = run.lifecycle->outcome();
-  bool succeeded = options->prepareOnly ? console->sawReadyToInstall() : outcome.installed();
-  if (!succeeded) {
+  if (options->prepareOnly && console->sawReadyToInstall()) return exit_status::kInstalled;
+  int status = exitStatus(outcome);
+  if (status == exit_status::kFailed) {
     if (outcome.error) fmt::print("Reason: {}\n", outcome.error->localizedDescription());
     if (!logFile.empty()) fmt::print("The log is at {}\n", logFile.string());
   }
-  return succeeded ? 0 : 1;
+  return status;
 }
