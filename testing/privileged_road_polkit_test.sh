@@ -49,15 +49,7 @@ cleanup() {
   [[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-wait_for() {
-  local timeout=$1; shift
-  for _ in $(seq $((timeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/shell_test_lib.sh"
 
 # The peers: a system bus and polkitd, started here when none runs.
 if ! [[ -S /run/dbus/system_bus_socket ]] || ! dbus-send --system --print-reply \

@@ -27,17 +27,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls `$@` every 0.1 s for up to $timeout seconds.
-wait_for() {
-  local timeout=$1; shift
-  for _ in $(seq $((timeout * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../../testing/shell_test_lib.sh"
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 "$builder" --output "$work/packages/package.zip" --version 2.5.0 --size 4M >/dev/null

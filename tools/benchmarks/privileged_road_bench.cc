@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
 
   enum Side { direct, privileged, plainCopy };
   const char* names[] = {"direct road", "privileged road", "cp -a"};
+  std::vector<double> copiedAndSynced;
   auto run = [&](Side side) {
     // Every side starts from the same state: a fresh bundle to install, nothing installed, and
     // nothing left for the disk to write.
@@ -119,6 +120,15 @@ int main(int argc, char** argv) {
             return runTool({"/bin/cp", "-a", bundle.string(), destination.string()});
           },
           ok);
+      // The helper's copy reaches the disk before it is swapped in; cp's need not: both figures.
+      bool synced = false;
+      double flush = seconds(
+          [] {
+            ::sync();
+            return true;
+          },
+          synced);
+      copiedAndSynced.push_back(time + flush);
     } else {
       auto settings = PrivilegedRoadSettings::fromToolsFolder(tools, nullptr);
       BrowserInstallerCoordinator coordinator(
@@ -148,9 +158,12 @@ int main(int argc, char** argv) {
     fmt::print("{:<16} median {:.3f} s, best {:.3f} s\n", names[side], median(times[side]),
                *std::min_element(times[side].begin(), times[side].end()));
   }
+  fmt::print("{:<16} median {:.3f} s\n", "cp -a, then sync", median(copiedAndSynced));
   double p = median(times[privileged]);
   fmt::print("ratio privileged / cp -a (medians): {:.3f}   (goal: at most 1.0)\n",
              p / median(times[plainCopy]));
+  fmt::print("ratio privileged / (cp -a, then sync) (medians): {:.3f}\n",
+             p / median(copiedAndSynced));
   fmt::print("ratio privileged / direct (medians): {:.3f}   (the direct road moves the bundle)\n",
              p / median(times[direct]));
   return 0;

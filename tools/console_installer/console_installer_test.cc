@@ -239,6 +239,15 @@ std::optional<pid_t> runningBrowserUnder(const fs::path& folder) {
   return std::nullopt;
 }
 
+// The browser a run opened at its end; it takes a moment to show among the processes.
+std::optional<pid_t> waitForBrowserUnder(const fs::path& folder) {
+  for (int i = 0; i < 100; ++i) {
+    if (auto browser = runningBrowserUnder(folder)) return browser;
+    std::this_thread::sleep_for(50ms);
+  }
+  return std::nullopt;
+}
+
 // Whether that browser process still runs (one that ended and waits to be reaped does not).
 bool browserRuns(pid_t pid) {
   auto running = runningApplications("org.lumora.browser");
@@ -297,10 +306,7 @@ TEST_F(ConsoleInstallerTest, AtATerminalTheRunningBrowserAlertWaitsForAnAnswer) 
     if (!runningBrowserUnder(scratch.path())) {
       ASSERT_EQ(runConsoleInstaller({}), 0) << output;
     }
-    std::optional<pid_t> browser;
-    for (int i = 0; i < 100 && !(browser = runningBrowserUnder(scratch.path())); ++i) {
-      std::this_thread::sleep_for(50ms);
-    }
+    auto browser = waitForBrowserUnder(scratch.path());
     ASSERT_TRUE(browser) << "the first run opened no browser";
     std::ofstream(app / "Contents/Resources/marker") << "installed before";
 
@@ -318,11 +324,8 @@ TEST_F(ConsoleInstallerTest, AtATerminalTheRunningBrowserAlertWaitsForAnAnswer) 
 
 TEST_F(ConsoleInstallerTest, WithoutATerminalAnAlertTakesTheSafeButtonUnlessTold) {
   ASSERT_EQ(runConsoleInstaller({}), 0) << output;
-  std::optional<pid_t> browser;
-  for (int i = 0; i < 100 && !(browser = runningBrowserUnder(scratch.path())); ++i) {
-    std::this_thread::sleep_for(50ms);
-  }
-  ASSERT_TRUE(browser);
+  auto browser = waitForBrowserUnder(scratch.path());
+  ASSERT_TRUE(browser) << "the first run opened no browser";
 
   EXPECT_EQ(runConsoleInstaller({}), 3) << output;
   EXPECT_TRUE(contains(out,
