@@ -78,7 +78,7 @@ std::string PrivilegedAgent::handle(const std::string& line) {
     if (parts.size() == 2 && parts[0] == "remove" && plainLabel(parts[1])) return remove(parts[1]);
   } catch (const std::exception& e) {
     log().error("Request failed: {}", e.what());
-    if (parts[0] == "bless") uninstallHelperTool(parts[1], locations_);
+    if (parts[0] == "bless") undoBlessing(parts[1]);
     return errorLine(PlatformError(kDomain, EIO, std::string("The request failed: ") + e.what()));
   }
   return errorLine(PlatformError(error_domain::kPosix, EINVAL, "Unknown request: " + line));
@@ -96,7 +96,7 @@ std::string PrivilegedAgent::bless(const std::string& label) {
   auto helper = TrustedHelper::open(source, trusted_(label));
   if (!helper) return fail(helper.error());
   if (auto installed = installHelperTool(*helper, label, locations_); !installed) {
-    uninstallHelperTool(label, locations_);
+    undoBlessing(label);
     return fail(installed.error());
   }
   auto socket = locations_.serviceSocket(label);
@@ -109,11 +109,19 @@ std::string PrivilegedAgent::bless(const std::string& label) {
     return LaunchdJob::load(*definition, socket, client_, client_);
   }();
   if (!job) {
-    uninstallHelperTool(label, locations_);
+    undoBlessing(label);
     return fail(job.error());
   }
   jobs_[label] = std::move(*job);
   return "ok";
+}
+
+void PrivilegedAgent::undoBlessing(const std::string& label) {
+  // The blessing's own error is what the client hears; a leftover is at least in the log.
+  if (auto removed = uninstallHelperTool(label, locations_); !removed) {
+    log().error("Cannot remove what blessing {} left: {}", label,
+                removed.error().localizedDescription());
+  }
 }
 
 std::string PrivilegedAgent::remove(const std::string& label) {

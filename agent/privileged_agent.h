@@ -39,6 +39,7 @@ class PrivilegedAgent {
  private:
   std::string bless(const std::string& label);
   std::string remove(const std::string& label);
+  void undoBlessing(const std::string& label);
 
   const ServiceLocations locations_;
   const uid_t client_;

@@ -80,8 +80,18 @@ class Error {
   std::shared_ptr<const ErrorValue> value_;
 };
 
+// A value or the error that stopped it. A result left unlooked-at is a failure dropped in
+// silence, so the compiler warns about one (cast to void where dropping it is the intent, with a
+// comment saying why).
 template <typename T>
-using Result = std::expected<T, Error>;
+class [[nodiscard]] Result : public std::expected<T, Error> {
+ public:
+  using std::expected<T, Error>::expected;
+  Result() = default;
+  Result(const std::expected<T, Error>& other) : std::expected<T, Error>(other) {}  // NOLINT
+  Result(std::expected<T, Error>&& other)  // NOLINT: as implicit as the base's own
+      : std::expected<T, Error>(std::move(other)) {}
+};
 
 // The one place where errno values become errors: the system's text for the value, after
 // `context` and ": " when a context is given ("Couldn't copy /a/b: Permission denied").

@@ -61,6 +61,15 @@ double seconds(const std::function<bool()>& run, bool& ok) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A round that cannot start clean measures nothing.
+void clear(const fs::path& path) {
+  if (auto removed = removeTree(path); !removed) {
+    fmt::print(stderr, "cannot remove {}: {}\n", path.string(),
+               removed.error().localizedDescription());
+    std::exit(1);
+  }
+}
+
 bool runTool(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
@@ -107,8 +116,8 @@ int main(int argc, char** argv) {
   auto run = [&](Side side) {
     // Every side starts from the same state: a fresh bundle to install, nothing installed, and
     // nothing left for the disk to write.
-    removeTree(bundle);
-    removeTree(destination);
+    clear(bundle);
+    clear(destination);
     fs::create_directories(bundle.parent_path());
     if (!runTool({"/bin/cp", "-a", master.string(), bundle.string()})) std::exit(1);
     ::sync();
@@ -151,8 +160,8 @@ int main(int argc, char** argv) {
       if (round > 0) times[side].push_back(time);
     }
   }
-  removeTree(destination);
-  removeTree(bundle);
+  clear(destination);
+  clear(bundle);
   fmt::print("bundle: {} MiB; {} rounds after one warm-up\n", mib, rounds);
   for (int side = 0; side < 3; ++side) {
     fmt::print("{:<16} median {:.3f} s, best {:.3f} s\n", names[side], median(times[side]),
