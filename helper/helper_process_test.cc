@@ -36,7 +36,9 @@ constexpr uid_t kOtherUser = 65534;
 // The helper, started with a listening socket as descriptor 3; its standard error is collected.
 class HelperProcess {
  public:
-  HelperProcess(const fs::path& socketPath, const fs::path& systemRoot, uid_t allowedClient) {
+  // `logReader` false: nobody reads the helper's standard error, as when the installer is gone.
+  HelperProcess(const fs::path& socketPath, const fs::path& systemRoot, uid_t allowedClient,
+                bool logReader = true) {
     auto fd = listenAt(socketPath);
     EXPECT_TRUE(fd);
     int err[2];
@@ -66,6 +68,10 @@ class HelperProcess {
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(*fd);
     ::close(err[1]);
+    if (!logReader) {
+      ::close(err[0]);
+      return;
+    }
     reader_ = std::thread([this, fd = err[0]] {
       char buffer[4096];
       ssize_t n;
@@ -94,7 +100,7 @@ class HelperProcess {
       int status = 0;
       ::waitpid(pid_, &status, 0);
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      reader_.join();
+      if (reader_.joinable()) reader_.join();
     }
     return *status_;
   }
@@ -214,6 +220,27 @@ TEST_F(HelperProcessTest, ServesOneInstallationAndEndsWithTwoWhenTheInstallerSay
       std::string::npos);
   EXPECT_NE(helper.output().find("[org.lumora.webinstaller.helper:BrowserInstaller] Copied at"),
             std::string::npos);
+}
+
+// The installer killed while the helper works: the helper's log lines go nowhere, and it still
+// finishes what it began.
+TEST_F(HelperProcessTest, AnInstallerThatIsGoneDoesNotEndTheInstallation) {
+  fs::path bundle = offer();
+  HelperProcess helper(socketPath(), root(), ::getuid(), /*logReader=*/false);
+  auto client = std::make_shared<RecordingClient>();
+  auto connection = XpcConnection::toService(socketPath());
+  connection->setMessageHandler([&](const XpcMessage& message) {
+    EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
+  });
+  connection->resume();
+  BrowserInstallerRemoteProxy(*connection)
+      .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
+  ASSERT_TRUE(client->waitForOutcome());
+  connection->invalidate();
+
+  EXPECT_EQ(helper.waitForExit(), 2);
+  EXPECT_EQ(client->messages().back().first, "new " + destination().string() + "/");
+  EXPECT_EQ(testing::treeDifference(bundle, destination()), std::nullopt);
 }
 
 TEST_F(HelperProcessTest, AConnectionThatEndsBadlyEndsTheHelperWithoutACrash) {

@@ -1,5 +1,6 @@
 // org.lumora.webinstaller.helper: installs the browser as root for the installer. Started on
 // demand for its service socket, which it receives as systemd's socket activation hands it over.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -27,6 +28,10 @@ uid_t allowedClient() {
 
 int main() {
   using namespace lumora;
+  // Standard error leads to the installer, which may be gone (killed) while this process finishes
+  // an installation it has begun: a log line written there must fail, not end the process between
+  // the swap and the removal of the old copy.
+  ::signal(SIGPIPE, SIG_IGN);
   setDefaultLogSubsystem(kHelperSubsystem);
   const Logger log(kHelperSubsystem, "Main");
   log.info("Privileged Helper started as pid: {}", ::getpid());
