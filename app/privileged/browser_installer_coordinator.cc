@@ -9,6 +9,7 @@
 #include "engine/browser_errors.h"
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
+#include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
 #include "platform/log/logger.h"
 #include "platform/service_management/service_locations.h"
@@ -65,6 +66,8 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installDirectly(
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivileged(
     const Url& appFileURL) {
   log().info("User is not admin, requesting authorization");
+  std::error_code ec;
+  bool hadInstalledCopy = std::filesystem::exists(installedApplication(), ec);
   sendAdminPasswordWindowEvent(false, nullptr);
   auto authorization = authorize();
   Result<void> blessed = authorization ? blessHelper(**authorization)
@@ -96,7 +99,36 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
     log().error("Error when removing the helper {}", removed.error().localizedDescription());
   }
   authorization->reset();
-  return storedResult();
+  auto result = storedResult();
+  if (!result) {
+    if (auto installed = installedByLostHelper(result.error(), appFileURL, hadInstalledCopy)) {
+      return *installed;
+    }
+  }
+  return result;
+}
+
+std::filesystem::path BrowserInstallerCoordinator::installedApplication() const {
+  return privileged_.agent.systemRoot /
+         std::filesystem::path(constants::kInstalledApplicationPath).relative_path();
+}
+
+std::optional<SuccessfulInstallationType> BrowserInstallerCoordinator::installedByLostHelper(
+    const Error& error, const Url& appFileURL, bool hadInstalledCopy) {
+  const auto* installError = error.as<BrowserInstallErrors>();
+  if (!installError || installError->kind() != BrowserInstallErrors::Case::xpcInterrupted) {
+    return std::nullopt;
+  }
+  // The helper swaps a validated copy into place in one step: the offered version there means
+  // the whole new bundle is there.
+  Url installed = Url::fileURL(installedApplication(), true);
+  auto offered = validatedBrowserVersion(appFileURL);
+  auto found = validatedBrowserVersion(installed);
+  if (!offered || !found || *offered != *found) return std::nullopt;
+  log().info("XPC connection interrupted, but {} holds version {}: installed",
+             installedApplication().string(), *found);
+  return hadInstalledCopy ? SuccessfulInstallationType::reinstall(installed)
+                          : SuccessfulInstallationType::newInstall(installed);
 }
 
 Result<std::shared_ptr<Authorization>> BrowserInstallerCoordinator::authorize() {

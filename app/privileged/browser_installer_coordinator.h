@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "app/privileged/app_installer.h"
 #include "app/privileged/is_user_admin.h"
@@ -59,6 +61,13 @@ class BrowserInstallerCoordinator final : public AppInstaller {
   void sendAdminPasswordWindowEvent(bool closing, const char* value);
   void storeResult(Result<SuccessfulInstallationType> result);
   Result<SuccessfulInstallationType> storedResult();
+  // Where the privileged road installs: the Applications folder under its system root.
+  std::filesystem::path installedApplication() const;
+  // The installation a helper lost after its swap has done: the bundle in the Applications
+  // folder is complete and of the offered version. Nothing for any other failure.
+  std::optional<SuccessfulInstallationType> installedByLostHelper(const Error& error,
+                                                                  const Url& appFileURL,
+                                                                  bool hadInstalledCopy);
 
   const bool forceNonAdmin_;
   const bool skipExistingVersionCheck_;

@@ -338,6 +338,57 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
   }
 }
 
+// A helper lost after its swap (here: it installs, then exits without a word) has installed
+// the offered version: that is reported as an installation, not as an interrupted one. One lost
+// before it installed anything is still an interruption.
+TEST_F(PrivilegedRoadTest, AHelperLostAfterItsSwapHasInstalled) {
+  fs::remove(tools() / kLabel);
+  fs::copy_file(LUMORA_SCRIPTED_HELPER_PATH, tools() / kLabel);
+  using K = SuccessfulInstallationType::Case;
+  struct Case {
+    const char* script;
+    const char* installedBefore;  // nothing when null
+    std::optional<K> kind;        // nothing: the installation failed as interrupted
+  } cases[] = {
+      {"install-then-close", nullptr, K::newInstall},
+      {"install-then-close", "1.0", K::reinstall},
+      {"close", "1.0", std::nullopt},
+  };
+  unsigned seed = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.script) + (c.installedBefore ? " over 1.0" : ""));
+    LogCapture capture;
+    fs::remove_all(destination());
+    if (c.installedBefore) writeBrowserTree(destination(), c.installedBefore, seed++);
+    Url source = offer("2.0", seed++);
+    auto offered = testing::snapshotTree(source.filePath());
+    fs::create_directories(scratch / "root");
+    std::ofstream(scratch / "root/scripted-helper") << c.script << "\n";
+    BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
+
+    auto result = coordinator.install(source, [](double) {});
+
+    EXPECT_TRUE(capture.contains("BrowserInstallerCoordinator", LogLevel::info,
+                                 "XPC connection interrupted"));
+    if (c.kind) {
+      ASSERT_TRUE(result) << result.error().localizedDescription();
+      EXPECT_EQ(result->kind, *c.kind);
+      EXPECT_EQ(result->appFileURL, destinationURL());
+      EXPECT_EQ(treeDifference(offered, testing::snapshotTree(destination())), std::nullopt);
+      EXPECT_TRUE(capture.contains("BrowserInstallerCoordinator", LogLevel::info,
+                                   "XPC connection interrupted, but " + destination().string() +
+                                       " holds version 2.0: "
+                                       "installed"));
+    } else {
+      ASSERT_FALSE(result);
+      ASSERT_NE(result.error().as<BrowserInstallErrors>(), nullptr);
+      EXPECT_EQ(result.error().as<BrowserInstallErrors>()->kind(),
+                BrowserInstallErrors::Case::xpcInterrupted);
+    }
+    EXPECT_FALSE(helperInstalled());
+  }
+}
+
 TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
   fs::remove(tools() / kLabel);
   fs::copy_file(LUMORA_SCRIPTED_HELPER_PATH, tools() / kLabel);

@@ -5,15 +5,32 @@
 //   error DOMAIN CODE   reports that error, then waits for the installer's goodbye
 //   goodbye             ends the connection with a goodbye of its own
 //   close               exits without a word
+//   install-then-close  installs the bundle as the helper does, then exits without a word (a
+//                       helper lost after its swap)
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
 #include "platform/xpc/xpc_listener.h"
+
+namespace {
+
+// Hears nothing: the installation's outcome never leaves this process.
+class SilentClient final : public lumora::BrowserInstallerClient {
+ public:
+  void installationProgressCompletion(double) override {}
+  void installationDidFinishWithNewInstallTo(const lumora::Url&) override {}
+  void installationDidFinishWithReInstallTo(const lumora::Url&) override {}
+  void installationDidErrorith(const lumora::Error&) override {}
+};
+
+}  // namespace
 
 int main() {
   using namespace lumora;
@@ -25,12 +42,17 @@ int main() {
   int64_t code = 0;
   file >> action >> domain >> code;
   (*listener)->setDelegate([&](XpcConnection& connection, const PeerCredentials&) {
-    connection.setMessageHandler([&](const XpcMessage&) {
+    connection.setMessageHandler([&](const XpcMessage& message) {
       if (action == "error") {
         connection.send(
             XpcMessage{browser_installer_selectors::kError, {XpcError{domain, code, ""}}});
       } else if (action == "goodbye") {
         connection.invalidate();
+      } else if (action == "install-then-close") {
+        BrowserInstallerImpl engine;
+        engine.setClient(std::make_shared<SilentClient>());
+        deliverToBrowserInstaller(message, engine);
+        ::_exit(1);
       } else {
         ::_exit(1);
       }
