@@ -187,6 +187,22 @@ class HelperProcessTest : public ::testing::Test {
     return bundle;
   }
 
+  // Asks the helper to install the bundle, waits for its outcome and says goodbye; gives what the
+  // installer's side heard.
+  std::shared_ptr<RecordingClient> installAsTheInstallerDoes(const fs::path& bundle) {
+    auto client = std::make_shared<RecordingClient>();
+    auto connection = XpcConnection::toService(socketPath());
+    connection->setMessageHandler([client](const XpcMessage& message) {
+      EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
+    });
+    connection->resume();
+    BrowserInstallerRemoteProxy(*connection)
+        .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
+    EXPECT_TRUE(client->waitForOutcome());
+    connection->invalidate();
+    return client;
+  }
+
   testing::ScratchDir scratch;
 };
 
@@ -196,16 +212,7 @@ TEST_F(HelperProcessTest, ServesOneInstallationAndEndsWithTwoWhenTheInstallerSay
   ASSERT_TRUE(
       helper.waitForOutput("Privileged Helper started as pid: " + std::to_string(helper.pid())));
 
-  auto client = std::make_shared<RecordingClient>();
-  auto connection = XpcConnection::toService(socketPath());
-  connection->setMessageHandler([&](const XpcMessage& message) {
-    EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
-  });
-  connection->resume();
-  BrowserInstallerRemoteProxy(*connection)
-      .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
-  ASSERT_TRUE(client->waitForOutcome());
-  connection->invalidate();
+  auto client = installAsTheInstallerDoes(bundle);
 
   EXPECT_EQ(helper.waitForExit(), 2);
   auto messages = client->messages();
@@ -227,16 +234,7 @@ TEST_F(HelperProcessTest, ServesOneInstallationAndEndsWithTwoWhenTheInstallerSay
 TEST_F(HelperProcessTest, AnInstallerThatIsGoneDoesNotEndTheInstallation) {
   fs::path bundle = offer();
   HelperProcess helper(socketPath(), root(), ::getuid(), /*logReader=*/false);
-  auto client = std::make_shared<RecordingClient>();
-  auto connection = XpcConnection::toService(socketPath());
-  connection->setMessageHandler([&](const XpcMessage& message) {
-    EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
-  });
-  connection->resume();
-  BrowserInstallerRemoteProxy(*connection)
-      .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
-  ASSERT_TRUE(client->waitForOutcome());
-  connection->invalidate();
+  auto client = installAsTheInstallerDoes(bundle);
 
   EXPECT_EQ(helper.waitForExit(), 2);
   EXPECT_EQ(client->messages().back().first, "new " + destination().string() + "/");
