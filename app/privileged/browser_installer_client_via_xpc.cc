@@ -14,11 +14,14 @@ const Logger& log() {
 
 }  // namespace
 
-BrowserInstallerClientViaXPC::BrowserInstallerClientViaXPC(FinishCallback didFinishCallback)
-    : didFinishCallback_(std::move(didFinishCallback)) {}
+BrowserInstallerClientViaXPC::BrowserInstallerClientViaXPC(FinishCallback didFinishCallback,
+                                                           ProgressCallback progressCallback)
+    : didFinishCallback_(std::move(didFinishCallback)),
+      progressCallback_(std::move(progressCallback)) {}
 
 void BrowserInstallerClientViaXPC::installationProgressCompletion(double completion) {
   log().info("Installation progress completion {:f}", completion);
+  if (progressCallback_) progressCallback_(completion);
 }
 
 void BrowserInstallerClientViaXPC::installationDidFinishWithNewInstallTo(const Url& appFileURL) {

@@ -46,7 +46,9 @@ BrowserInstallerCoordinator::BrowserInstallerCoordinator(bool forceNonAdmin,
 
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::install(
     const Url& appFileURL, std::function<void(double)> progressCompletion) {
-  if (forceNonAdmin_ || !isAdmin_()) return installPrivileged(appFileURL);
+  if (forceNonAdmin_ || !isAdmin_()) {
+    return installPrivileged(appFileURL, std::move(progressCompletion));
+  }
   return installDirectly(appFileURL, std::move(progressCompletion));
 }
 
@@ -64,7 +66,7 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installDirectly(
 }
 
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivileged(
-    const Url& appFileURL) {
+    const Url& appFileURL, std::function<void(double)> progressCompletion) {
   log().info("User is not admin, requesting authorization");
   std::error_code ec;
   bool hadInstalledCopy = std::filesystem::exists(installedApplication(), ec);
@@ -87,7 +89,8 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
       [this](Result<SuccessfulInstallationType> result) {
         storeResult(std::move(result));
         xpcFinishedSemaphore_.release();
-      });
+      },
+      std::move(progressCompletion));
   auto connection = connectToHelper(appFileURL, client);
   xpcFinishedSemaphore_.acquire();
   xpcConnectionInvalidatedByUs_ = true;

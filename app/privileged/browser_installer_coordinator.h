@@ -53,7 +53,8 @@ class BrowserInstallerCoordinator final : public AppInstaller {
  private:
   Result<SuccessfulInstallationType> installDirectly(
       const Url& appFileURL, std::function<void(double)> progressCompletion);
-  Result<SuccessfulInstallationType> installPrivileged(const Url& appFileURL);
+  Result<SuccessfulInstallationType> installPrivileged(
+      const Url& appFileURL, std::function<void(double)> progressCompletion);
   Result<std::shared_ptr<Authorization>> authorize();
   Result<void> blessHelper(Authorization& authorization);
   std::unique_ptr<XpcConnection> connectToHelper(

@@ -225,17 +225,19 @@ TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns)
     if (c.installedVersion) writeBrowserTree(destination(), c.installedVersion, seed++);
     Url source = offer("2.0", seed++);
     auto analytics = std::make_shared<BlessingObserver>(locations());
-    bool progressed = false;
+    std::vector<double> progress;
     BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, admin(c.admin),
                                             settings(analytics));
 
-    auto result = coordinator.install(source, [&](double) { progressed = true; });
+    auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
 
     ASSERT_TRUE(result) << result.error().localizedDescription();
     EXPECT_EQ(result->kind, c.kind);
     EXPECT_EQ(result->appFileURL, destinationURL());
     EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);
-    EXPECT_FALSE(progressed) << "progress of the helper is only logged";
+    // The helper's copy progress crosses the connection, as the direct road's reaches its caller.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0);
     EXPECT_EQ(analytics->events(),
               (std::vector<AnalyticsEvent>{passwordWindow(AnalyticsAction::show),
                                            passwordWindow(AnalyticsAction::close, "1")}));
