@@ -111,8 +111,9 @@ void WebInstallerManager::runPreparationPipeline() {
   if (!app) return handleError(app.error());
 
   setState(State::readyToInstall());
-  serialQueue_.async([self, app = *app] {
+  serialQueue_.async([self, app = *app, package = *package] {
     self->appToInstall_ = app;
+    self->packageToInstall_ = package;
     self->tryInstall();
   });
 }
@@ -169,6 +170,10 @@ void WebInstallerManager::tryInstall() {
   if (!installed) return handleError(installed.error());
   const Url appURL = installed->appFileURL;
   setState(State::finished(installed->isReinstall()));
+  // Installed: of the working folder only the package stays, for a next run to reuse.
+  if (auto removed = services_.unarchiver->removeUnpacked(*packageToInstall_); !removed) {
+    log_.error("Cannot remove the unpacked package: {}", removed.error().localizedDescription());
+  }
 
   // A front end offers an option only where its service exists; a missing one is skipped.
   if (openBrowserAtStartup_ && services_.loginItems) services_.loginItems->addLoginItem(appURL);

@@ -72,6 +72,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
 
   // Touched only on serialQueue_, which orders both triggers of tryInstall.
   std::optional<std::filesystem::path> appToInstall_;
+  std::optional<std::filesystem::path> packageToInstall_;  // the ZIP the app came from
   bool allowedToInstall_ = false;
   bool openBrowserAtStartup_ = false;
   bool addToDock_ = false;

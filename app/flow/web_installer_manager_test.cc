@@ -102,6 +102,9 @@ TEST_F(WebInstallerManagerTest, InstallPressedBeforeThePackageIsReadyInstallsWhe
   EXPECT_EQ(fakes.loginItems->count, 0);
   EXPECT_EQ(fakes.defaultBrowser->count, 0);
   EXPECT_FALSE(fakes.shell->calledOffMainQueue);
+  // Installed: what unpacking left goes, the downloaded package stays.
+  EXPECT_EQ(fakes.unarchiver->removedPackages(),
+            std::vector<std::filesystem::path>{*fakes.downloader->result});
 }
 
 TEST_F(WebInstallerManagerTest, ReadyBeforeThePressWaitsForIt) {
@@ -354,6 +357,8 @@ TEST_F(WebInstallerManagerTest, InstallationFailureShowsTheAlertAndKeepsTheState
   EXPECT_EQ(manager->state(), State::installing(1.0));  // the last reported progress stays
   EXPECT_EQ(fakes.dock->count, 0);
   EXPECT_TRUE(fakes.runner->calls().empty());
+  // Not installed: the unpacked bundle stays where the next attempt may look at it.
+  EXPECT_TRUE(fakes.unarchiver->removedPackages().empty());
   auto events = fakes.analytics->events();
   EXPECT_EQ(events.back(),
             (AnalyticsEvent{AnalyticsCategory::webInstallerError, AnalyticsObject::fullInstaller,

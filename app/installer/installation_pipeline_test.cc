@@ -180,6 +180,12 @@ TEST_F(InstallationPipelineTest, ForcedOffTheDirectRoadTheHelperInstallsAsRoot) 
       scratch / "root/Library/PrivilegedHelperTools/org.lumora.webinstaller.helper"));
   EXPECT_FALSE(
       std::filesystem::exists(scratch / "root/var/run/org.lumora.webinstaller.helper.sock"));
+  // Of the working folder only the package stays: the helper copied, so the extracted bundle
+  // was still there to remove.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch / "tmp")) {
+    EXPECT_EQ(entry.path().filename().string().find("-output"), std::string::npos)
+        << entry.path();
+  }
   auto passwordWindowEvents = [&] {
     auto requests = server->requestsTo("/v2/core");
     return std::count_if(requests.begin(), requests.end(), [](const auto& request) {

@@ -85,6 +85,17 @@ std::string outputFolderName(const fs::path& zip) {
 
 }  // namespace
 
+Result<void> BrowserUnarchiver::removeUnpacked(const fs::path& zip) {
+  auto scratch = workingDirectory_();
+  if (!scratch) return std::unexpected(scratch.error());
+  fs::path output = *scratch / outputFolderName(zip);
+  std::error_code error;
+  fs::remove_all(output, error);
+  if (error) return std::unexpected(posixError(error));
+  logger().info("Removed the unpacked package {}", Url::fileURL(output).absoluteString());
+  return {};
+}
+
 BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
                                      std::shared_ptr<ProcessRunner> runner, UnpackLimit limit)
     : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)), limit_(limit) {}

@@ -43,6 +43,8 @@ class BrowserUnarchiver final : public PackageUnarchiver {
   Result<std::filesystem::path> unarchiveBrowserVia7Z(
       const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
       std::function<void(double)> progress) override;
+  // Removes <scratch>/<zip name>-output.
+  Result<void> removeUnpacked(const std::filesystem::path& zip) override;
 
  private:
   // Runs a tool that writes below `folder`: ended once the folder holds more than the limit for

@@ -174,6 +174,12 @@ TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) 
                "Unarchived zip successfully and everything is in the expected places",
                "Unarchiving via 7z",
                "7z successful. Validating that this is a valid Lumora Browser.app", "All good"}));
+
+  // Once installed, only the package stays.
+  ASSERT_TRUE(unarchiver.removeUnpacked(zip));
+  EXPECT_FALSE(fs::exists(output));
+  EXPECT_TRUE(fs::exists(zip));
+  EXPECT_TRUE(unarchiver.removeUnpacked(zip)) << "nothing left to remove is no error";
 }
 
 TEST_F(BrowserUnarchiverTest, ASecondRunRemovesTheEarlierOutputFirst) {

@@ -17,4 +17,15 @@ Result<std::filesystem::path> FakePackageUnarchiver::unarchiveBrowserVia7Z(
   return appResult;
 }
 
+Result<void> FakePackageUnarchiver::removeUnpacked(const std::filesystem::path& zip) {
+  std::lock_guard lock(mutex_);
+  removed_.push_back(zip);
+  return {};
+}
+
+std::vector<std::filesystem::path> FakePackageUnarchiver::removedPackages() const {
+  std::lock_guard lock(mutex_);
+  return removed_;
+}
+
 }  // namespace lumora::testing

@@ -21,11 +21,17 @@ class FakePackageUnarchiver : public PackageUnarchiver {
   Result<std::filesystem::path> unarchiveBrowserVia7Z(
       const std::filesystem::path& sevenZa, const std::filesystem::path& archive,
       std::function<void(double)> progress) override;
+  Result<void> removeUnpacked(const std::filesystem::path& zip) override;
+  std::vector<std::filesystem::path> removedPackages() const;
 
   Result<UnarchivedPackage> zipResult =
       UnarchivedPackage{"/tmp/out/package/7za", "/tmp/out/package/browser.7z"};
   Result<std::filesystem::path> appResult =
       std::filesystem::path("/tmp/out/package/app/Lumora Browser.app");
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::filesystem::path> removed_;
 };
 
 }  // namespace lumora::testing

@@ -24,6 +24,9 @@ class PackageUnarchiver {
   virtual Result<std::filesystem::path> unarchiveBrowserVia7Z(
       const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
       std::function<void(double)> progress) = 0;
+  // Removes what unpacking the package left (its 7za, the browser archive, the extracted
+  // bundle); the package itself stays for the next run to reuse.
+  virtual Result<void> removeUnpacked(const std::filesystem::path& zip) = 0;
 };
 
 }  // namespace lumora
