@@ -18,6 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Files from this size on are handed to the disk as soon as they are copied.
+constexpr off_t kEarlyWritebackBytes = off_t{1} << 20;
+
 class Copy {
  public:
   Copy(const BytesCopied& progress, mode_t clearedModeBits)
@@ -41,6 +44,11 @@ class Copy {
     if (!out) return std::unexpected(fileError(errno, "copy", path));
     ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
     if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
+    // The installation waits for the whole copy to reach the disk before its swap: a large
+    // file starts on its way now, while the next ones are copied, instead of all at the end.
+    if (st.st_size >= kEarlyWritebackBytes) {
+      ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint, like the advice above
+    }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(out.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(out.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
