@@ -9,12 +9,11 @@
 #include "platform/service_management/blessing.h"
 #include "platform/service_management/job_definition.h"
 #include "platform/service_management/root_owned_folder.h"
+#include "platform/service_management/service_management_error.h"
 #include "platform/service_management/trusted_helper.h"
 
 namespace lumora {
 namespace {
-
-constexpr const char* kDomain = "org.lumora.ServiceManagement";
 
 const Logger& log() {
   static const Logger logger("PrivilegedAgent");
@@ -49,12 +48,12 @@ std::optional<Error> unusableLocations(const ServiceLocations& locations,
                                        const std::string& label) {
   if (!locations.systemRoot.is_absolute()) {
     return PlatformError(
-        kDomain, EINVAL,
+        kServiceManagementErrorDomain, EINVAL,
         "The system root " + locations.systemRoot.string() + " is not an absolute path");
   }
   std::string socket = locations.serviceSocket(label).string();
   if (socket.size() >= sizeof(sockaddr_un::sun_path)) {
-    return PlatformError(kDomain, ENAMETOOLONG,
+    return PlatformError(kServiceManagementErrorDomain, ENAMETOOLONG,
                          "The service socket path " + socket + " is " +
                              std::to_string(socket.size()) + " bytes long; at most " +
                              std::to_string(sizeof(sockaddr_un::sun_path) - 1) + " fit");
@@ -79,7 +78,8 @@ std::string PrivilegedAgent::handle(const std::string& line) {
   } catch (const std::exception& e) {
     log().error("Request failed: {}", e.what());
     if (parts[0] == "bless") undoBlessing(parts[1]);
-    return errorLine(PlatformError(kDomain, EIO, std::string("The request failed: ") + e.what()));
+    return errorLine(PlatformError(kServiceManagementErrorDomain, EIO,
+                                   std::string("The request failed: ") + e.what()));
   }
   return errorLine(PlatformError(error_domain::kPosix, EINVAL, "Unknown request: " + line));
 }

@@ -12,6 +12,7 @@
 #include "platform/filesystem/directory_entries.h"
 #include "platform/filesystem/file_data_copy.h"
 #include "platform/filesystem/unique_fd.h"
+#include "platform/filesystem/writeback.h"
 
 namespace lumora {
 namespace {
@@ -46,9 +47,7 @@ class Copy {
     if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
     // The installation waits for the whole copy to reach the disk before its swap: a large
     // file starts on its way now, while the next ones are copied, instead of all at the end.
-    if (st.st_size >= kEarlyWritebackBytes) {
-      ::sync_file_range(out.get(), 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint, like the advice above
-    }
+    if (st.st_size >= kEarlyWritebackBytes) startWriteback(out.get());
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(out.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(out.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));

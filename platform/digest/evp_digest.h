@@ -2,23 +2,16 @@
 
 #include <openssl/evp.h>
 
+#include <optional>
 #include <string>
 
 namespace lumora {
 
 // Ends an OpenSSL digest and gives it as lower-case hexadecimal characters.
-inline std::string finishHex(EVP_MD_CTX* context) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(context, digest, &length);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 0xf];
-  }
-  return text;
-}
+std::string finishHex(EVP_MD_CTX* context);
+
+// The digest of the given kind of everything an open file holds, read from its start with pread
+// (the descriptor's offset is left alone), 1 MiB at a time; nothing when it cannot be read.
+std::optional<std::string> digestOfDescriptor(int fd, const EVP_MD* kind);
 
 }  // namespace lumora

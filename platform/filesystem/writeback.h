@@ -11,5 +11,7 @@ namespace lumora {
 // itself: callers run it on a worker. Only a hint: the data reach the disk in any case, and a
 // file that cannot be opened (or is not a regular file) changes nothing.
 void startWriteback(const std::filesystem::path& file);
+// The same for a regular file this process has open for writing.
+void startWriteback(int fd);
 
 }  // namespace lumora

@@ -14,17 +14,17 @@
 
 #include "platform/bundle/bundle.h"
 #include "platform/service_management/elf_sections.h"
+#include "platform/service_management/service_management_error.h"
 
 namespace lumora {
 namespace {
 
-constexpr const char* kDomain = "org.lumora.ServiceManagement";
 constexpr int64_t kInvalidDefinition = 22;  // EINVAL
 
 using PlistOwner = std::unique_ptr<void, decltype(&plist_free)>;
 
 Error invalid(const std::string& what) {
-  return PlatformError(kDomain, kInvalidDefinition, what);
+  return PlatformError(kServiceManagementErrorDomain, kInvalidDefinition, what);
 }
 
 PlistOwner parseDictionary(const std::string& text) {

@@ -52,6 +52,7 @@ class LaunchdJob {
   pid_t startProgram();
   // Whether the first of the connections that waited when the program started waits still.
   bool stillWaiting(const std::optional<std::vector<uint32_t>>& startedFor);
+  bool connectionWaiting();
   void refusePendingConnections();
 
   const JobDefinition definition_;

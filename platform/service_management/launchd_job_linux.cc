@@ -167,6 +167,10 @@ bool LaunchdJob::stillWaiting(const std::optional<std::vector<uint32_t>>& starte
     return std::find(now->begin(), now->end(), startedFor->front()) != now->end();
   }
   // Where the kernel cannot name the connections, any that waits counts.
+  return connectionWaiting();
+}
+
+bool LaunchdJob::connectionWaiting() {
   pollfd waiting = {listenFd_, POLLIN, 0};
   return ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN);
 }
@@ -225,8 +229,7 @@ pid_t LaunchdJob::startProgram() {
 
 void LaunchdJob::refusePendingConnections() {
   // The listening socket blocks: only what is known to wait is accepted.
-  pollfd waiting = {listenFd_, POLLIN, 0};
-  while (::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN)) {
+  while (connectionWaiting()) {
     int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) break;
     ::close(fd);

@@ -2,15 +2,16 @@
 
 #include <sys/stat.h>
 
+#include "platform/service_management/service_management_error.h"
+
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDomain = "org.lumora.ServiceManagement";
-
 Error refused(const fs::path& path, const std::string& why) {
-  return PlatformError(kDomain, EPERM, "The folder " + path.string() + " " + why);
+  return PlatformError(kServiceManagementErrorDomain, EPERM,
+                       "The folder " + path.string() + " " + why);
 }
 
 // Whether `path` is `root` or lies below it (both lexically normal and absolute).
@@ -58,14 +59,16 @@ Result<void> checkChain(const fs::path& folder, const fs::path& root, bool creat
 
 Result<void> makeRootOwnedFolder(const fs::path& folder, const fs::path& systemRoot) {
   if (!systemRoot.is_absolute()) {
-    return std::unexpected(PlatformError(
-        kDomain, EINVAL, "The system root " + systemRoot.string() + " is not an absolute path"));
+    return std::unexpected(
+        PlatformError(kServiceManagementErrorDomain, EINVAL,
+                      "The system root " + systemRoot.string() + " is not an absolute path"));
   }
   fs::path root = systemRoot.lexically_normal();
   fs::path target = folder.lexically_normal();
   if (!atOrBelow(target, root)) {
-    return std::unexpected(PlatformError(
-        kDomain, EINVAL, target.string() + " does not lie under the system root " + root.string()));
+    return std::unexpected(
+        PlatformError(kServiceManagementErrorDomain, EINVAL,
+                      target.string() + " does not lie under the system root " + root.string()));
   }
   if (auto written = checkChain(target, root, true); !written) return written;
   std::error_code ec;

@@ -5,12 +5,11 @@
 
 #include "platform/authorization/authorization_services.h"
 #include "platform/error/error.h"
+#include "platform/service_management/service_management_error.h"
 
 // Installing and removing a privileged helper job, done by the agent behind an authorization
 // (see authorization_services.h and agent/privileged_agent.h).
 namespace lumora {
-
-inline constexpr const char* kServiceManagementErrorDomain = "org.lumora.ServiceManagement";
 
 // Installs the helper tool of that label as its root job and loads it: its service socket (see
 // service_locations.h) then starts it on the first connection. The agent takes the helper of

@@ -6,14 +6,14 @@
 #include <algorithm>
 
 #include "platform/digest/sha256.h"
+#include "platform/service_management/service_management_error.h"
 
 namespace lumora {
 namespace {
 
-constexpr const char* kDomain = "org.lumora.ServiceManagement";
-
 Error refused(const std::filesystem::path& file, const std::string& why) {
-  return PlatformError(kDomain, EPERM, "The helper tool " + file.string() + " " + why);
+  return PlatformError(kServiceManagementErrorDomain, EPERM,
+                       "The helper tool " + file.string() + " " + why);
 }
 
 }  // namespace

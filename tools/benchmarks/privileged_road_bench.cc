@@ -7,8 +7,6 @@
 //
 //   lumora_privileged_road_bench <work folder> <MiB> <rounds> <privileged tools folder>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +20,7 @@
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"
 #include "platform/environment/environment.h"
-
-extern char** environ;
+#include "platform/process/subprocess.h"
 
 namespace fs = std::filesystem;
 using namespace lumora;
@@ -70,15 +67,12 @@ void clear(const fs::path& path) {
   }
 }
 
-bool runTool(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+bool runTool(const std::string& executable, std::vector<std::string> arguments) {
+  ProcessLaunch launch;
+  launch.executable = executable;
+  launch.arguments = std::move(arguments);
+  auto status = runToExit(std::move(launch));
+  return status && *status == 0;
 }
 
 double median(std::vector<double> values) {
@@ -119,14 +113,14 @@ int main(int argc, char** argv) {
     clear(bundle);
     clear(destination);
     fs::create_directories(bundle.parent_path());
-    if (!runTool({"/bin/cp", "-a", master.string(), bundle.string()})) std::exit(1);
+    if (!runTool("/bin/cp", {"-a", master.string(), bundle.string()})) std::exit(1);
     ::sync();
     bool ok = false;
     double time = 0;
     if (side == plainCopy) {
       time = seconds(
           [&] {
-            return runTool({"/bin/cp", "-a", bundle.string(), destination.string()});
+            return runTool("/bin/cp", {"-a", bundle.string(), destination.string()});
           },
           ok);
       // The helper's copy reaches the disk before it is swapped in; cp's need not: both figures.
