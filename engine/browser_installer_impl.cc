@@ -15,7 +15,6 @@
 #include "engine/staging_names.h"
 #include "engine/swap_into_place.h"
 #include "engine/tree_removal.h"
-#include "platform/environment/environment.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -100,9 +99,11 @@ void removeLeftoverCopies(const fs::path& destination) {
 
 }  // namespace
 
-BrowserInstallerImpl::BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier, bool rootCopy,
+BrowserInstallerImpl::BrowserInstallerImpl(fs::path installedApplication,
+                                           std::shared_ptr<TreeCopier> copier, bool rootCopy,
                                            SourceUse sourceUse)
-    : rootCopy_(rootCopy),
+    : installedApplication_(std::move(installedApplication)),
+      rootCopy_(rootCopy),
       sourceUse_(sourceUse),
       copier_(copier ? std::move(copier)
                      : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0)) {
@@ -204,8 +205,7 @@ void BrowserInstallerImpl::installOrUpdateFromAppFileURL(const Url& appFileURL,
     }
   }
 
-  fs::path path = system_root::resolve(constants::kInstalledApplicationPath);
-  Destination destination{path, Url::fileURL(path, true)};
+  Destination destination{installedApplication_, Url::fileURL(installedApplication_, true)};
   removeLeftoverCopies(destination.path);
 
   // Something that is not a valid browser counts as no installation (and is replaced).

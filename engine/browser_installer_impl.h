@@ -34,7 +34,10 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   // validated. `copier` copies the bundle (nothing: the real one, clearing those bits for a root
   // copy); tests wrap the real one to make it fail. A root copy that moves its source clears the
   // same bits on it before the move and validates the moved bundle.
-  explicit BrowserInstallerImpl(std::shared_ptr<TreeCopier> copier = nullptr,
+  // `installedApplication`: where the browser is installed here, the system's
+  // "/Applications/Lumora Browser.app" under the run's system root.
+  explicit BrowserInstallerImpl(std::filesystem::path installedApplication,
+                                std::shared_ptr<TreeCopier> copier = nullptr,
                                 bool rootCopy = runsAsRoot(),
                                 SourceUse sourceUse = SourceUse::copy);
   static bool runsAsRoot();
@@ -64,6 +67,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   Result<void> checkStaged(const Url& source, const std::filesystem::path& staged,
                            bool moved) const;
 
+  const std::filesystem::path installedApplication_;
   const bool rootCopy_;
   const SourceUse sourceUse_;
   std::shared_ptr<TreeCopier> copier_;

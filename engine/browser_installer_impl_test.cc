@@ -12,7 +12,6 @@
 
 #include "engine/browser_errors.h"
 #include "engine/staging_names.h"
-#include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
 #include "testing/file_tree.h"
@@ -131,11 +130,6 @@ class CountingCopier : public TreeCopier {
 
 class BrowserInstallerImplTest : public ::testing::Test {
  protected:
-  BrowserInstallerImplTest() : previousRoot_(system_root::get()) {
-    system_root::set(scratch / "root");
-  }
-  ~BrowserInstallerImplTest() override { system_root::set(previousRoot_); }
-
   fs::path applications() const { return scratch / "root/Applications"; }
   fs::path destination() const { return applications() / "Lumora Browser.app"; }
   Url destinationURL() const { return Url::fileURL(destination(), true); }
@@ -160,7 +154,7 @@ class BrowserInstallerImplTest : public ::testing::Test {
       std::shared_ptr<TreeCopier> copier = std::make_shared<PosixTreeCopier>(),
       SourceUse sourceUse = SourceUse::copy, bool rootCopy = BrowserInstallerImpl::runsAsRoot()) {
     auto client = std::make_shared<RecordingClient>();
-    BrowserInstallerImpl engine(std::move(copier), rootCopy, sourceUse);
+    BrowserInstallerImpl engine(destination(), std::move(copier), rootCopy, sourceUse);
     engine.setClient(client);
     engine.installOrUpdateFromAppFileURL(source, skip);
     return client;
@@ -179,9 +173,6 @@ class BrowserInstallerImplTest : public ::testing::Test {
 
   testing::ScratchDir scratch;
   LogCapture capture;
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(BrowserInstallerImplTest, NewInstallCopiesTheBundleAndReportsTheDestination) {
@@ -359,7 +350,7 @@ TEST_F(BrowserInstallerImplTest, ANewBundleWithoutVersionFailsAndLeavesTheInstal
 TEST_F(BrowserInstallerImplTest, WithoutAClientTheInstallationStillRuns) {
   Url source = offer("2.0", 5);
 
-  BrowserInstallerImpl engine;
+  BrowserInstallerImpl engine(destination());
   engine.installOrUpdateFromAppFileURL(source, false);
 
   EXPECT_EQ(treeDifference(source.filePath(), destination()), std::nullopt);

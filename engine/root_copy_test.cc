@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/browser_installer_impl.h"
-#include "platform/environment/environment.h"
 #include "testing/bundle_fixture.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
@@ -41,24 +40,18 @@ class SourceChangingCopier : public TreeCopier {
 
 class RootCopyTest : public ::testing::Test {
  protected:
-  RootCopyTest() : previousRoot_(system_root::get()) { system_root::set(scratch / "root"); }
-  ~RootCopyTest() override { system_root::set(previousRoot_); }
-
   fs::path destination() const { return scratch / "root/Applications/Lumora Browser.app"; }
   std::string install(const fs::path& source, bool rootCopy,
                       std::shared_ptr<TreeCopier> copier = nullptr,
                       SourceUse sourceUse = SourceUse::copy) {
     auto client = std::make_shared<OutcomeClient>();
-    BrowserInstallerImpl engine(std::move(copier), rootCopy, sourceUse);
+    BrowserInstallerImpl engine(destination(), std::move(copier), rootCopy, sourceUse);
     engine.setClient(client);
     engine.installOrUpdateFromAppFileURL(Url::fileURL(source, true), false);
     return client->outcome;
   }
 
   testing::ScratchDir scratch;
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) {

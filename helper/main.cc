@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/product_constants.h"
 #include "helper/xpc_server.h"
+#include "platform/environment/locations.h"
 #include "platform/log/logger.h"
 
 namespace {
@@ -36,7 +38,9 @@ int main() {
   const Logger log(kHelperSubsystem, "Main");
   log.info("Privileged Helper started as pid: {}", ::getpid());
 
-  static XPCServer server(allowedClient());
+  // The job's definition names the system root (LUMORA_SYSTEM_ROOT) where it is not "/".
+  auto locations = Locations::fromEnvironment();
+  static XPCServer server(allowedClient(), locations.resolve(constants::kInstalledApplicationPath));
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) {
     log.error("No service socket: {}", listener.error().localizedDescription());

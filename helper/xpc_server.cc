@@ -18,8 +18,9 @@ const Logger& log() {
 
 // What lives as long as one connection: its engine and the remote proxy of the client.
 struct XPCServer::Session {
-  explicit Session(XpcConnection& connection)
-      : client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
+  Session(XpcConnection& connection, const std::filesystem::path& installedApplication)
+      : engine(installedApplication),
+        client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
 };
@@ -32,7 +33,7 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
   }
   log().info("should accept new connection");
   log().info("Creating new browser installed impl");
-  auto session = std::make_shared<Session>(connection);
+  auto session = std::make_shared<Session>(connection, installedApplication_);
   connection.setMessageHandler([session, &connection](const XpcMessage& message) {
     if (!deliverToBrowserInstaller(message, session->engine)) {
       log().error("Unexpected message {}, ending the connection", message.selector);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -14,9 +15,11 @@ namespace lumora {
 // order on the connection's thread. Only the user who obtained the authorization (and root) is
 // served: any other peer is refused before anything it sent is read. The first connection that
 // ends ends the process: status 2 when the installer invalidated it, 1 when it was interrupted.
+// The engines install to `installedApplication`.
 class XPCServer {
  public:
-  explicit XPCServer(uid_t allowedClient) : allowedClient_(allowedClient) {}
+  XPCServer(uid_t allowedClient, std::filesystem::path installedApplication)
+      : allowedClient_(allowedClient), installedApplication_(std::move(installedApplication)) {}
 
   // The listener's delegate.
   bool shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer);
@@ -27,6 +30,7 @@ class XPCServer {
   struct Session;
 
   const uid_t allowedClient_;
+  const std::filesystem::path installedApplication_;
   std::mutex mutex_;
   std::vector<std::shared_ptr<Session>> sessions_;
 };

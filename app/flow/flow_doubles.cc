@@ -21,6 +21,7 @@ InstallerServices FakeInstallerServices::services() const {
       .analytics = analytics,
       .processRunner = runner,
       .shell = shell,
+      .browserDataFolder = {},
   };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "app/flow/processor_type.h"
@@ -32,6 +33,8 @@ struct InstallerServices {
   std::shared_ptr<AnalyticsSender> analytics;
   std::shared_ptr<ProcessRunner> processRunner;
   std::shared_ptr<ApplicationShell> shell;
+  // The user's browser data folder, where a QA marker file makes the install press crash.
+  std::filesystem::path browserDataFolder;
 };
 
 }  // namespace lumora

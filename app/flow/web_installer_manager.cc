@@ -4,7 +4,6 @@
 
 #include "app/flow/constants.h"
 #include "app/shared/error_analytics_event.h"
-#include "app/shared/file_locations.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 
@@ -119,7 +118,7 @@ void WebInstallerManager::runPreparationPipeline() {
 }
 
 void WebInstallerManager::userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) {
-  auto marker = file_locations::browserDataFolder() / "qa_crash_on_install";
+  auto marker = services_.browserDataFolder / "qa_crash_on_install";
   std::error_code ignored;
   if (std::filesystem::exists(marker, ignored)) {
     log_.error("Purposely crashing because of QA file.");

@@ -45,12 +45,12 @@ class RecordingDelegate : public WebInstallerDelegate {
 
 class WebInstallerManagerTest : public testing::MainQueueTestBase {
  protected:
-  void SetUp() override { setenv("HOME", home.path().c_str(), 1); }
-
   std::shared_ptr<WebInstallerManager> makeManager() {
     ServerConfig servers;
     servers.updateServer = "http://127.0.0.1:9";
-    manager = WebInstallerManager::create(fakes.services(), servers);
+    auto services = fakes.services();
+    services.browserDataFolder = home.path() / "LumoraBrowser";
+    manager = WebInstallerManager::create(std::move(services), servers);
     delegate = std::make_shared<RecordingDelegate>(manager.get());
     manager->setDelegate(delegate);
     return manager;
@@ -441,9 +441,8 @@ TEST_F(WebInstallerManagerTest, RunningBrowserIsWaitedForBeforeInstalling) {
 }
 
 TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {
-  std::filesystem::create_directories(home.path() / "Library/Application Support/LumoraBrowser");
-  std::ofstream(home.path() / "Library/Application Support/LumoraBrowser/qa_crash_on_install")
-      << "";
+  std::filesystem::create_directories(home.path() / "LumoraBrowser");
+  std::ofstream(home.path() / "LumoraBrowser/qa_crash_on_install") << "";
   // "fast": the child is forked here and shares this test's scratch folders, which the parent
   // removes; no other thread runs yet.
   GTEST_FLAG_SET(death_test_style, "fast");

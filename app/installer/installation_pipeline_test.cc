@@ -14,7 +14,7 @@
 #include "app/network/analytics.h"
 #include "app/shared/shared_doubles.h"
 #include "engine/bundle_validation.h"
-#include "platform/environment/environment.h"
+#include "platform/environment/locations.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"
 #include "testing/main_queue_test_base.h"
@@ -31,12 +31,8 @@ using namespace std::chrono_literals;
 class InstallationPipelineTest : public testing::MainQueueTestBase {
  protected:
   void SetUp() override {
-    // Each test runs in a process of its own, so the environment may be set here.
-    setenv("HOME", (scratch / "home").c_str(), 1);
-    setenv("TMPDIR", (scratch / "tmp").c_str(), 1);
     std::filesystem::create_directories(scratch / "tmp");
     std::filesystem::create_directories(scratch / "packages");
-    system_root::set(scratch / "root");
 
     package_builder::PackageOptions options;
     options.version = "2.0.0";
@@ -77,10 +73,10 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
                                         std::function<void(WebInstallerManager&)> afterStart = {},
                                         RuntimeFlags flags = {}) {
     LogCapture logs;
-    InstallerConfiguration configuration{.servers = servers,
-                                         .flags = flags,
-                                         .installerVersion = "1.0.0",
-                                         .privilegedToolsDirectory = LUMORA_PRIVILEGED_TOOLS_DIR};
+    auto locations = Locations::inside(scratch.path());
+    locations.privilegedToolsFolder = LUMORA_PRIVILEGED_TOOLS_DIR;
+    InstallerConfiguration configuration{
+        .servers = servers, .flags = flags, .installerVersion = "1.0.0", .locations = locations};
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;
@@ -183,8 +179,7 @@ TEST_F(InstallationPipelineTest, ForcedOffTheDirectRoadTheHelperInstallsAsRoot) 
   // Of the working folder only the package stays: the helper copied, so the extracted bundle
   // was still there to remove.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch / "tmp")) {
-    EXPECT_EQ(entry.path().filename().string().find("-output"), std::string::npos)
-        << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find("-output"), std::string::npos) << entry.path();
   }
   auto passwordWindowEvents = [&] {
     auto requests = server->requestsTo("/v2/core");

@@ -61,12 +61,18 @@ std::filesystem::path privilegedToolsFolder() {
   return build_config::kPrivilegedToolsDirectory;
 }
 
+Locations locationsFromEnvironment() {
+  auto locations = Locations::fromEnvironment();
+  locations.privilegedToolsFolder = privilegedToolsFolder();
+  return locations;
+}
+
 InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
   return InstallerConfiguration{
       .servers = serversFromBuild(),
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
-      .privilegedToolsDirectory = privilegedToolsFolder(),
+      .locations = locationsFromEnvironment(),
   };
 }
 

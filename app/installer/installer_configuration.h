@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/flow/server_config.h"
+#include "platform/environment/locations.h"
 
 namespace lumora {
 
@@ -23,10 +24,11 @@ struct InstallerConfiguration {
   ServerConfig servers;
   RuntimeFlags flags;
   std::string installerVersion;
-  // Where the privileged agent and the helper tool are (LUMORA_PRIVILEGED_TOOLS_DIR).
-  std::filesystem::path privilegedToolsDirectory;
+  // The user's and the system's folders; the privileged tools folder is the installation's
+  // own libexec folder, else the build's (LUMORA_PRIVILEGED_TOOLS_DIR).
+  Locations locations;
 
-  // The build's servers and version, the process environment's flags.
+  // The build's servers and version, the process environment's flags and folders.
   static InstallerConfiguration fromBuildAndEnvironment();
 };
 

@@ -36,7 +36,7 @@ std::shared_ptr<Analytics> makeAnalytics(const InstallerConfiguration& configura
       .endpoint = parsedEndpoint(configuration.servers.analyticsEndpoint()),
       .installerVersion = configuration.installerVersion,
       .osVersion = operatingSystemVersion(),
-      .identifierFile = file_locations::browserDataFolder() / "app_instance",
+      .identifierFile = file_locations::browserDataFolder(configuration.locations) / "app_instance",
       .session = UrlSession::shared(),
   });
 }
@@ -46,17 +46,22 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
                                         std::shared_ptr<AnalyticsSender> analytics) {
   const auto& flags = configuration.flags;
   const auto& servers = configuration.servers;
+  const auto& locations = configuration.locations;
   // One runner for everything that starts a process (unzip, 7za, opening the browser).
-  auto runner = std::make_shared<SystemProcessRunner>();
+  auto runner = std::make_shared<SystemProcessRunner>(
+      locations, std::make_shared<SystemWorkspace>(locations.systemRoot));
+  auto workingDirectory = [temporary = locations.temporaryFolder] {
+    return installerWorkingDirectory(temporary);
+  };
   auto session = UrlSession::shared();
   auto tessera = Tessera::create(Tessera::Configuration{
       .defaultURL = servers.tesseraMatchURL(),
-      .dataFolder = file_locations::browserDataFolder(),
+      .dataFolder = file_locations::browserDataFolder(locations),
       .analytics = analytics,
       .session = session,
   });
-  auto defaultBrowser = SetAsDefaultManager::create(std::make_shared<GioDefaultApplications>(),
-                                                    analytics, currentSystemVersion());
+  auto defaultBrowser = SetAsDefaultManager::create(
+      std::make_shared<GioDefaultApplications>(locations), analytics, currentSystemVersion());
   auto downloadSessions = [](const std::filesystem::path& temporaryFolder) {
     auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
     sessionConfiguration.temporaryDirectory = temporaryFolder;
@@ -66,20 +71,20 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .tessera = std::move(tessera),
       .processorDetection = std::make_shared<SystemProcessorDetector>(MachineQueries{}),
       .latestMetadata = std::make_shared<BrowserLatestMetadata>(servers.updateServer, session),
-      .downloader = std::make_shared<BrowserDownloader>(
-          flags.skipOnDiskCache, installerWorkingDirectory, downloadSessions),
-      .unarchiver = std::make_shared<BrowserUnarchiver>(installerWorkingDirectory, runner),
+      .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache, workingDirectory,
+                                                        downloadSessions),
+      .unarchiver = std::make_shared<BrowserUnarchiver>(workingDirectory, runner),
       .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
           flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
-          PrivilegedRoadSettings::fromToolsFolder(configuration.privilegedToolsDirectory,
-                                                  analytics)),
+          PrivilegedRoadSettings::from(locations, analytics)),
       .loginItems = std::make_shared<OpenAtStartupManager>(runner),
-      .dock = std::make_shared<DockManager>(),
+      .dock = std::make_shared<DockManager>(locations),
       .defaultBrowser = std::move(defaultBrowser),
       .analytics = std::move(analytics),
       .processRunner = runner,
       .shell = std::move(shell),
+      .browserDataFolder = file_locations::browserDataFolder(locations),
   };
 }
 

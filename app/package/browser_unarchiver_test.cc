@@ -16,6 +16,7 @@
 #include "engine/bundle_validation.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
+#include "platform/workspace/recording_workspace.h"
 #include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
 #include "tools/package_builder/package_builder.h"
@@ -58,7 +59,7 @@ class ToolRunner final : public ProcessRunner {
   std::optional<Error> failure;
 
  private:
-  SystemProcessRunner real_;
+  SystemProcessRunner real_{Locations{}, std::make_shared<RecordingWorkspace>()};
   mutable std::mutex mutex_;
   std::vector<Call> calls_;
 };

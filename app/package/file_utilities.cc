@@ -8,16 +8,14 @@
 
 #include "app/package/private_folder.h"
 #include "engine/product_constants.h"
-#include "platform/environment/environment.h"
 
 namespace lumora {
 namespace fs = std::filesystem;
 
-Result<fs::path> installerWorkingDirectory() {
+Result<fs::path> installerWorkingDirectory(const fs::path& temporaryFolder) {
   // One folder per user, even where the temporary folder is shared by all.
-  fs::path folder =
-      environment::temporaryDirectory() /
-      (std::string(constants::kInstallerWorkingFolderName) + "-" + std::to_string(::geteuid()));
+  fs::path folder = temporaryFolder / (std::string(constants::kInstallerWorkingFolderName) + "-" +
+                                       std::to_string(::geteuid()));
   if (auto made = makePrivateFolder(folder); !made) return std::unexpected(made.error());
   // A second installer of the same user must not disturb the first: it waits here.
   if (auto locked = holdFolderLock(folder); !locked) return std::unexpected(locked.error());

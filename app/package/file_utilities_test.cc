@@ -36,15 +36,8 @@ TEST(FileUtilitiesTest, MakeExecutableAddsTheThreeExecuteBits) {
 
 TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
   testing::ScratchDir scratch;
-  const char* previous = getenv("TMPDIR");
-  std::string saved = previous ? previous : "";
-  setenv("TMPDIR", scratch.path().c_str(), 1);
-  auto folder = installerWorkingDirectory();
-  auto again = installerWorkingDirectory();
-  if (previous)
-    setenv("TMPDIR", saved.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
+  auto folder = installerWorkingDirectory(scratch.path());
+  auto again = installerWorkingDirectory(scratch.path());
   ASSERT_TRUE(folder);
   ASSERT_TRUE(again);
   EXPECT_EQ(*folder, scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid())));

@@ -55,7 +55,7 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::install(
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installDirectly(
     const Url& appFileURL, std::function<void(double)> progressCompletion) {
   log().info("User is admin, installing directly");
-  BrowserInstallerImpl engine(nullptr, BrowserInstallerImpl::runsAsRoot(),
+  BrowserInstallerImpl engine(installedApplication(), nullptr, BrowserInstallerImpl::runsAsRoot(),
                               SourceUse::moveWhenPossible);
   engine.setClient(std::make_shared<BrowserInstallerClientViaMainInstaller>(
       std::move(progressCompletion),

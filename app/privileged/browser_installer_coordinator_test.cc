@@ -12,7 +12,6 @@
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "app/shared/shared_doubles.h"
 #include "engine/browser_errors.h"
-#include "platform/environment/environment.h"
 #include "platform/log/log_capture.h"
 #include "platform/service_management/service_locations.h"
 #include "testing/bundle_fixture.h"
@@ -28,17 +27,18 @@ using testing::writeBrowserTree;
 
 class BrowserInstallerCoordinatorTest : public ::testing::Test {
  protected:
-  BrowserInstallerCoordinatorTest() : previousRoot_(system_root::get()) {
-    system_root::set(scratch / "root");
-  }
-  ~BrowserInstallerCoordinatorTest() override { system_root::set(previousRoot_); }
-
   fs::path destination() const { return scratch / "root/Applications/Lumora Browser.app"; }
   Url destinationURL() const { return Url::fileURL(destination(), true); }
   Url offer(const std::string& version, unsigned seed) {
     fs::path bundle = scratch / ("offer-" + std::to_string(seed)) / "Lumora Browser.app";
     writeBrowserTree(bundle, version, seed);
     return Url::fileURL(bundle, true);
+  }
+  // The direct road needs only the system root.
+  PrivilegedRoadSettings directRoad() const {
+    PrivilegedRoadSettings settings;
+    settings.agent.systemRoot = scratch / "root";
+    return settings;
   }
   BrowserInstallerCoordinator::AdminTest admin(bool answer) {
     return [this, answer] {
@@ -50,9 +50,6 @@ class BrowserInstallerCoordinatorTest : public ::testing::Test {
   testing::ScratchDir scratch;
   LogCapture capture;
   std::atomic<int> adminTests{0};
-
- private:
-  fs::path previousRoot_;
 };
 
 TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgress) {
@@ -77,7 +74,7 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     Url source = offer("2.0", seed++);
     auto offered = testing::snapshotTree(source.filePath());
     std::vector<double> progress;
-    BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), {});
+    BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), directRoad());
 
     auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
 
@@ -114,7 +111,7 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
   info.erase("CFBundleShortVersionString");
   testing::writeBundle(bundle, info);
   Url source = Url::fileURL(bundle, true);
-  BrowserInstallerCoordinator coordinator(false, false, admin(true), {});
+  BrowserInstallerCoordinator coordinator(false, false, admin(true), directRoad());
 
   auto result = coordinator.install(source, [](double) {});
 

@@ -7,6 +7,7 @@
 
 #include "app/shared/analytics_sender.h"
 #include "platform/authorization/authorization_services.h"
+#include "platform/environment/locations.h"
 
 namespace lumora {
 
@@ -20,10 +21,10 @@ struct PrivilegedRoadSettings {
   // The text of a localized string's key; the key itself where no table has it.
   std::function<std::string(const std::string& key)> localizedString;
 
-  // The agent (lumora-privileged-agent) and the helper tool from one folder, under the current
-  // system root made absolute (the agent runs elsewhere); the English texts.
-  static PrivilegedRoadSettings fromToolsFolder(const std::filesystem::path& tools,
-                                                std::shared_ptr<AnalyticsSender> analytics);
+  // The agent (lumora-privileged-agent) and the helper tool from the privileged tools folder,
+  // under the system root made absolute (the agent runs elsewhere); the English texts.
+  static PrivilegedRoadSettings from(const Locations& locations,
+                                     std::shared_ptr<AnalyticsSender> analytics);
 };
 
 }  // namespace lumora

@@ -98,8 +98,8 @@ bool isValidUTF8(std::string_view bytes) {
   return true;
 }
 
-SystemProcessRunner::SystemProcessRunner(std::shared_ptr<Workspace> workspace)
-    : workspace_(std::move(workspace)) {}
+SystemProcessRunner::SystemProcessRunner(Locations locations, std::shared_ptr<Workspace> workspace)
+    : locations_(std::move(locations)), workspace_(std::move(workspace)) {}
 
 Result<void> SystemProcessRunner::runProcess(const std::string& launchPath,
                                              const std::vector<std::string>& arguments,
@@ -110,7 +110,7 @@ Result<void> SystemProcessRunner::runProcess(const std::string& launchPath,
 
   int status;
   if (launchPath == kOsascriptTool) {
-    auto run = runOsascript(arguments);
+    auto run = runOsascript(arguments, locations_);
     if (!run.standardError.empty()) {
       std::string_view message = run.standardError;
       if (message.ends_with('\n')) message.remove_suffix(1);

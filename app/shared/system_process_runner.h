@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/shared/process_runner.h"
+#include "platform/environment/locations.h"
 #include "platform/workspace/workspace.h"
 
 namespace lumora {
@@ -13,11 +14,11 @@ namespace lumora {
 // Two launch paths never start Debian's programs of the same name: "/usr/bin/open" hands its
 // arguments to the workspace (exit status 0, or 1 when something could not be opened, as the
 // tool does), and "/usr/bin/osascript" goes to the stand-in that understands the login-item
-// command (platform/osascript), its message to the standard error handler.
+// command (platform/osascript), its message to the standard error handler; the login item it
+// writes goes to the desktop folders of `locations`.
 class SystemProcessRunner final : public ProcessRunner {
  public:
-  explicit SystemProcessRunner(
-      std::shared_ptr<Workspace> workspace = std::make_shared<SystemWorkspace>());
+  SystemProcessRunner(Locations locations, std::shared_ptr<Workspace> workspace);
 
   // A tool that cannot be started at all fails with the errno-based error of the start, after
   // the launch line and without a "Finished" line. Handlers get only chunks that are non-empty,
@@ -30,6 +31,7 @@ class SystemProcessRunner final : public ProcessRunner {
  private:
   int openWithWorkspace(const std::vector<std::string>& arguments);
 
+  const Locations locations_;
   std::shared_ptr<Workspace> workspace_;
 };
 

@@ -15,9 +15,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// A runner for tools: nothing is opened, no login item written.
+SystemProcessRunner toolRunner() {
+  return SystemProcessRunner(Locations{}, std::make_shared<RecordingWorkspace>());
+}
+
 TEST(SystemProcessRunnerTest, NonZeroExitIsTerminatedNon0AfterTheFinishedLine) {
   LogCapture logs;
-  SystemProcessRunner runner;
+  auto runner = toolRunner();
   auto result = runner.runProcess("/bin/sh", {"-c", "exit 2"});
   ASSERT_FALSE(result);
   auto* error = result.error().as<ProcessErrors>();
@@ -32,7 +37,7 @@ TEST(SystemProcessRunnerTest, NonZeroExitIsTerminatedNon0AfterTheFinishedLine) {
 
 TEST(SystemProcessRunnerTest, StandardErrorWithoutHandlerIsDrainedToTheEnd) {
   // Far more than a pipe holds: the tool would block forever if nobody read it.
-  SystemProcessRunner runner;
+  auto runner = toolRunner();
   EXPECT_TRUE(runner.runProcess("/bin/sh",
                                 {"-c", "head -c 1048576 /dev/zero | tr '\\0' x >&2; echo done"}));
 }
@@ -40,7 +45,7 @@ TEST(SystemProcessRunnerTest, StandardErrorWithoutHandlerIsDrainedToTheEnd) {
 TEST(SystemProcessRunnerTest, HandlersGetTheirStreamsTextChunksOnly) {
   std::mutex mutex;
   std::string out, err;
-  SystemProcessRunner runner;
+  auto runner = toolRunner();
   // The first chunk of standard output is not UTF-8 and is dropped; the pause keeps it apart.
   auto result = runner.runProcess(
       "/bin/sh", {"-c", "printf '\\377\\376'; sleep 0.1; printf 'Grüße'; printf 'warn' >&2"},
@@ -59,7 +64,7 @@ TEST(SystemProcessRunnerTest, HandlersGetTheirStreamsTextChunksOnly) {
 
 TEST(SystemProcessRunnerTest, AToolThatCannotStartIsAnErrorWithoutFinishedLine) {
   LogCapture logs;
-  SystemProcessRunner runner;
+  auto runner = toolRunner();
   struct Case {
     const char* launchPath;
     int errnum;
@@ -82,7 +87,7 @@ TEST(SystemProcessRunnerTest, AToolThatCannotStartIsAnErrorWithoutFinishedLine) 
 // the tool, with its message on standard error.
 TEST(SystemProcessRunnerTest, OsascriptGoesToTheStandIn) {
   LogCapture logs;
-  SystemProcessRunner runner;
+  auto runner = toolRunner();
   std::string err;
   auto result = runner.runProcess("/usr/bin/osascript", {"-e", "beep"}, nullptr,
                                   [&](const std::string& chunk) { err += chunk; });
@@ -118,7 +123,7 @@ TEST(SystemProcessRunnerTest, OpenGoesToTheWorkspace) {
     if (!c.workspaceSucceeds) {
       workspace->result = std::unexpected(PlatformError(error_domain::kPosix, ENOENT, "gone"));
     }
-    SystemProcessRunner runner(workspace);
+    SystemProcessRunner runner(Locations{}, workspace);
     auto result = runner.runProcess("/usr/bin/open", c.arguments);
     std::string label = printedArgumentList(c.arguments);
 

@@ -28,15 +28,6 @@ std::string lowercased(std::string text) {
   return text;
 }
 
-void writePersistentApps(std::vector<PropertyList> list) {
-  auto suite = UserDefaults::open(kDockSuite);
-  if (!suite) return;
-  suite->setObject(PropertyList::array(std::move(list)), kPersistentApps);
-  if (auto written = suite->synchronize(); !written) {
-    log().error("Couldn't write the Dock preferences {}", written.error().localizedDescription());
-  }
-}
-
 void restartDock() {
   auto docks = runningApplications(kDockSuite);
   log().info("Found {} docks to terminate", docks.size());
@@ -47,8 +38,17 @@ void restartDock() {
 
 }  // namespace
 
-std::optional<std::vector<PropertyList>> DockManager::readPersistentApps() {
-  auto suite = UserDefaults::open(kDockSuite);
+void DockManager::writePersistentApps(std::vector<PropertyList> list) const {
+  auto suite = UserDefaults::open(kDockSuite, locations_);
+  if (!suite) return;
+  suite->setObject(PropertyList::array(std::move(list)), kPersistentApps);
+  if (auto written = suite->synchronize(); !written) {
+    log().error("Couldn't write the Dock preferences {}", written.error().localizedDescription());
+  }
+}
+
+std::optional<std::vector<PropertyList>> DockManager::readPersistentApps() const {
+  auto suite = UserDefaults::open(kDockSuite, locations_);
   if (!suite) return std::nullopt;
   auto list = suite->arrayForKey(kPersistentApps);
   if (!list) return std::nullopt;
@@ -71,7 +71,7 @@ std::optional<size_t> DockManager::indexOfDockItem(const std::vector<PropertyLis
   return std::nullopt;
 }
 
-std::optional<size_t> DockManager::findPlacementIndex() {
+std::optional<size_t> DockManager::findPlacementIndex() const {
   for (const char* browser : kBrowsersToFollow) {
     auto list = readPersistentApps();
     if (!list) continue;

@@ -1,7 +1,6 @@
 #include "app/system/dock_manager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 
@@ -39,10 +38,7 @@ std::string xml(const PropertyList& value) {
 
 class DockManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    setenv("HOME", (scratch / "home").c_str(), 1);
-    testing::writeBundle(app, testing::browserInfo("1.0.0"));
-  }
+  void SetUp() override { testing::writeBundle(app, testing::browserInfo("1.0.0")); }
 
   fs::path dockFile() const { return scratch / "home/Library/Preferences/com.apple.dock.plist"; }
 
@@ -93,7 +89,7 @@ TEST_F(DockManagerTest, TheTileGoesAfterTheFirstBrowserFoundInXMLAndBinaryPrefer
       writeDock(tiles, format);
       LogCapture logs;
 
-      ASSERT_TRUE(DockManager().addBrowserToDock(appURL));
+      ASSERT_TRUE(DockManager(Locations::inside(scratch.path())).addBrowserToDock(appURL));
 
       std::string bytes = testing::readFileContents(dockFile());
       EXPECT_EQ(PropertyList::isBinary(bytes), format == PropertyListFormat::binary);
@@ -163,7 +159,7 @@ TEST_F(DockManagerTest, WithoutAListOrWithTheBrowserInItThePreferencesStayByteFo
       auto modified = fs::last_write_time(dockFile());
       LogCapture logs;
 
-      ASSERT_TRUE(DockManager().addBrowserToDock(appURL));
+      ASSERT_TRUE(DockManager(Locations::inside(scratch.path())).addBrowserToDock(appURL));
 
       EXPECT_EQ(testing::readFileContents(dockFile()), before);
       EXPECT_EQ(fs::last_write_time(dockFile()), modified);
@@ -173,7 +169,7 @@ TEST_F(DockManagerTest, WithoutAListOrWithTheBrowserInItThePreferencesStayByteFo
 }
 
 TEST_F(DockManagerTest, WithoutPreferencesNoFileIsCreated) {
-  ASSERT_TRUE(DockManager().addBrowserToDock(appURL));
+  ASSERT_TRUE(DockManager(Locations::inside(scratch.path())).addBrowserToDock(appURL));
   EXPECT_FALSE(fs::exists(dockFile()));
   EXPECT_FALSE(fs::exists(dockFile().parent_path()));
 }
@@ -185,10 +181,12 @@ TEST_F(DockManagerTest, ABundleWithoutIdentifierChangesNothingAndNoBundleIsAnErr
   auto anonymous = scratch / "Anonymous.app";
   testing::writeBundle(anonymous, std::map<std::string, std::string>{{"CFBundleName", "A"}});
   LogCapture logs;
-  EXPECT_TRUE(DockManager().addBrowserToDock(Url::fileURL(anonymous, true)));
+  EXPECT_TRUE(DockManager(Locations::inside(scratch.path()))
+                  .addBrowserToDock(Url::fileURL(anonymous, true)));
   EXPECT_TRUE(logs.messages("DockManager").empty());
 
-  auto missing = DockManager().addBrowserToDock(Url::fileURL(scratch / "Missing.app", true));
+  auto missing = DockManager(Locations::inside(scratch.path()))
+                     .addBrowserToDock(Url::fileURL(scratch / "Missing.app", true));
   ASSERT_FALSE(missing);
   auto error = missing.error().as<BrowserBundleErrors>();
   ASSERT_NE(error, nullptr);

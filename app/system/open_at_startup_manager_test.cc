@@ -1,13 +1,12 @@
 #include "app/system/open_at_startup_manager.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "app/shared/shared_doubles.h"
 #include "app/shared/system_process_runner.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/desktop_entry/desktop_entry_doubles.h"
-#include "platform/environment/environment.h"
+#include "platform/environment/locations.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
@@ -49,15 +48,16 @@ TEST(OpenAtStartupManagerTest, RunsOsascriptWithTheScriptBetweenItsTwoLogLines) 
 // that holds a quote and a backslash.
 TEST(OpenAtStartupManagerTest, TheLoginItemBecomesAnAutostartEntryForAnyPath) {
   testing::ScratchDir scratch;
-  setenv("HOME", (scratch / "home").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  auto locations = Locations::inside(scratch.path());
+  locations.configHome = scratch / "config";
+  auto runner = std::make_shared<SystemProcessRunner>(
+      locations, std::make_shared<SystemWorkspace>(locations.systemRoot));
   auto entry = scratch / "config/autostart/org.lumora.browser.desktop";
   for (const std::string folder : {"plain", R"(a "quoted\" $folder)"}) {
     auto bundle = scratch / folder / "Lumora Browser.app";
     testing::writeBundle(bundle, testing::browserInfo("1.0.0"));
     LogCapture logs;
-    OpenAtStartupManager(std::make_shared<SystemProcessRunner>())
-        .addLoginItem(Url::fileURL(bundle, true));
+    OpenAtStartupManager(runner).addLoginItem(Url::fileURL(bundle, true));
     EXPECT_EQ(testing::desktopExecProgramOf(entry),
               (bundle / "Contents/MacOS/Lumora Browser").string())
         << folder;
@@ -68,9 +68,11 @@ TEST(OpenAtStartupManagerTest, TheLoginItemBecomesAnAutostartEntryForAnyPath) {
 
 TEST(OpenAtStartupManagerTest, AFailingScriptIsDropped) {
   testing::ScratchDir scratch;
-  setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+  auto locations = Locations::inside(scratch.path());
+  locations.configHome = scratch / "config";
   LogCapture logs;
-  OpenAtStartupManager(std::make_shared<SystemProcessRunner>())
+  OpenAtStartupManager(std::make_shared<SystemProcessRunner>(
+                           locations, std::make_shared<SystemWorkspace>(locations.systemRoot)))
       .addLoginItem(Url::fileURL(scratch / "Missing.app", true));
   EXPECT_TRUE(logs.contains("Main", LogLevel::info,
                             "Finished process at /usr/bin/osascript with exit code: 1"));

@@ -18,7 +18,7 @@
 #include "app/system/set_as_default_manager.h"
 #include "platform/default_applications/gio_default_applications.h"
 #include "platform/desktop_entry/desktop_entry.h"
-#include "platform/environment/environment.h"
+#include "platform/environment/locations.h"
 #include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
 
@@ -61,7 +61,6 @@ class GioDesktop {
     setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
     setenv("XDG_DATA_DIRS", (scratch / "system-data").c_str(), 1);
     setenv("XDG_CONFIG_DIRS", (scratch / "system-config").c_str(), 1);
-    system_root::set(scratch / "root");
     entry("plain-browser.desktop", "/bin/true %u", "x-scheme-handler/http;x-scheme-handler/https;");
     entry("mail.desktop", "/bin/true %u", "x-scheme-handler/mailto;");
     entry("editor.desktop", "/bin/true %f", "text/plain;");
@@ -73,7 +72,13 @@ class GioDesktop {
            "x-scheme-handler/mailto=mail.desktop\n"
            "text/plain=editor.desktop\n";
   }
-  ~GioDesktop() { system_root::set("/"); }
+  // What the installer resolves from the same environment.
+  Locations locations() const {
+    auto locations = Locations::inside(scratch.path());
+    locations.dataHome = scratch / "data";
+    locations.configHome = scratch / "config";
+    return locations;
+  }
 
   void entry(const std::string& name, const std::string& exec, const std::string& types) {
     ASSERT_TRUE(writeDesktopEntry(
@@ -101,7 +106,7 @@ TEST(SetAsDefaultGioTest, TheWorkspaceRequestMakesTheBundleTheWebDefaultAndNothi
     auto app = desktop.scratch / "root/Applications/Lumora Browser.app";
     testing::writeBundle(app, testing::browserInfo("1.0.0"));
     auto analytics = std::make_shared<testing::RecordingAnalyticsSender>();
-    auto workspace = std::make_shared<GioDefaultApplications>();
+    auto workspace = std::make_shared<GioDefaultApplications>(desktop.locations());
     auto manager = SetAsDefaultManager::create(workspace, analytics, {14, 0, 0});
     EXPECT_EQ(workspace->applicationToOpenURL(SetAsDefaultManager::probeURL()),
               Url::fileURL(desktop.scratch / "data/applications/plain-browser.desktop"));
@@ -133,7 +138,7 @@ TEST(SetAsDefaultGioTest, LaunchServicesFindsTheBundleInTheApplicationsFolder) {
     GioDesktop desktop;
     auto app = desktop.scratch / "root/Applications/Lumora Browser.app";
     testing::writeBundle(app, testing::browserInfo("1.0.0"));
-    auto workspace = std::make_shared<GioDefaultApplications>();
+    auto workspace = std::make_shared<GioDefaultApplications>(desktop.locations());
 
     EXPECT_EQ(workspace->setDefaultHandlerForURLScheme("http", "org.example.unknown"),
               kLSApplicationNotFoundErr);
@@ -158,11 +163,12 @@ TEST(SetAsDefaultGioTest, ABundleWithoutExecutableCannotBecomeTheDefault) {
         app, std::map<std::string, std::string>{{"CFBundleIdentifier", "org.example.broken"}});
     std::atomic<int> calls{0};
     std::optional<DefaultApplicationError> outcome;
-    GioDefaultApplications().setDefaultApplication(
-        Url::fileURL(app, true), "http", [&](std::optional<DefaultApplicationError> error) {
-          outcome = error;
-          ++calls;
-        });
+    GioDefaultApplications(desktop.locations())
+        .setDefaultApplication(Url::fileURL(app, true), "http",
+                               [&](std::optional<DefaultApplicationError> error) {
+                                 outcome = error;
+                                 ++calls;
+                               });
     ASSERT_TRUE(waitFor(calls, 1));
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->underlyingError);

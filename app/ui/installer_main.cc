@@ -20,6 +20,7 @@
 #include "app/ui/qt_main_queue.h"
 #include "app/ui/termination_signals.h"
 #include "engine/product_constants.h"
+#include "platform/crash_reporting/crash_folder.h"
 #include "platform/crash_reporting/crash_reporter.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
                        ApplicationLifecycle::FrontEnd frontEnd) {
         return makeInstallerRun(configuration, std::move(shell), std::move(frontEnd));
       },
-      {.workspace = std::make_shared<SystemWorkspace>(),
+      {.workspace = std::make_shared<SystemWorkspace>(configuration.locations.systemRoot),
        .legalHost = configuration.servers.legalHost,
        .installerVersion = configuration.installerVersion},
       [](int exitStatus) { QCoreApplication::exit(exitStatus); });
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
     // Sentry SDK" and starts nothing.
     startCrashReporting({.dsn = configuration.servers.crashDsn,
                          .installerVersion = configuration.installerVersion,
-                         .mainQueue = mainQueue()});
+                         .mainQueue = mainQueue(),
+                         .crashFolder = defaultCrashFolder(configuration.locations.home)});
   });
   int status = QApplication::exec();
   // The run ended cleanly: hang tracking stops before the teardown, which may take a while.

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <fstream>
 
-#include "platform/environment/environment.h"
-
 namespace lumora {
 namespace {
 
@@ -88,9 +86,8 @@ std::vector<std::filesystem::path> CrashFolder::pendingReports() const {
   return reports;
 }
 
-std::filesystem::path defaultCrashFolder() {
-  return environment::homeDirectory() / "Library" / "Application Support" /
-         "org.lumora.webinstaller" / "Crashes";
+std::filesystem::path defaultCrashFolder(const std::filesystem::path& home) {
+  return home / "Library" / "Application Support" / "org.lumora.webinstaller" / "Crashes";
 }
 
 }  // namespace lumora

@@ -38,7 +38,7 @@ class CrashFolder {
   std::filesystem::path path_;
 };
 
-// ~/Library/Application Support/org.lumora.webinstaller/Crashes
-std::filesystem::path defaultCrashFolder();
+// <home>/Library/Application Support/org.lumora.webinstaller/Crashes
+std::filesystem::path defaultCrashFolder(const std::filesystem::path& home);
 
 }  // namespace lumora

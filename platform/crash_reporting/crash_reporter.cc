@@ -21,7 +21,10 @@ std::unique_ptr<CrashReporter> CrashReporter::start(CrashReporterOptions options
         .error("Crash reporting not started: {}", dsn.error().localizedDescription());
     return nullptr;
   }
-  if (options.crashFolder.empty()) options.crashFolder = defaultCrashFolder();
+  if (options.crashFolder.empty()) {
+    Logger("CrashReporter").error("Crash reporting not started: no crash folder was given");
+    return nullptr;
+  }
   if (!options.session) options.session = UrlSession::shared();
   std::unique_ptr<CrashReporter> reporter(new CrashReporter(std::move(options), std::move(*dsn)));
   reporter->begin();

@@ -28,7 +28,7 @@ struct CrashReporterOptions {
   std::string installerVersion;
   // The queue whose silence is a hang; required for hang tracking.
   std::shared_ptr<MainQueue> mainQueue;
-  // Empty: defaultCrashFolder().
+  // Where reports wait to be sent (defaultCrashFolder of the user's home); required.
   std::filesystem::path crashFolder{};
   // Empty: UrlSession::shared().
   std::shared_ptr<UrlSession> session{};

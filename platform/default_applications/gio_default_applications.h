@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/default_applications/default_applications.h"
+#include "platform/environment/locations.h"
 
 namespace lumora {
 
@@ -16,6 +17,9 @@ namespace lumora {
 // GIO reads the XDG folders (XDG_DATA_HOME, XDG_CONFIG_HOME…) once per process, on first use.
 class GioDefaultApplications final : public DefaultApplications {
  public:
+  // `locations`: the Applications folders searched for a bundle (the system's, the user's).
+  explicit GioDefaultApplications(Locations locations);
+
   std::optional<Url> applicationToOpenURL(const Url& url) override;
   void setDefaultApplication(
       const Url& applicationURL, const std::string& scheme,
@@ -26,7 +30,10 @@ class GioDefaultApplications final : public DefaultApplications {
                                         const std::string& bundleIdentifier) override;
 
   // Writes the bundle's desktop entry; gives its file.
-  static Result<std::filesystem::path> registerBundle(const Url& bundleURL);
+  Result<std::filesystem::path> registerBundle(const Url& bundleURL) const;
+
+ private:
+  const Locations locations_;
 };
 
 }  // namespace lumora

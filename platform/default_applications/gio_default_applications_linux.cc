@@ -10,7 +10,6 @@
 
 #include "platform/bundle/bundle.h"
 #include "platform/desktop_entry/desktop_entry.h"
-#include "platform/environment/environment.h"
 #include "platform/queue/global_queue.h"
 #include "platform/workspace/workspace.h"
 
@@ -81,7 +80,9 @@ GioObject<GDesktopAppInfo> desktopApplication(const fs::path& entry) {
 // The application of the identifier: its entry in the user's folder (read from the file, which
 // may be newer than GIO's view of the folder), anywhere GIO looks, or a bundle of the
 // Applications folders, registered now.
-GioObject<GDesktopAppInfo> applicationWithIdentifier(const std::string& bundleIdentifier) {
+GioObject<GDesktopAppInfo> applicationWithIdentifier(const GioDefaultApplications& applications,
+                                                     const Locations& locations,
+                                                     const std::string& bundleIdentifier) {
   std::string entryName = desktopFileName(bundleIdentifier);
   std::error_code error;
   if (fs::exists(userApplicationsFolder() / entryName, error)) {
@@ -90,14 +91,13 @@ GioObject<GDesktopAppInfo> applicationWithIdentifier(const std::string& bundleId
   if (auto* info = g_desktop_app_info_new(entryName.c_str())) {
     return GioObject<GDesktopAppInfo>(info);
   }
-  for (const fs::path& folder :
-       {system_root::resolve("/Applications"), environment::homeDirectory() / "Applications"}) {
+  for (const fs::path& folder : {locations.applicationsFolder(), locations.home / "Applications"}) {
     for (const auto& item : fs::directory_iterator(folder, error)) {
       if (item.path().extension() != ".app") continue;
       auto bundleURL = Url::fileURL(item.path(), true);
       auto bundle = Bundle::open(bundleURL);
       if (!bundle || bundle->bundleIdentifier() != bundleIdentifier) continue;
-      if (auto entry = GioDefaultApplications::registerBundle(bundleURL)) {
+      if (auto entry = applications.registerBundle(bundleURL)) {
         return desktopApplication(*entry);
       }
     }
@@ -112,9 +112,10 @@ DefaultApplicationError failure(const Url& applicationURL, const std::string& re
           std::nullopt};
 }
 
-std::optional<DefaultApplicationError> makeDefault(const Url& applicationURL,
+std::optional<DefaultApplicationError> makeDefault(const GioDefaultApplications& applications,
+                                                   const Url& applicationURL,
                                                    const std::string& scheme) {
-  auto entry = GioDefaultApplications::registerBundle(applicationURL);
+  auto entry = applications.registerBundle(applicationURL);
   if (!entry) return failure(applicationURL, entry.error().localizedDescription());
   auto info = desktopApplication(*entry);
   if (!info) return failure(applicationURL, "its desktop entry cannot be read");
@@ -125,6 +126,9 @@ std::optional<DefaultApplicationError> makeDefault(const Url& applicationURL,
 }
 
 }  // namespace
+
+GioDefaultApplications::GioDefaultApplications(Locations locations)
+    : locations_(std::move(locations)) {}
 
 std::optional<Url> GioDefaultApplications::applicationToOpenURL(const Url& url) {
   GioObject<GAppInfo> info(g_app_info_get_default_for_uri_scheme(url.scheme().c_str()));
@@ -140,22 +144,23 @@ std::optional<Url> GioDefaultApplications::applicationToOpenURL(const Url& url) 
 void GioDefaultApplications::setDefaultApplication(
     const Url& applicationURL, const std::string& scheme,
     std::function<void(std::optional<DefaultApplicationError>)> completionHandler) {
-  GlobalQueue::userInitiated().async(
-      [applicationURL, scheme, completionHandler = std::move(completionHandler)] {
-        completionHandler(makeDefault(applicationURL, scheme));
-      });
+  // The completion runs after this object may be gone: the work keeps a copy of it.
+  GlobalQueue::userInitiated().async([self = GioDefaultApplications(locations_), applicationURL,
+                                      scheme, completionHandler = std::move(completionHandler)] {
+    completionHandler(makeDefault(self, applicationURL, scheme));
+  });
 }
 
 int32_t GioDefaultApplications::setDefaultHandlerForURLScheme(const std::string& scheme,
                                                               const std::string& bundleIdentifier) {
-  auto info = applicationWithIdentifier(bundleIdentifier);
+  auto info = applicationWithIdentifier(*this, locations_, bundleIdentifier);
   if (!info) return kLSApplicationNotFoundErr;
   if (setAsDefault(G_APP_INFO(info.get()), scheme)) return kLSUnknownErr;
   return 0;
 }
 
-Result<fs::path> GioDefaultApplications::registerBundle(const Url& bundleURL) {
-  auto location = resolvedApplicationPath(bundleURL.filePath());
+Result<fs::path> GioDefaultApplications::registerBundle(const Url& bundleURL) const {
+  auto location = resolvedApplicationPath(bundleURL.filePath(), locations_.systemRoot);
   auto bundle = Bundle::open(Url::fileURL(location, true));
   auto identifier = bundle ? bundle->bundleIdentifier() : std::nullopt;
   auto executable = bundle ? bundle->executablePath() : std::nullopt;

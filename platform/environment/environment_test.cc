@@ -16,16 +16,5 @@ TEST(EnvironmentTest, OnlyTheExactTextTrueIsAFlag) {
   }
 }
 
-TEST(EnvironmentTest, SystemPathsResolveUnderTheRoot) {
-  auto previous = system_root::get();
-  system_root::set("/tmp/scratch-root");
-  EXPECT_EQ(system_root::resolve("/Applications/Lumora Browser.app"),
-            std::filesystem::path("/tmp/scratch-root/Applications/Lumora Browser.app"));
-  system_root::set("/");
-  EXPECT_EQ(system_root::resolve("/Library/LaunchDaemons"),
-            std::filesystem::path("/Library/LaunchDaemons"));
-  system_root::set(previous);
-}
-
 }  // namespace
 }  // namespace lumora

@@ -1,27 +1,23 @@
 #include "platform/osascript/autostart_entry.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "platform/bundle/bundle.h"
 #include "platform/desktop_entry/desktop_entry.h"
-#include "platform/environment/environment.h"
 #include "platform/workspace/workspace.h"
 
 namespace lumora {
 
-std::filesystem::path autostartFolder() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  // The base directory rules ignore a relative value.
-  if (config && *config == '/') return std::filesystem::path(config) / "autostart";
-  return environment::homeDirectory() / ".config" / "autostart";
+std::filesystem::path autostartFolder(const Locations& locations) {
+  return locations.configHome / "autostart";
 }
 
 Result<std::filesystem::path> addAutostartEntry(const std::string& name,
-                                                const std::filesystem::path& bundlePath) {
-  auto location = resolvedApplicationPath(bundlePath);
+                                                const std::filesystem::path& bundlePath,
+                                                const Locations& locations) {
+  auto location = resolvedApplicationPath(bundlePath, locations.systemRoot);
   auto bundle = Bundle::open(Url::fileURL(location, true));
   auto executable = bundle ? bundle->executablePath() : std::nullopt;
   std::error_code error;
@@ -30,7 +26,8 @@ Result<std::filesystem::path> addAutostartEntry(const std::string& name,
         error_domain::kPosix, ENOENT,
         fmt::format("There is no application with an executable at {}.", location.string())));
   }
-  auto file = autostartFolder() / desktopFileName(bundle->bundleIdentifier().value_or(name));
+  auto file =
+      autostartFolder(locations) / desktopFileName(bundle->bundleIdentifier().value_or(name));
   auto written = writeDesktopEntry(file, {
                                              {"Type", "Application"},
                                              {"Name", name},

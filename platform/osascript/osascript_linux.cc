@@ -7,7 +7,7 @@
 
 namespace lumora {
 
-OsascriptRun runOsascript(const std::vector<std::string>& arguments) {
+OsascriptRun runOsascript(const std::vector<std::string>& arguments, const Locations& locations) {
   if (arguments.size() != 2 || arguments[0] != "-e") {
     return {1, "osascript: only a single -e script is supported here.\n"};
   }
@@ -16,7 +16,7 @@ OsascriptRun runOsascript(const std::vector<std::string>& arguments) {
     return {1,
             fmt::format("osascript: syntax error: {}\n", command.error().localizedDescription())};
   }
-  auto added = addAutostartEntry(command->name, command->path);
+  auto added = addAutostartEntry(command->name, command->path, locations);
   if (!added) {
     return {1, fmt::format("osascript: execution error: System Events got an error: {}\n",
                            added.error().localizedDescription())};

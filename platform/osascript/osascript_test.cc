@@ -2,10 +2,8 @@
 
 #include <glib.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "platform/desktop_entry/desktop_entry.h"
-#include "platform/environment/environment.h"
 #include "platform/osascript/autostart_entry.h"
 #include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
@@ -37,21 +35,19 @@ std::map<std::string, std::string> desktopEntry(const fs::path& file) {
 class OsascriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("HOME", (scratch / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-    system_root::set(scratch / "root");
+    locations.configHome = scratch / "config";
     testing::writeBundle(scratch / "root/Applications/Lumora Browser.app",
                          testing::browserInfo("1.0.0"));
   }
-  void TearDown() override { system_root::set("/"); }
 
   fs::path entryFile() const { return scratch / "config/autostart/org.lumora.browser.desktop"; }
 
   testing::ScratchDir scratch;
+  Locations locations = Locations::inside(scratch.path());
 };
 
 TEST_F(OsascriptTest, TheLoginItemCommandMakesAnAutostartEntryThatRunsTheBundle) {
-  auto run = runOsascript({"-e", kStandardScript});
+  auto run = runOsascript({"-e", kStandardScript}, locations);
   EXPECT_EQ(run.status, 0) << run.standardError;
   EXPECT_EQ(run.standardError, "");
 
@@ -64,16 +60,10 @@ TEST_F(OsascriptTest, TheLoginItemCommandMakesAnAutostartEntryThatRunsTheBundle)
   EXPECT_EQ(entry["X-GNOME-Autostart-enabled"], "true");
 
   // Asking again replaces the entry rather than adding a second one.
-  EXPECT_EQ(runOsascript({"-e", kStandardScript}).status, 0);
+  EXPECT_EQ(runOsascript({"-e", kStandardScript}, locations).status, 0);
   EXPECT_EQ(
       std::distance(fs::directory_iterator(entryFile().parent_path()), fs::directory_iterator()),
       1);
-}
-
-TEST_F(OsascriptTest, WithoutXdgConfigHomeTheEntryGoesUnderHome) {
-  unsetenv("XDG_CONFIG_HOME");
-  EXPECT_EQ(runOsascript({"-e", kStandardScript}).status, 0);
-  EXPECT_TRUE(fs::exists(scratch / "home/.config/autostart/org.lumora.browser.desktop"));
 }
 
 TEST_F(OsascriptTest, AnythingElseFailsWithAMessageAndWritesNothing) {
@@ -87,7 +77,7 @@ TEST_F(OsascriptTest, AnythingElseFailsWithAMessageAndWritesNothing) {
        R"(tell application "System Events" to make login item at end with properties {name: "Lumora Browser",path:"/Applications/Missing.app", hidden:false})"},
   };
   for (const auto& arguments : runs) {
-    auto run = runOsascript(arguments);
+    auto run = runOsascript(arguments, locations);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.standardError.starts_with("osascript: ")) << run.standardError;
   }

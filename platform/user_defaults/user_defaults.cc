@@ -10,8 +10,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/environment/environment.h"
-
 namespace lumora {
 namespace fs = std::filesystem;
 namespace {
@@ -57,17 +55,17 @@ Result<void> replaceAtomically(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-fs::path UserDefaults::preferencesFolder() {
-  return environment::homeDirectory() / "Library" / "Preferences";
+fs::path UserDefaults::preferencesFolder(const Locations& locations) {
+  return locations.home / "Library" / "Preferences";
 }
 
-Result<UserDefaults> UserDefaults::open(const std::string& suiteName) {
+Result<UserDefaults> UserDefaults::open(const std::string& suiteName, const Locations& locations) {
   if (suiteName.empty() || suiteName.find('/') != std::string::npos || suiteName == "." ||
       suiteName == "..") {
     return std::unexpected(PlatformError(error_domain::kCocoa, 4,  // NSFileNoSuchFileError
                                          fmt::format("\"{}\" is not a suite name.", suiteName)));
   }
-  fs::path file = preferencesFolder() / (suiteName + ".plist");
+  fs::path file = preferencesFolder(locations) / (suiteName + ".plist");
 
   std::ifstream in(file, std::ios::binary);
   if (!in) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment/locations.h"
 #include "platform/error/error.h"
 #include "platform/user_defaults/property_list.h"
 
@@ -18,10 +19,10 @@ class UserDefaults {
  public:
   // A missing file is an empty suite. Fails for a name that cannot be a file name, and for a
   // file that is not a readable dictionary: writing to it would lose what it holds.
-  static Result<UserDefaults> open(const std::string& suiteName);
+  static Result<UserDefaults> open(const std::string& suiteName, const Locations& locations);
 
   // The user's preferences folder: home + "Library/Preferences".
-  static std::filesystem::path preferencesFolder();
+  static std::filesystem::path preferencesFolder(const Locations& locations);
 
   const std::filesystem::path& file() const { return file_; }
   // The array stored under the key; nothing when there is none or the value is not an array.

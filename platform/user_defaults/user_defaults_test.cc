@@ -28,10 +28,8 @@ constexpr const char* kPreferences = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class UserDefaultsTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("HOME", scratch.path().c_str(), 1); }
-
   std::filesystem::path suiteFile() const {
-    return scratch / "Library/Preferences/com.example.suite.plist";
+    return scratch / "home/Library/Preferences/com.example.suite.plist";
   }
   void writeSuite(const std::string& bytes) const {
     std::filesystem::create_directories(suiteFile().parent_path());
@@ -39,6 +37,7 @@ class UserDefaultsTest : public ::testing::Test {
   }
 
   testing::ScratchDir scratch;
+  Locations locations = Locations::inside(scratch.path());
 };
 
 class UserDefaultsFormatTest : public UserDefaultsTest,
@@ -49,7 +48,7 @@ TEST_P(UserDefaultsFormatTest, WritingOneKeyKeepsEveryOtherKeyAndTheFileFormat) 
   ASSERT_TRUE(original);
   writeSuite(original->serialized(GetParam()));
 
-  auto suite = UserDefaults::open("com.example.suite");
+  auto suite = UserDefaults::open("com.example.suite", locations);
   ASSERT_TRUE(suite) << suite.error().localizedDescription();
   auto apps = suite->arrayForKey("persistent-apps");
   ASSERT_TRUE(apps);
@@ -88,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, UserDefaultsFormatTest,
                          });
 
 TEST_F(UserDefaultsTest, AMissingSuiteIsEmptyAndIsWrittenOnlyWhenChanged) {
-  auto suite = UserDefaults::open("com.example.suite");
+  auto suite = UserDefaults::open("com.example.suite", locations);
   ASSERT_TRUE(suite);
   EXPECT_FALSE(suite->arrayForKey("persistent-apps"));
   ASSERT_TRUE(suite->synchronize());
@@ -98,7 +97,7 @@ TEST_F(UserDefaultsTest, AMissingSuiteIsEmptyAndIsWrittenOnlyWhenChanged) {
   ASSERT_TRUE(suite->synchronize());
   std::string bytes = testing::readFileContents(suiteFile());
   EXPECT_TRUE(PropertyList::isBinary(bytes));
-  auto reopened = UserDefaults::open("com.example.suite");
+  auto reopened = UserDefaults::open("com.example.suite", locations);
   ASSERT_TRUE(reopened);
   ASSERT_TRUE(reopened->arrayForKey("list"));
   EXPECT_EQ(reopened->arrayForKey("list")->at(0).integerValue(), 0u);
@@ -106,7 +105,7 @@ TEST_F(UserDefaultsTest, AMissingSuiteIsEmptyAndIsWrittenOnlyWhenChanged) {
 
 TEST_F(UserDefaultsTest, AValueThatIsNotAnArrayGivesNoArray) {
   writeSuite(PropertyList::parse(kPreferences)->serialized(PropertyListFormat::xml));
-  auto suite = UserDefaults::open("com.example.suite");
+  auto suite = UserDefaults::open("com.example.suite", locations);
   ASSERT_TRUE(suite);
   EXPECT_FALSE(suite->arrayForKey("autohide"));
   EXPECT_FALSE(suite->arrayForKey("no-such-key"));
@@ -117,7 +116,7 @@ TEST_F(UserDefaultsTest, FilesThatAreNotADictionaryCannotBeOpened) {
                             PropertyList::array().serialized(PropertyListFormat::xml),
                             PropertyList::string("x").serialized(PropertyListFormat::binary)}) {
     writeSuite(bytes);
-    EXPECT_FALSE(UserDefaults::open("com.example.suite")) << bytes;
+    EXPECT_FALSE(UserDefaults::open("com.example.suite", locations)) << bytes;
     EXPECT_EQ(testing::readFileContents(suiteFile()), bytes);
   }
 }
@@ -137,21 +136,21 @@ TEST_F(UserDefaultsTest, PreferencesTheParserCannotTakeSafelyCannotBeOpened) {
            deep,
        }) {
     writeSuite(bytes);
-    EXPECT_FALSE(UserDefaults::open("com.example.suite"));
+    EXPECT_FALSE(UserDefaults::open("com.example.suite", locations));
     EXPECT_EQ(testing::readFileContents(suiteFile()), bytes);
   }
 }
 
 TEST_F(UserDefaultsTest, NamesThatAreNotFileNamesAreRefused) {
   for (const char* name : {"", "..", "../escape", "a/b"}) {
-    EXPECT_FALSE(UserDefaults::open(name)) << name;
+    EXPECT_FALSE(UserDefaults::open(name, locations)) << name;
   }
 }
 
 TEST_F(UserDefaultsTest, AnExistingFileKeepsItsPermissions) {
   writeSuite(PropertyList::parse(kPreferences)->serialized(PropertyListFormat::xml));
   std::filesystem::permissions(suiteFile(), std::filesystem::perms(0640));
-  auto suite = UserDefaults::open("com.example.suite");
+  auto suite = UserDefaults::open("com.example.suite", locations);
   ASSERT_TRUE(suite);
   suite->setObject(PropertyList::string("x"), "new");
   ASSERT_TRUE(suite->synchronize());

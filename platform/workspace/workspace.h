@@ -23,17 +23,20 @@ class Workspace {
 // /Applications resolve under the system root. Web pages go to xdg-open, also detached.
 class SystemWorkspace final : public Workspace {
  public:
-  explicit SystemWorkspace(std::filesystem::path urlOpener = "/usr/bin/xdg-open");
+  explicit SystemWorkspace(std::filesystem::path systemRoot,
+                           std::filesystem::path urlOpener = "/usr/bin/xdg-open");
 
   Result<void> openApplication(const std::filesystem::path& bundle) override;
   Result<void> openURL(const Url& url) override;
 
  private:
+  std::filesystem::path systemRoot_;
   std::filesystem::path urlOpener_;
 };
 
 // Where the bundle of a path as the system names it lies here: paths in /Applications, /Library
-// and /System resolve under the system root, any other path stays as it is.
-std::filesystem::path resolvedApplicationPath(const std::filesystem::path& bundle);
+// and /System resolve under `systemRoot`, any other path stays as it is.
+std::filesystem::path resolvedApplicationPath(const std::filesystem::path& bundle,
+                                              const std::filesystem::path& systemRoot);
 
 }  // namespace lumora

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/bundle/bundle.h"
-#include "platform/environment/environment.h"
 #include "platform/process/subprocess.h"
 #include "platform/workspace/workspace.h"
 
@@ -33,22 +32,23 @@ bool liesInContentsMacOS(const std::filesystem::path& bundle,
 
 }  // namespace
 
-std::filesystem::path resolvedApplicationPath(const std::filesystem::path& bundle) {
+std::filesystem::path resolvedApplicationPath(const std::filesystem::path& bundle,
+                                              const std::filesystem::path& systemRoot) {
   auto components = bundle.lexically_normal();
   auto it = components.begin();
   if (bundle.is_absolute() && ++it != components.end()) {
     for (const char* folder : {"Applications", "Library", "System"}) {
-      if (*it == folder) return system_root::resolve(bundle);
+      if (*it == folder) return systemRoot / bundle.relative_path();
     }
   }
   return bundle;
 }
 
-SystemWorkspace::SystemWorkspace(std::filesystem::path urlOpener)
-    : urlOpener_(std::move(urlOpener)) {}
+SystemWorkspace::SystemWorkspace(std::filesystem::path systemRoot, std::filesystem::path urlOpener)
+    : systemRoot_(std::move(systemRoot)), urlOpener_(std::move(urlOpener)) {}
 
 Result<void> SystemWorkspace::openApplication(const std::filesystem::path& bundle) {
-  std::filesystem::path location = resolvedApplicationPath(bundle);
+  std::filesystem::path location = resolvedApplicationPath(bundle, systemRoot_);
   auto opened = Bundle::open(Url::fileURL(location, true));
   if (!opened) return std::unexpected(cannotOpen(location, ENOENT, "there is no bundle"));
   auto executable = opened->executablePath();

@@ -12,25 +12,12 @@
 #include <thread>
 
 #include "platform/bundle/bundle.h"
-#include "platform/environment/environment.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Points system locations at a folder for one test.
-class SystemRootGuard {
- public:
-  explicit SystemRootGuard(fs::path root) : saved_(system_root::get()) {
-    system_root::set(std::move(root));
-  }
-  ~SystemRootGuard() { system_root::set(saved_); }
-
- private:
-  fs::path saved_;
-};
 
 bool writeInfo(const fs::path& bundle, const std::map<std::string, std::string>& info) {
   fs::create_directories(bundle / "Contents");
@@ -64,7 +51,6 @@ std::string waitForFile(const fs::path& file) {
 }
 
 TEST(WorkspaceTest, SystemLocationsResolveUnderTheSystemRoot) {
-  SystemRootGuard root("/srv/root");
   struct Case {
     const char* given;
     const char* resolved;
@@ -76,16 +62,16 @@ TEST(WorkspaceTest, SystemLocationsResolveUnderTheSystemRoot) {
       {"/ApplicationsOld/A.app", "/ApplicationsOld/A.app"},
       {"relative/Applications/A.app", "relative/Applications/A.app"},
   };
-  for (const auto& c : cases) EXPECT_EQ(resolvedApplicationPath(c.given), fs::path(c.resolved));
+  for (const auto& c : cases)
+    EXPECT_EQ(resolvedApplicationPath(c.given, "/srv/root"), fs::path(c.resolved));
 }
 
 TEST(WorkspaceTest, OpeningAnApplicationStartsItsExecutableDetached) {
   testing::ScratchDir scratch;
-  SystemRootGuard root(scratch.path());
   auto marker = scratch / "started";
   writeApplication(scratch / "Applications/Test.app", marker);
 
-  SystemWorkspace workspace;
+  SystemWorkspace workspace(scratch.path());
   ASSERT_TRUE(workspace.openApplication("/Applications/Test.app"));
   std::string pid = waitForFile(marker);
   ASSERT_FALSE(pid.empty());
@@ -102,8 +88,9 @@ TEST(WorkspaceTest, ApplicationsThatCannotBeOpenedAreErrors) {
   writeApplication(scratch / "Elsewhere.app", marker);
   auto program = scratch / "Elsewhere.app/Contents/MacOS/Test App";
   ASSERT_TRUE(fs::exists(program));
-  ASSERT_TRUE(writeInfo(scratch / "Escaping.app",
-                        {{"CFBundleExecutable", "../../../Elsewhere.app/Contents/MacOS/Test App"}}));
+  ASSERT_TRUE(
+      writeInfo(scratch / "Escaping.app",
+                {{"CFBundleExecutable", "../../../Elsewhere.app/Contents/MacOS/Test App"}}));
   ASSERT_TRUE(writeInfo(scratch / "LinkOut.app", {{"CFBundleExecutable", "Test"}}));
   fs::create_directories(scratch / "LinkOut.app/Contents/MacOS");
   fs::create_symlink(program, scratch / "LinkOut.app/Contents/MacOS/Test");
@@ -118,7 +105,7 @@ TEST(WorkspaceTest, ApplicationsThatCannotBeOpenedAreErrors) {
       {"MissingExecutable.app", ENOENT}, {"Escaping.app", ENOEXEC}, {"LinkOut.app", EACCES},
       {"MacOSLink.app", EACCES},
   };
-  SystemWorkspace workspace;
+  SystemWorkspace workspace("/");
   for (const auto& c : cases) {
     auto opened = workspace.openApplication(scratch / c.bundle);
     ASSERT_FALSE(opened) << c.bundle;
@@ -134,12 +121,12 @@ TEST(WorkspaceTest, WebPagesGoToTheURLOpener) {
   auto marker = scratch / "opened";
   writeScript(opener, "printf '%s' \"$1\" > \"" + marker.string() + ".tmp\"; mv \"" +
                           marker.string() + ".tmp\" \"" + marker.string() + "\"\n");
-  SystemWorkspace workspace(opener);
+  SystemWorkspace workspace("/", opener);
   auto page = *Url::parse("https://lumora.org/download?lang=en");
   ASSERT_TRUE(workspace.openURL(page));
   EXPECT_EQ(waitForFile(marker), page.absoluteString());
 
-  auto missing = SystemWorkspace(scratch / "none").openURL(page);
+  auto missing = SystemWorkspace("/", scratch / "none").openURL(page);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().as<PlatformError>()->code(), ENOENT);
 }

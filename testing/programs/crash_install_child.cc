@@ -7,7 +7,8 @@
 #include <memory>
 
 #include "engine/browser_installer_impl.h"
-#include "platform/environment/environment.h"
+#include "engine/product_constants.h"
+#include "platform/environment/locations.h"
 
 namespace {
 
@@ -29,9 +30,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <system root> <bundle>\n", argv[0]);
     return 2;
   }
-  lumora::system_root::set(argv[1]);
+  lumora::Locations locations;
+  locations.systemRoot = argv[1];
   auto client = std::make_shared<OutcomeClient>();
-  lumora::BrowserInstallerImpl engine;
+  lumora::BrowserInstallerImpl engine(
+      locations.resolve(lumora::constants::kInstalledApplicationPath));
   engine.setClient(client);
   engine.installOrUpdateFromAppFileURL(lumora::Url::fileURL(argv[2], true), false);
   return client->finished ? 0 : 1;

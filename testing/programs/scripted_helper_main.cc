@@ -17,6 +17,8 @@
 
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
+#include "engine/product_constants.h"
+#include "platform/environment/locations.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace {
@@ -36,8 +38,8 @@ int main() {
   using namespace lumora;
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) return 3;
-  const char* root = std::getenv("LUMORA_SYSTEM_ROOT");
-  std::ifstream file(std::string(root ? root : "") + "/scripted-helper");
+  auto locations = Locations::fromEnvironment();
+  std::ifstream file(locations.systemRoot / "scripted-helper");
   std::string action, domain;
   int64_t code = 0;
   file >> action >> domain >> code;
@@ -49,7 +51,7 @@ int main() {
       } else if (action == "goodbye") {
         connection.invalidate();
       } else if (action == "install-then-close") {
-        BrowserInstallerImpl engine;
+        BrowserInstallerImpl engine(locations.resolve(constants::kInstalledApplicationPath));
         engine.setClient(std::make_shared<SilentClient>());
         deliverToBrowserInstaller(message, engine);
         ::_exit(1);

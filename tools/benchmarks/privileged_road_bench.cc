@@ -19,7 +19,7 @@
 #include "app/privileged/browser_installer_coordinator.h"
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"
-#include "platform/environment/environment.h"
+#include "platform/environment/locations.h"
 #include "platform/process/subprocess.h"
 
 namespace fs = std::filesystem;
@@ -96,12 +96,14 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "run as root: the privileged road would ask for a password each round\n");
     return 2;
   }
-  system_root::set(work / "root");
+  Locations locations;
+  locations.systemRoot = work / "root";
+  locations.privilegedToolsFolder = tools;
   fs::path master = work / "master/Lumora Browser.app";
   makeBundle(master, mib);
   fs::path bundle = work / "offer/Lumora Browser.app";
   Url source = Url::fileURL(bundle, true);
-  fs::path destination = system_root::resolve("/Applications/Lumora Browser.app");
+  fs::path destination = locations.resolve("/Applications/Lumora Browser.app");
   fs::create_directories(destination.parent_path());
 
   enum Side { direct, privileged, plainCopy };
@@ -133,7 +135,7 @@ int main(int argc, char** argv) {
           synced);
       copiedAndSynced.push_back(time + flush);
     } else {
-      auto settings = PrivilegedRoadSettings::fromToolsFolder(tools, nullptr);
+      auto settings = PrivilegedRoadSettings::from(locations, nullptr);
       BrowserInstallerCoordinator coordinator(
           side == privileged, true, [] { return true; }, settings);
       time = seconds([&] { return coordinator.install(source, [](double) {}).has_value(); }, ok);

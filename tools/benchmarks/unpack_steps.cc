@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
   }
   auto zip = std::filesystem::absolute(argv[1]);
   auto scratch = std::filesystem::absolute(argv[2]);
-  BrowserUnarchiver unarchiver([scratch]() -> Result<std::filesystem::path> { return scratch; },
-                               std::make_shared<SystemProcessRunner>());
+  BrowserUnarchiver unarchiver(
+      [scratch]() -> Result<std::filesystem::path> { return scratch; },
+      std::make_shared<SystemProcessRunner>(Locations{}, std::make_shared<SystemWorkspace>("/")));
 
   auto seconds = [](Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();

@@ -147,7 +147,7 @@ bool contains(const std::string& text, const std::string& part) {
 }
 
 TEST_F(ConsoleInstallerTest, WithEveryOptionOnTheBrowserIsInTheDockTheDefaultAndALoginItem) {
-  auto dock = UserDefaults::open("com.apple.dock");
+  auto dock = UserDefaults::open("com.apple.dock", Locations::inside(scratch.path()));
   ASSERT_TRUE(dock);
   dock->setObject(PropertyList::array({dockTile("com.example.mail"), dockTile("com.apple.Safari"),
                                        dockTile("com.example.music")}),
@@ -160,7 +160,8 @@ TEST_F(ConsoleInstallerTest, WithEveryOptionOnTheBrowserIsInTheDockTheDefaultAnd
   const fs::path app = scratch / "root/Applications/Lumora Browser.app";
   const std::string executable = (app / "Contents/MacOS/Lumora Browser").string();
   // The Dock: the tile right after Safari's.
-  auto tiles = UserDefaults::open("com.apple.dock")->arrayForKey("persistent-apps");
+  auto tiles = UserDefaults::open("com.apple.dock", Locations::inside(scratch.path()))
+                   ->arrayForKey("persistent-apps");
   ASSERT_TRUE(tiles);
   ASSERT_EQ(tiles->size(), 4u);
   auto fileData = (*tiles)[2].item("tile-data")->item("file-data");

@@ -14,7 +14,6 @@
 #include "app/installer/installer_run.h"
 #include "app/installer/run_outcome.h"
 #include "engine/product_constants.h"
-#include "platform/environment/environment.h"
 #include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
 #include "platform/queue/run_loop.h"
@@ -34,10 +33,9 @@ int usageError(const std::string& message) {
 
 // Standard output belongs to the user: the log goes to its file (and the journal), and to
 // standard error only when asked for.
-std::filesystem::path startLogging(bool verbose) {
+std::filesystem::path startLogging(bool verbose, const std::filesystem::path& home) {
   setStandardErrorLogging(verbose);
-  auto file = environment::homeDirectory() / "Library/Logs/Lumora Installer" /
-              (std::string(kProgram) + ".log");
+  auto file = home / "Library/Logs/Lumora Installer" / (std::string(kProgram) + ".log");
   auto sink = openFileLogSink(file);
   if (!sink) {
     fmt::print(stderr, "{}: cannot write the log to {}: {}\n", kProgram, file.string(),
@@ -64,7 +62,7 @@ int main(int argc, char** argv) {
   }
 
   setDefaultLogSubsystem(constants::kInstallerBundleIdentifier);
-  auto logFile = startLogging(options->verbose);
+  auto logFile = startLogging(options->verbose, configuration.locations.home);
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
