@@ -117,7 +117,7 @@ void WebInstallerManager::runPreparationPipeline() {
   });
 }
 
-void WebInstallerManager::userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) {
+void WebInstallerManager::userTappedInstall(InstallerChoices choices) {
   auto marker = services_.browserDataFolder / "qa_crash_on_install";
   std::error_code ignored;
   if (std::filesystem::exists(marker, ignored)) {
@@ -125,22 +125,20 @@ void WebInstallerManager::userTappedInstall(bool openAtStartup, bool addToDock, 
     __builtin_trap();
   }
   auto self = shared_from_this();
-  GlobalQueue::userInitiated().async([self, openAtStartup, addToDock, setAsDefault] {
-    self->serialQueue_.async([self, openAtStartup, addToDock, setAsDefault] {
-      self->applyChoices(openAtStartup, addToDock, setAsDefault);
-    });
+  GlobalQueue::userInitiated().async([self, choices] {
+    self->serialQueue_.async([self, choices] { self->applyChoices(choices); });
   });
 }
 
-void WebInstallerManager::applyChoices(bool openAtStartup, bool addToDock, bool setAsDefault) {
-  openBrowserAtStartup_ = openAtStartup;
-  addToDock_ = addToDock;
-  setAsDefault_ = setAsDefault;
+void WebInstallerManager::applyChoices(InstallerChoices choices) {
+  choices_ = choices;
   allowedToInstall_ = true;
-  services_.analytics->log({AnalyticsCategory::webInstaller, AnalyticsObject::addToDock,
-                            AnalyticsAction::click, addToDock ? "1" : "0"});
-  services_.analytics->log({AnalyticsCategory::webInstaller, AnalyticsObject::setDefault,
-                            AnalyticsAction::click, setAsDefault ? "1" : "0"});
+  for (const auto& description : kInstallerOptions) {
+    if (!description.analyticsObject) continue;
+    services_.analytics->log({AnalyticsCategory::webInstaller, *description.analyticsObject,
+                              AnalyticsAction::click,
+                              choices.contains(description.option) ? "1" : "0"});
+  }
   tryInstall();
 }
 
@@ -174,20 +172,38 @@ void WebInstallerManager::tryInstall() {
     log_.error("Cannot remove the unpacked package: {}", removed.error().localizedDescription());
   }
 
-  // A front end offers an option only where its service exists; a missing one is skipped.
-  if (openBrowserAtStartup_ && services_.loginItems) services_.loginItems->addLoginItem(appURL);
-  if (addToDock_ && services_.dock) {
-    if (auto docked = services_.dock->addBrowserToDock(appURL); !docked) {
-      return handleError(docked.error());
+  for (const auto& description : kInstallerOptions) {
+    if (!choices_.contains(description.option)) continue;
+    if (auto applied = applyOption(description.service, appURL); !applied) {
+      return handleError(applied.error());
     }
   }
-  if (!setAsDefault_ || !services_.defaultBrowser) return finish();
+  // The default browser comes last: its answer may take a while, and it ends the run.
+  if (!choices_.contains(InstallerOption::setAsDefaultBrowser) || !services_.defaultBrowser) {
+    return finish();
+  }
 
   std::weak_ptr<WebInstallerManager> weak = self;
   auto requested = services_.defaultBrowser->setBrowserAsDefault(appURL, [weak] {
     if (auto manager = weak.lock()) manager->finish();
   });
   if (!requested) handleError(requested.error());
+}
+
+Result<void> WebInstallerManager::applyOption(OptionService service, const Url& appURL) {
+  // A front end offers an option only where its service exists; a missing one is skipped.
+  switch (service) {
+    case OptionService::loginItems:
+      if (services_.loginItems) services_.loginItems->addLoginItem(appURL);
+      return {};
+    case OptionService::dock:
+      if (services_.dock) return services_.dock->addBrowserToDock(appURL);
+      return {};
+    case OptionService::none:
+    case OptionService::defaultBrowser:
+      return {};
+  }
+  return {};
 }
 
 void WebInstallerManager::finish() {

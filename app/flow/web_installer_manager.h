@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/flow/installer_options.h"
 #include "app/flow/installer_services.h"
 #include "app/flow/server_config.h"
 #include "app/flow/web_installer_state.h"
@@ -38,7 +39,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   // Main queue. Starts attribution, the pipeline and the fallback look-up; returns at once.
   void startDownloadInBackground();
   // Main queue. Records the choices and the permission to install; may start installation.
-  void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault);
+  void userTappedInstall(InstallerChoices choices);
 
   State state() const;
   std::optional<GetLatestResponse> latestMetadataResponse() const;
@@ -52,8 +53,10 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
 
   void setState(State state);
   void runPreparationPipeline();
-  void applyChoices(bool openAtStartup, bool addToDock, bool setAsDefault);
+  void applyChoices(InstallerChoices choices);
   void tryInstall();
+  // Carries out a chosen option whose service answers at once (login item, Dock).
+  Result<void> applyOption(OptionService service, const Url& appURL);
   void finish();
   void handleError(const Error& error);
   void showInstallFailedAlert();
@@ -74,9 +77,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   std::optional<std::filesystem::path> appToInstall_;
   std::optional<std::filesystem::path> packageToInstall_;  // the ZIP the app came from
   bool allowedToInstall_ = false;
-  bool openBrowserAtStartup_ = false;
-  bool addToDock_ = false;
-  bool setAsDefault_ = false;
+  InstallerChoices choices_;
 
   SerialQueue serialQueue_{"org.lumora.webinstaller.webinstallermanager"};
 };

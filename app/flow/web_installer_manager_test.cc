@@ -83,7 +83,7 @@ TEST_F(WebInstallerManagerTest, InstallPressedBeforeThePackageIsReadyInstallsWhe
   Gate download;
   fakes.downloader->gate = &download;
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, true, false);
+  manager->userTappedInstall(InstallerChoices::of({InstallerOption::addToDock}));
 
   ASSERT_TRUE(
       logs.waitFor(kCategory, "Can't install yet, because the file hasn't been downloaded"));
@@ -116,7 +116,7 @@ TEST_F(WebInstallerManagerTest, ReadyBeforeThePressWaitsForIt) {
   EXPECT_EQ(manager->state(), State::readyToInstall());
   EXPECT_EQ(fakes.installer->installCount, 0);
 
-  manager->userTappedInstall(true, false, false);
+  manager->userTappedInstall(InstallerChoices::of({InstallerOption::openAtLogin}));
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(fakes.installer->installCount, 1);
   EXPECT_EQ(fakes.loginItems->count, 1);
@@ -131,7 +131,7 @@ TEST_F(WebInstallerManagerTest, InstallationRunsExactlyOnceWhenPressAndPreparati
     auto roundManager = WebInstallerManager::create(roundFakes.services(), servers);
     roundManager->startDownloadInBackground();
     if (round % 3 == 1) std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
-    roundManager->userTappedInstall(false, false, false);
+    roundManager->userTappedInstall({});
     ASSERT_TRUE(runUntil([&] { return roundFakes.shell->terminateCount > 0; }))
         << "round " << round;
     runFor(1ms);
@@ -141,7 +141,7 @@ TEST_F(WebInstallerManagerTest, InstallationRunsExactlyOnceWhenPressAndPreparati
 
 TEST_F(WebInstallerManagerTest, PublishesEveryStateInOrderOnTheMainQueue) {
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, false);
+  manager->userTappedInstall({});
   ASSERT_TRUE(waitForTermination());
   runFor(20ms);
 
@@ -179,7 +179,7 @@ TEST_F(WebInstallerManagerTest, PublishesEveryStateInOrderOnTheMainQueue) {
 TEST_F(WebInstallerManagerTest, WithoutTesseraThePipelineGoesStraightToUnzipping) {
   fakes.withTessera = false;
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, false);
+  manager->userTappedInstall({});
   ASSERT_TRUE(waitForTermination());
   auto states = publishedStates();
   auto at = std::find(states.begin(), states.end(), "downloading(ratio: 1.0)");
@@ -198,7 +198,8 @@ TEST_F(WebInstallerManagerTest, ArmProcessorAsksForTheArmBuild) {
 
 TEST_F(WebInstallerManagerTest, ChoicesAreReportedInOrderWhenInstallIsPressed) {
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(true, false, true);
+  manager->userTappedInstall(
+      InstallerChoices::of({InstallerOption::openAtLogin, InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForTermination());
   auto events = fakes.analytics->events();
   ASSERT_EQ(events.size(), 2u);
@@ -262,7 +263,7 @@ TEST_F(WebInstallerManagerTest, PipelineFailureWithoutFallbackShowsOkAndQuits) {
     c.breakIt(fakes);
     LogCapture caseLogs;
     makeManager()->startDownloadInBackground();
-    manager->userTappedInstall(false, false, false);
+    manager->userTappedInstall({});
     ASSERT_TRUE(waitForTermination());
     ASSERT_EQ(fakes.shell->alerts.size(), 1u);
     EXPECT_EQ(fakes.shell->alerts[0].message,
@@ -342,7 +343,7 @@ TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
   fakes.installer->result =
       SuccessfulInstallationType::reinstall(Url::fileURL("/Applications/Lumora Browser.app", true));
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, false);
+  manager->userTappedInstall({});
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(manager->state(), State::finished(true));
   EXPECT_EQ(publishedStates().back(), "finished(didReinstall: true)");
@@ -352,7 +353,8 @@ TEST_F(WebInstallerManagerTest, InstallationFailureShowsTheAlertAndKeepsTheState
   fakes.installer->result = std::unexpected(
       Error(BrowserInstallErrors(BrowserInstallErrors::Case::authorizationNotGiven)));
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, true, true);
+  manager->userTappedInstall(
+      InstallerChoices::of({InstallerOption::addToDock, InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(manager->state(), State::installing(1.0));  // the last reported progress stays
   EXPECT_EQ(fakes.dock->count, 0);
@@ -368,7 +370,8 @@ TEST_F(WebInstallerManagerTest, InstallationFailureShowsTheAlertAndKeepsTheState
 TEST_F(WebInstallerManagerTest, DockFailureAfterInstallationShowsTheAlertWithStateFinished) {
   fakes.dock->result = std::unexpected(Error(posixError(13)));
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, true, true);
+  manager->userTappedInstall(
+      InstallerChoices::of({InstallerOption::addToDock, InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForAlert());
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(manager->state(), State::finished(false));
@@ -381,7 +384,7 @@ TEST_F(WebInstallerManagerTest, DockFailureAfterInstallationShowsTheAlertWithSta
 TEST_F(WebInstallerManagerTest, DefaultBrowserCompletionFinishesLater) {
   fakes.defaultBrowser->completesLaterOnAnotherThread = true;
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, true);
+  manager->userTappedInstall(InstallerChoices::of({InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(fakes.defaultBrowser->count, 1);
   EXPECT_EQ(fakes.runner->calls().size(), 1u);
@@ -390,7 +393,7 @@ TEST_F(WebInstallerManagerTest, DefaultBrowserCompletionFinishesLater) {
 TEST_F(WebInstallerManagerTest, DefaultBrowserWithoutCompletionStaysFinishedAndOpen) {
   fakes.defaultBrowser->callsCompletion = false;
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, true);
+  manager->userTappedInstall(InstallerChoices::of({InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(logs.waitFor(kCategory, "Setting state finished(didReinstall: false)"));
   runFor(50ms);
   EXPECT_EQ(fakes.shell->terminateCount, 0);
@@ -402,7 +405,7 @@ TEST_F(WebInstallerManagerTest, DefaultBrowserCheckFailureGoesToTheAlert) {
   fakes.defaultBrowser->result =
       std::unexpected(Error(BrowserBundleErrors::noBundle(Url::fileURL("/x.app"))));
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, true);
+  manager->userTappedInstall(InstallerChoices::of({InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(fakes.shell->alerts.size(), 1u);
   EXPECT_TRUE(fakes.runner->calls().empty());
@@ -417,7 +420,9 @@ TEST_F(WebInstallerManagerTest, OptionsWithoutAServiceAreSkippedAndTheRunFinishe
   servers.updateServer = "http://127.0.0.1:9";
   manager = WebInstallerManager::create(services, servers);
   manager->startDownloadInBackground();
-  manager->userTappedInstall(true, true, true);
+  manager->userTappedInstall(
+      InstallerChoices::of({InstallerOption::openAtLogin, InstallerOption::addToDock,
+                            InstallerOption::setAsDefaultBrowser}));
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(manager->state(), State::finished(false));
   EXPECT_EQ(fakes.runner->calls().size(), 1u);
@@ -430,7 +435,7 @@ TEST_F(WebInstallerManagerTest, RunningBrowserIsWaitedForBeforeInstalling) {
       RunningApplication{1234, Url::fileURL("/Applications/Lumora Browser.app", true)};
   fakes.detector->quitGate = &quit;
   makeManager()->startDownloadInBackground();
-  manager->userTappedInstall(false, false, false);
+  manager->userTappedInstall({});
   ASSERT_TRUE(runUntil([&] { return fakes.detector->asked.load(); }));
   runFor(30ms);
   EXPECT_EQ(fakes.installer->installCount, 0);
@@ -456,7 +461,7 @@ TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {
   EXPECT_DEATH(
       {
         addLogSink(std::make_shared<StderrSink>());
-        makeManager()->userTappedInstall(false, false, false);
+        makeManager()->userTappedInstall({});
       },
       "Purposely crashing because of QA file\\.");
 }

@@ -84,7 +84,7 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
         makeInstallerServices(configuration, shell, analytics), servers);
     manager->startDownloadInBackground();
     if (afterStart) afterStart(*manager);
-    manager->userTappedInstall(false, false, false);
+    manager->userTappedInstall({});
     EXPECT_TRUE(runUntil([&] { return shell->terminateCount > 0; }, 60s));
     finalState = manager->state();
     lastLogs = logs.records();

@@ -15,8 +15,8 @@ class ManagerProgress final : public InstallerControl {
   void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) override {
     manager_->setDelegate(std::move(delegate));
   }
-  void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) override {
-    manager_->userTappedInstall(openAtStartup, addToDock, setAsDefault);
+  void userTappedInstall(InstallerChoices choices) override {
+    manager_->userTappedInstall(choices);
   }
 
  private:

@@ -23,7 +23,7 @@ class InstallProgress {
 // user's choices. The real one is the manager, through installerControlOf().
 class InstallerControl : public InstallProgress {
  public:
-  virtual void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) = 0;
+  virtual void userTappedInstall(InstallerChoices choices) = 0;
 };
 
 std::shared_ptr<InstallProgress> installProgressOf(std::shared_ptr<WebInstallerManager> manager);

@@ -171,9 +171,12 @@ void MainViewController::installButtonTapped() {
       {AnalyticsCategory::webInstaller, AnalyticsObject::installButton, AnalyticsAction::click});
   // A row removed from the window takes its checkbox with it: its option is off. The
   // run-at-startup row is hidden in this configuration and is not read.
-  bool addToDock = addToDockStackView_ && ui_->addToDockCheckbox->isChecked();
-  bool setAsDefault = setAsDefaultStackView_ && ui_->setAsDefaultCheckbox->isChecked();
-  installManager_->userTappedInstall(false, addToDock, setAsDefault);
+  InstallerChoices choices;
+  choices.set(InstallerOption::addToDock,
+              addToDockStackView_ && ui_->addToDockCheckbox->isChecked());
+  choices.set(InstallerOption::setAsDefaultBrowser,
+              setAsDefaultStackView_ && ui_->setAsDefaultCheckbox->isChecked());
+  installManager_->userTappedInstall(choices);
   if (!window_) return;
   otherVC_ = new DownloadingViewController(installManager_, window_);
   window_->setContentView(otherVC_);

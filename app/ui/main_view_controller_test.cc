@@ -25,23 +25,16 @@ namespace {
 using S = MoreCheckboxState;
 using Rows = MainViewController::OptionRows;
 
-struct Choices {
-  bool openAtStartup;
-  bool addToDock;
-  bool setAsDefault;
-  bool operator==(const Choices&) const = default;
-};
+using O = InstallerOption;
 
 class FakeControl final : public InstallerControl {
  public:
   WebInstallerState state() const override { return WebInstallerState::downloading(0.25); }
   std::optional<GetLatestResponse> latestMetadataResponse() const override { return {}; }
   void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) override { delegate_ = delegate; }
-  void userTappedInstall(bool openAtStartup, bool addToDock, bool setAsDefault) override {
-    choices.push_back({openAtStartup, addToDock, setAsDefault});
-  }
+  void userTappedInstall(InstallerChoices chosen) override { choices.push_back(chosen); }
 
-  std::vector<Choices> choices;
+  std::vector<InstallerChoices> choices;
   std::weak_ptr<WebInstallerDelegate> delegate_;
 };
 
@@ -200,17 +193,18 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
     Rows rows;
     bool uncheckDock;
     bool uncheckDefault;
-    Choices expected;
+    InstallerChoices expected;
   } cases[] = {
-      {"shipped", kShipped, false, false, {false, true, true}},
-      {"both unchecked", kShipped, true, true, {false, false, false}},
-      {"default unchecked", kShipped, false, true, {false, true, false}},
+      {"shipped", kShipped, false, false,
+       InstallerChoices::of({O::addToDock, O::setAsDefaultBrowser})},
+      {"both unchecked", kShipped, true, true, {}},
+      {"default unchecked", kShipped, false, true, InstallerChoices::of({O::addToDock})},
       // A row that is not in the window cannot be chosen, whatever its checkbox held.
       {"dock row hidden",
        {S::hidden, S::visibleAndOnByDefault, S::visibleAndOnByDefault, S::hidden},
        false,
        false,
-       {false, false, true}},
+       InstallerChoices::of({O::setAsDefaultBrowser})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

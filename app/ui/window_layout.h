@@ -2,18 +2,11 @@
 
 #include <array>
 
+#include "app/flow/installer_options.h"
+
 // The main window's layout and the presentation of the "More" section's option rows. Header
 // only: the windowed application's views read it.
-namespace lumora {
-
-// How an option row of the main window's "More" section is presented.
-enum class MoreCheckboxState {
-  visibleAndOnByDefault,
-  visibleAndOffByDefault,
-  hidden,
-};
-
-namespace window_layout {
+namespace lumora::window_layout {
 
 // Layout values, in points.
 inline constexpr int kCompanyLogoWidth = 400;
@@ -24,11 +17,14 @@ inline constexpr int kCollapsedMainWindowHeight = 608;
 inline constexpr int kOptionRowHeight = 37;
 inline constexpr int kProgressScreenWindowHeight = 561;
 
-// The option rows' presentation.
-inline constexpr MoreCheckboxState kImportSettings = MoreCheckboxState::hidden;
-inline constexpr MoreCheckboxState kRunAtStartup = MoreCheckboxState::hidden;
-inline constexpr MoreCheckboxState kSetAsDefaultBrowser = MoreCheckboxState::visibleAndOnByDefault;
-inline constexpr MoreCheckboxState kAddToDock = MoreCheckboxState::visibleAndOnByDefault;
+// The option rows' presentation, as the options table says.
+inline constexpr MoreCheckboxState kImportSettings =
+    describe(InstallerOption::importSettings).presentation;
+inline constexpr MoreCheckboxState kRunAtStartup =
+    describe(InstallerOption::openAtLogin).presentation;
+inline constexpr MoreCheckboxState kSetAsDefaultBrowser =
+    describe(InstallerOption::setAsDefaultBrowser).presentation;
+inline constexpr MoreCheckboxState kAddToDock = describe(InstallerOption::addToDock).presentation;
 
 // The option rows in the order in which the main window applies them.
 inline constexpr std::array<MoreCheckboxState, 4> kOptionRows = {kImportSettings, kRunAtStartup,
@@ -44,5 +40,4 @@ constexpr int expandedWindowHeight(const std::array<MoreCheckboxState, 4>& rows 
   return height;
 }
 
-}  // namespace window_layout
-}  // namespace lumora
+}  // namespace lumora::window_layout

@@ -3,41 +3,39 @@
 #include <fmt/format.h>
 
 #include "app/installer/server_options.h"
-#include "app/ui/window_layout.h"
 
 namespace lumora::console {
 namespace {
-
-bool onByDefault(MoreCheckboxState state) {
-  return state == MoreCheckboxState::visibleAndOnByDefault;
-}
 
 const char* onOff(bool on) {
   return on ? "on" : "off";
 }
 
-}  // namespace
-
-Choices Choices::defaults() {
-  return {.openAtStartup = onByDefault(window_layout::kRunAtStartup),
-          .addToDock = onByDefault(window_layout::kAddToDock),
-          .setAsDefault = onByDefault(window_layout::kSetAsDefaultBrowser)};
+// The options' lines of the usage text.
+std::string choiceUsage() {
+  auto defaults = InstallerChoices::defaults();
+  std::string text;
+  for (const auto& option : kInstallerOptions) {
+    if (option.identifier.empty()) continue;
+    text +=
+        fmt::format("  --{:<21} {} (--no-{}: not;\n{:26}default: {})\n", option.identifier,
+                    option.summary, option.identifier, "", onOff(defaults.contains(option.option)));
+  }
+  return text;
 }
 
-bool Choices::apply(std::string_view option) {
-  if (!option.starts_with("--")) return false;
-  bool on = !option.starts_with("--no-");
-  std::string_view name = option.substr(on ? 2 : 5);
-  if (name == "open-at-login") {
-    openAtStartup = on;
-  } else if (name == "add-to-dock") {
-    addToDock = on;
-  } else if (name == "set-default-browser") {
-    setAsDefault = on;
-  } else {
-    return false;
+}  // namespace
+
+bool applyChoiceFlag(std::string_view flag, InstallerChoices& choices) {
+  if (!flag.starts_with("--")) return false;
+  bool on = !flag.starts_with("--no-");
+  std::string_view name = flag.substr(on ? 2 : 5);
+  for (const auto& option : kInstallerOptions) {
+    if (option.identifier.empty() || option.identifier != name) continue;
+    choices.set(option.option, on);
+    return true;
   }
-  return true;
+  return false;
 }
 
 void ConsoleOptions::applyTo(ServerConfig& servers) const {
@@ -61,7 +59,7 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
         return std::unexpected(std::string("--yes and --no exclude each other"));
       }
       options.alerts = answer;
-    } else if (options.choices.apply(option)) {
+    } else if (applyChoiceFlag(option, options.choices)) {
       continue;
     } else if (isServerOption(option)) {
       if (i + 1 >= arguments.size())
@@ -75,7 +73,6 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
 }
 
 std::string consoleUsage() {
-  auto defaults = Choices::defaults();
   return fmt::format(
       "Usage: lumora-console-installer [options]\n"
       "\n"
@@ -98,12 +95,7 @@ std::string consoleUsage() {
       "\n"
       "Options:\n"
       "{}"
-      "  --open-at-login         open the browser at login (--no-open-at-login: not;\n"
-      "                          default: {})\n"
-      "  --add-to-dock           add the browser to the Dock (--no-add-to-dock: not;\n"
-      "                          default: {})\n"
-      "  --set-default-browser   make the browser the default web browser\n"
-      "                          (--no-set-default-browser: not; default: {})\n"
+      "{}"
       "  --prepare-only          stop once the package is ready to install\n"
       "  --yes, -y               answer every alert with the button that goes on (quit a\n"
       "                          running browser and reinstall), for scripts\n"
@@ -114,8 +106,7 @@ std::string consoleUsage() {
       "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
       "1 when the installation failed, 2 for a usage or configuration error, 3 when the\n"
       "user chose to stop (an alert answered with Abort).\n",
-      kServerOptionsUsage, onOff(defaults.openAtStartup), onOff(defaults.addToDock),
-      onOff(defaults.setAsDefault));
+      kServerOptionsUsage, choiceUsage());
 }
 
 }  // namespace lumora::console

@@ -7,21 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/flow/installer_options.h"
 #include "app/flow/server_config.h"
 
 namespace lumora::console {
 
-// The user's choices of the "More" section, as the install press hands them over; each starts
-// as its option row is configured (on only when the row is shown checked).
-struct Choices {
-  bool openAtStartup;
-  bool addToDock;
-  bool setAsDefault;
-
-  static Choices defaults();
-  // Sets the choice an option names ("--add-to-dock", "--no-add-to-dock"…); false for any other.
-  bool apply(std::string_view option);
-};
+// Sets the choice a flag names ("--add-to-dock", "--no-add-to-dock"…, the options table's
+// identifiers); false for any other.
+bool applyChoiceFlag(std::string_view flag, InstallerChoices& choices);
 
 // What the command line asks of the console installer.
 // How alerts are answered: asked at the terminal, or in advance by --yes (the button that goes
@@ -33,7 +26,8 @@ struct ConsoleOptions {
   AlertAnswer alerts = AlertAnswer::ask;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
-  Choices choices = Choices::defaults();
+  // Each choice starts as the window shows its row (on only when it is shown checked).
+  InstallerChoices choices = InstallerChoices::defaults();
   // The server options given, with their URLs, in their order.
   std::vector<std::pair<std::string, std::string>> serverOptions;
 

@@ -13,9 +13,8 @@ TEST(ConsoleOptionsTest, ReadsFlagsAndServers) {
   EXPECT_TRUE(options->verbose);
   EXPECT_TRUE(options->prepareOnly);
   EXPECT_FALSE(options->help);
-  EXPECT_TRUE(options->choices.addToDock);
-  EXPECT_FALSE(options->choices.setAsDefault);
-  EXPECT_TRUE(options->choices.openAtStartup);
+  EXPECT_EQ(options->choices,
+            InstallerChoices::of({InstallerOption::addToDock, InstallerOption::openAtLogin}));
   ServerConfig servers{.updateServer = "u",
                        .analyticsServer = "a",
                        .tesseraServer = "t",

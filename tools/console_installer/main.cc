@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   } else {
     // The console presses install at once; the manager installs as soon as the package is ready.
     loop->async([manager = run.manager, choices = options->choices] {
-      manager->userTappedInstall(choices.openAtStartup, choices.addToDock, choices.setAsDefault);
+      manager->userTappedInstall(choices);
     });
   }
 
