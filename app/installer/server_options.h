@@ -1,25 +1,29 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/flow/server_config.h"
 
+namespace CLI {
+class App;
+}
+
 namespace lumora {
 
-// The command-line options with which both installers point at other servers, each followed by
-// a URL: "--servers" (update, analytics and attribution at once), "--update-server",
-// "--analytics-server", "--tessera-server".
-bool isServerOption(std::string_view option);
+// The server options both installers offer, each followed by a URL: "--servers" (update,
+// analytics and attribution at once), "--update-server", "--analytics-server",
+// "--tessera-server". Kept in the order given: a later option overrides an earlier one.
+struct ServerOptions {
+  std::vector<std::pair<std::string, std::string>> given;
 
-// Puts the URL of such an option into the servers; a later option overrides an earlier one.
-void applyServerOption(std::string_view option, const std::string& url, ServerConfig& servers);
+  // The configured servers with those given here put in.
+  void applyTo(ServerConfig& servers) const;
+};
 
-// Their lines of a usage text.
-inline constexpr const char* kServerOptionsUsage =
-    "  --servers URL           base URL of the update, analytics and attribution servers\n"
-    "  --update-server URL     base URL of the update server\n"
-    "  --analytics-server URL  base URL of the analytics server\n"
-    "  --tessera-server URL    base URL of the attribution server\n";
+// Defines the server options on a front end's command line, recorded into `options` as they
+// are read.
+void addServerOptions(CLI::App& app, ServerOptions& options);
 
 }  // namespace lumora

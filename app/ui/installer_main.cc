@@ -4,13 +4,15 @@
 
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <QApplication>
 #include <QLocale>
 #include <QTimer>
-#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/installer/command_line.h"
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "app/installer/server_options.h"
@@ -30,31 +32,22 @@ namespace {
 
 using namespace lumora;
 
-void printUsage(std::FILE* to) {
-  fmt::print(to,
-             "Usage: lumora-installer [options]\n"
-             "\n"
-             "Opens the Lumora Installer window. The installer prepares the current browser\n"
-             "build in the background; Install puts it into the Applications folder, applies\n"
-             "the chosen options, opens the browser and quits. The server hosts are the build's\n"
-             "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
-             "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
-             "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply. Needs a display\n"
-             "(DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n"
-             "\n"
-             "Options:\n"
-             "{}"
-             "  --help                  show this text\n"
-             "\n"
-             "Exit status: 0 when the browser was installed, 1 when the installation failed, 2\n"
-             "for a usage or configuration error, 3 when the user chose to stop (an alert\n"
-             "answered with Abort, or the window closed before the installation finished).\n",
-             kServerOptionsUsage);
-}
+constexpr const char* kDescription =
+    "Opens the Lumora Installer window. The installer prepares the current browser\n"
+    "build in the background; Install puts it into the Applications folder, applies\n"
+    "the chosen options, opens the browser and quits. The server hosts are the build's\n"
+    "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
+    "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
+    "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply. Needs a display\n"
+    "(DISPLAY or WAYLAND_DISPLAY, or QT_QPA_PLATFORM).\n";
 
-int usageError(const std::string& message) {
-  fmt::print(stderr, "lumora-installer: {}\n", message);
-  printUsage(stderr);
+constexpr const char* kExitStatus =
+    "Exit status: 0 when the browser was installed, 1 when the installation failed, 2\n"
+    "for a usage or configuration error, 3 when the user chose to stop (an alert\n"
+    "answered with Abort, or the window closed before the installation finished).";
+
+int usageError(const std::string& message, const CLI::App& commandLine) {
+  fmt::print(stderr, "lumora-installer: {}\n\n{}", message, commandLine.help());
   return 2;
 }
 
@@ -62,18 +55,21 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
-  ServerConfig& servers = configuration.servers;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view option = argv[i];
-    if (option == "--help" || option == "-h") {
-      printUsage(stdout);
-      return 0;
-    }
-    if (!isServerOption(option)) return usageError(fmt::format("unknown option {}", option));
-    if (i + 1 >= argc) return usageError(fmt::format("{} needs a value", option));
-    applyServerOption(option, argv[++i], servers);
+  bool help = false;
+  ServerOptions serverOptions;
+  auto commandLine = makeCommandLine("lumora-installer", kDescription, kExitStatus, help);
+  addServerOptions(*commandLine, serverOptions);
+  auto problem =
+      parseCommandLine(*commandLine, std::vector<std::string_view>(argv + 1, argv + argc));
+  if (problem) return usageError(*problem, *commandLine);
+  if (help) {
+    fmt::print("{}", commandLine->help());
+    return 0;
   }
-  if (auto problem = serverConfigurationProblem(servers)) return usageError(*problem);
+  serverOptions.applyTo(configuration.servers);
+  if (auto problem = serverConfigurationProblem(configuration.servers)) {
+    return usageError(*problem, *commandLine);
+  }
 
   setDefaultLogSubsystem(constants::kInstallerBundleIdentifier);
   int qtArgc = 1;  // our options are not Qt's

@@ -2,111 +2,91 @@
 
 #include <fmt/format.h>
 
-#include "app/installer/server_options.h"
+#include <CLI/CLI.hpp>
+
+#include "app/installer/command_line.h"
 
 namespace lumora::console {
 namespace {
+
+constexpr const char* kDescription =
+    "Runs the installer's pipeline against the configured servers: processor, latest\n"
+    "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
+    "validation, then installs the browser into the Applications folder and opens it.\n"
+    "Each state is printed as a progress line. The server hosts are the build's\n"
+    "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
+    "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
+    "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
+    "windowed installer. After installing, the chosen options are carried out: a\n"
+    "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
+    "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
+    "browser as the default for web pages. An alert (the browser is running, the\n"
+    "installation failed) is asked at the terminal: a number or a button's first letter,\n"
+    "Enter for the default in brackets (the safe choice). Without a terminal it is\n"
+    "answered with its first button unless --yes or --no says otherwise.\n"
+    "The log goes to ~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to\n"
+    "the journal where one runs); --verbose shows it on standard error too.\n";
+
+constexpr const char* kExitStatus =
+    "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
+    "1 when the installation failed, 2 for a usage or configuration error, 3 when the\n"
+    "user chose to stop (an alert answered with Abort).";
 
 const char* onOff(bool on) {
   return on ? "on" : "off";
 }
 
-// The options' lines of the usage text.
-std::string choiceUsage() {
+// The options table's choices as flags: "--add-to-dock" and "--no-add-to-dock" (not listed on
+// its own), the later one winning.
+void addChoiceFlags(CLI::App& app, InstallerChoices& choices) {
   auto defaults = InstallerChoices::defaults();
-  std::string text;
   for (const auto& option : kInstallerOptions) {
     if (option.identifier.empty()) continue;
-    text +=
-        fmt::format("  --{:<21} {} (--no-{}: not;\n{:26}default: {})\n", option.identifier,
-                    option.summary, option.identifier, "", onOff(defaults.contains(option.option)));
+    std::string name(option.identifier);
+    app.add_flag_callback(
+           "--" + name, [&choices, chosen = option.option] { choices.set(chosen, true); },
+           fmt::format("{} (--no-{}: not; default: {})", option.summary, name,
+                       onOff(defaults.contains(option.option))))
+        ->trigger_on_parse();
+    app.add_flag_callback("--no-" + name,
+                          [&choices, chosen = option.option] { choices.set(chosen, false); })
+        ->trigger_on_parse()
+        ->group("");
   }
-  return text;
+}
+
+std::unique_ptr<CLI::App> consoleCommandLine(ConsoleOptions& options) {
+  auto app = makeCommandLine("lumora-console-installer", kDescription, kExitStatus, options.help);
+  addServerOptions(*app, options.servers);
+  addChoiceFlags(*app, options.choices);
+  app->add_flag("--prepare-only", options.prepareOnly, "stop once the package is ready to install");
+  app->add_flag_callback(
+      "-y,--yes", [&options] { options.alerts = AlertAnswer::yes; },
+      "answer every alert with the button that goes on (quit a running browser and "
+      "reinstall), for scripts");
+  app->add_flag_callback(
+      "--no", [&options] { options.alerts = AlertAnswer::no; },
+      "answer every alert with its first button (abort)");
+  app->add_flag("-v,--verbose", options.verbose, "write the log to standard error as well");
+  return app;
 }
 
 }  // namespace
 
-bool applyChoiceFlag(std::string_view flag, InstallerChoices& choices) {
-  if (!flag.starts_with("--")) return false;
-  bool on = !flag.starts_with("--no-");
-  std::string_view name = flag.substr(on ? 2 : 5);
-  for (const auto& option : kInstallerOptions) {
-    if (option.identifier.empty() || option.identifier != name) continue;
-    choices.set(option.option, on);
-    return true;
-  }
-  return false;
-}
-
-void ConsoleOptions::applyTo(ServerConfig& servers) const {
-  for (const auto& [option, url] : serverOptions) applyServerOption(option, url, servers);
-}
-
 std::expected<ConsoleOptions, std::string> parseConsoleOptions(
     const std::vector<std::string_view>& arguments) {
   ConsoleOptions options;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view option = arguments[i];
-    if (option == "--help" || option == "-h") {
-      options.help = true;
-    } else if (option == "--prepare-only") {
-      options.prepareOnly = true;
-    } else if (option == "--verbose" || option == "-v") {
-      options.verbose = true;
-    } else if (option == "--yes" || option == "-y" || option == "--no") {
-      auto answer = option == "--no" ? AlertAnswer::no : AlertAnswer::yes;
-      if (options.alerts != AlertAnswer::ask && options.alerts != answer) {
-        return std::unexpected(std::string("--yes and --no exclude each other"));
-      }
-      options.alerts = answer;
-    } else if (applyChoiceFlag(option, options.choices)) {
-      continue;
-    } else if (isServerOption(option)) {
-      if (i + 1 >= arguments.size())
-        return std::unexpected(fmt::format("{} needs a value", option));
-      options.serverOptions.emplace_back(option, arguments[++i]);
-    } else {
-      return std::unexpected(fmt::format("unknown option {}", option));
-    }
+  auto app = consoleCommandLine(options);
+  if (auto problem = parseCommandLine(*app, arguments)) return std::unexpected(*problem);
+  if (app->count("--yes") > 0 && app->count("--no") > 0) {
+    return std::unexpected(std::string("--yes and --no exclude each other"));
   }
   return options;
 }
 
 std::string consoleUsage() {
-  return fmt::format(
-      "Usage: lumora-console-installer [options]\n"
-      "\n"
-      "Runs the installer's pipeline against the configured servers: processor, latest\n"
-      "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
-      "validation, then installs the browser into the Applications folder and opens it.\n"
-      "Each state is printed as a progress line. The server hosts are the build's\n"
-      "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
-      "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
-      "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
-      "windowed installer. After installing, the chosen options are carried out: a\n"
-      "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
-      "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
-      "browser as the default for web pages. An alert (the browser is running, the\n"
-      "installation failed) is asked at the terminal: a number or a button's first letter,\n"
-      "Enter for the default in brackets (the safe choice). Without a terminal it is\n"
-      "answered with its first button unless --yes or --no says otherwise.\n"
-      "The log goes to ~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to\n"
-      "the journal where one runs); --verbose shows it on standard error too.\n"
-      "\n"
-      "Options:\n"
-      "{}"
-      "{}"
-      "  --prepare-only          stop once the package is ready to install\n"
-      "  --yes, -y               answer every alert with the button that goes on (quit a\n"
-      "                          running browser and reinstall), for scripts\n"
-      "  --no                    answer every alert with its first button (abort)\n"
-      "  --verbose, -v           write the log to standard error as well\n"
-      "  --help, -h              show this text\n"
-      "\n"
-      "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
-      "1 when the installation failed, 2 for a usage or configuration error, 3 when the\n"
-      "user chose to stop (an alert answered with Abort).\n",
-      kServerOptionsUsage, choiceUsage());
+  ConsoleOptions unused;
+  return consoleCommandLine(unused)->help();
 }
 
 }  // namespace lumora::console

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "app/flow/installer_options.h"
-#include "app/flow/server_config.h"
+#include "app/installer/server_options.h"
 
 namespace lumora::console {
-
-// Sets the choice a flag names ("--add-to-dock", "--no-add-to-dock"…, the options table's
-// identifiers); false for any other.
-bool applyChoiceFlag(std::string_view flag, InstallerChoices& choices);
 
 // What the command line asks of the console installer.
 // How alerts are answered: asked at the terminal, or in advance by --yes (the button that goes
@@ -28,19 +24,16 @@ struct ConsoleOptions {
   bool verbose = false;  // log lines on standard error too
   // Each choice starts as the window shows its row (on only when it is shown checked).
   InstallerChoices choices = InstallerChoices::defaults();
-  // The server options given, with their URLs, in their order.
-  std::vector<std::pair<std::string, std::string>> serverOptions;
-
-  // The configured servers with those given here put in.
-  void applyTo(ServerConfig& servers) const;
+  ServerOptions servers;
 };
 
 // Reads the arguments after the program's name. The error is the message for the user: an
-// unknown option is named as unknown wherever it stands, an option without its value as such.
+// unknown option is named as unknown wherever it stands, an option without its value as such,
+// and --yes with --no as options that exclude each other.
 std::expected<ConsoleOptions, std::string> parseConsoleOptions(
     const std::vector<std::string_view>& arguments);
 
-// The text of --help.
+// The text of --help, generated from the options.
 std::string consoleUsage();
 
 }  // namespace lumora::console

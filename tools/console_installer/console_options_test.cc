@@ -20,11 +20,25 @@ TEST(ConsoleOptionsTest, ReadsFlagsAndServers) {
                        .tesseraServer = "t",
                        .legalHost = "l",
                        .crashDsn = ""};
-  options->applyTo(servers);
+  options->servers.applyTo(servers);
   EXPECT_EQ(servers.updateServer, "http://a");
   EXPECT_EQ(servers.analyticsServer, "http://a");
   EXPECT_EQ(servers.tesseraServer, "http://t");
   EXPECT_EQ(servers.legalHost, "l");
+}
+
+TEST(ConsoleOptionsTest, ALaterOptionOverridesAnEarlierOne) {
+  auto options = parseConsoleOptions({"--add-to-dock", "--servers", "http://a", "--no-add-to-dock",
+                                      "--update-server", "http://u", "--servers", "http://b",
+                                      "--no-set-default-browser", "--set-default-browser"});
+  ASSERT_TRUE(options) << options.error();
+  EXPECT_EQ(options->choices, InstallerChoices::of({InstallerOption::setAsDefaultBrowser}));
+  ServerConfig servers;
+  options->servers.applyTo(servers);
+  EXPECT_EQ(servers.updateServer, "http://b");
+  EXPECT_EQ(servers.tesseraServer, "http://b");
+  // Without flags, every choice is as the window shows it.
+  EXPECT_EQ(parseConsoleOptions({})->choices, InstallerChoices::defaults());
 }
 
 TEST(ConsoleOptionsTest, NamesWhatIsWrongWhereverItStands) {
@@ -39,6 +53,7 @@ TEST(ConsoleOptionsTest, NamesWhatIsWrongWhereverItStands) {
       {{"--servers"}, "--servers needs a value"},
       {{"--no-such-choice"}, "unknown option --no-such-choice"},
       {{"--verbose", "--update-server"}, "--update-server needs a value"},
+      {{"--no", "--prepare-only", "-y"}, "--yes and --no exclude each other"},
   };
   for (const auto& c : cases) {
     auto options = parseConsoleOptions(c.arguments);

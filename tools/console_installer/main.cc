@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
-  options->applyTo(configuration.servers);
+  options->servers.applyTo(configuration.servers);
   if (auto problem = serverConfigurationProblem(configuration.servers)) {
     return usageError(*problem);
   }
