@@ -15,6 +15,7 @@
 #include "app/system/open_at_startup_manager.h"
 #include "app/system/set_as_default_manager.h"
 #include "platform/default_applications/gio_default_applications.h"
+#include "platform/running_applications/running_applications.h"
 #include "platform/system_version/system_version.h"
 #include "platform/url_session/url_session.h"
 
@@ -74,7 +75,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache, workingDirectory,
                                                         downloadSessions),
       .unarchiver = std::make_shared<BrowserUnarchiver>(workingDirectory, runner),
-      .browserRunningDetector = BrowserRunningDetector::create(shell, runner),
+      .browserRunningDetector = BrowserRunningDetector::create(
+          shell, runner, BrowserRunningDetector::runningBrowsers, terminateProcess),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
           flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
           PrivilegedRoadSettings::from(locations, analytics)),

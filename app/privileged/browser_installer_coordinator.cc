@@ -1,8 +1,8 @@
 #include "app/privileged/browser_installer_coordinator.h"
 
+#include <cerrno>
 #include <memory>
 
-#include "app/privileged/authorization.h"
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "app/privileged/browser_installer_client_via_xpc.h"
 #include "app/shared/analytics_event.h"
@@ -12,8 +12,6 @@
 #include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
 #include "platform/log/logger.h"
-#include "platform/service_management/service_locations.h"
-#include "platform/service_management/service_management.h"
 #include "platform/xpc/xpc_connection.h"
 
 namespace lumora {
@@ -98,7 +96,7 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
   connection.reset();  // waits for the connection's thread and its handlers
 
   // The helper stays installed only for this installation; the outcome does not depend on this.
-  if (auto removed = removeJob(kHelperLabel, (*authorization)->authorizationRef()); !removed) {
+  if (auto removed = (*authorization)->removeHelper(); !removed) {
     log().error("Error when removing the helper {}", removed.error().localizedDescription());
   }
   authorization->reset();
@@ -112,7 +110,7 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
 }
 
 std::filesystem::path BrowserInstallerCoordinator::installedApplication() const {
-  return privileged_.agent.systemRoot /
+  return privileged_.systemRoot /
          std::filesystem::path(constants::kInstalledApplicationPath).relative_path();
 }
 
@@ -134,30 +132,23 @@ std::optional<SuccessfulInstallationType> BrowserInstallerCoordinator::installed
                           : SuccessfulInstallationType::newInstall(installed);
 }
 
-Result<std::shared_ptr<Authorization>> BrowserInstallerCoordinator::authorize() {
+Result<std::unique_ptr<HelperAuthorization>> BrowserInstallerCoordinator::authorize() {
+  if (!privileged_.road) {
+    return std::unexpected(
+        PlatformError(error_domain::kPosix, ENOTSUP, "This installer has no privileged road"));
+  }
   std::string prompt = formatted(privileged_.localizedString(kPromptKey), constants::kProductWord);
-  auto authorization = Authorization::create(privileged_.agent);
-  if (!authorization) return authorization;
-  auto granted =
-      (*authorization)
-          ->requestRights(
-              {AuthorizationRight(kBlessRight)}, {AuthorizationEnvironmentEntry("prompt", prompt)},
-              {AuthorizationOption::interactionAllowed, AuthorizationOption::extendRights});
-  if (!granted) return std::unexpected(granted.error());
-  return authorization;
+  return privileged_.road->authorize(prompt);
 }
 
-Result<void> BrowserInstallerCoordinator::blessHelper(Authorization& authorization) {
-  auto blessed = blessJob(kHelperLabel, authorization.authorizationRef());
+Result<void> BrowserInstallerCoordinator::blessHelper(HelperAuthorization& authorization) {
+  auto blessed = authorization.blessHelper();
   if (!blessed) {
     log().error("Error when blessing {}", blessed.error().localizedDescription());
     return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::blessError));
   }
   // No error, yet no job to connect to: the blessing did not do what it said.
-  ServiceLocations locations{privileged_.agent.systemRoot};
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(locations.jobDefinition(kHelperLabel), ec) ||
-      !std::filesystem::is_socket(locations.serviceSocket(kHelperLabel), ec)) {
+  if (!*blessed) {
     log().error("Error got false result when blessing");
     return std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::blessError));
   }
@@ -166,8 +157,7 @@ Result<void> BrowserInstallerCoordinator::blessHelper(Authorization& authorizati
 
 std::unique_ptr<XpcConnection> BrowserInstallerCoordinator::connectToHelper(
     const Url& appFileURL, std::shared_ptr<BrowserInstallerClientViaXPC> client) {
-  auto socket = ServiceLocations{privileged_.agent.systemRoot}.serviceSocket(kHelperLabel);
-  auto connection = XpcConnection::toService(socket);
+  auto connection = privileged_.road->connectToHelper();
   XpcConnection* raw = connection.get();
   connection->setMessageHandler([client, raw](const XpcMessage& message) {
     if (!deliverToBrowserInstallerClient(message, *client)) {

@@ -13,7 +13,6 @@
 
 namespace lumora {
 
-class Authorization;
 class XpcConnection;
 class BrowserInstallerClientViaXPC;
 
@@ -27,8 +26,6 @@ class BrowserInstallerCoordinator final : public AppInstaller {
  public:
   using AdminTest = std::function<bool()>;
 
-  static constexpr const char* kHelperLabel = "org.lumora.webinstaller.helper";
-  static constexpr const char* kBlessRight = "com.apple.ServiceManagement.blesshelper";
   static constexpr const char* kPromptKey =
       "The installer needs your permission to install Browser for all users";
 
@@ -55,8 +52,8 @@ class BrowserInstallerCoordinator final : public AppInstaller {
       const Url& appFileURL, std::function<void(double)> progressCompletion);
   Result<SuccessfulInstallationType> installPrivileged(
       const Url& appFileURL, std::function<void(double)> progressCompletion);
-  Result<std::shared_ptr<Authorization>> authorize();
-  Result<void> blessHelper(Authorization& authorization);
+  Result<std::unique_ptr<HelperAuthorization>> authorize();
+  Result<void> blessHelper(HelperAuthorization& authorization);
   std::unique_ptr<XpcConnection> connectToHelper(
       const Url& appFileURL, std::shared_ptr<BrowserInstallerClientViaXPC> client);
   void sendAdminPasswordWindowEvent(bool closing, const char* value);

@@ -9,7 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include "app/privileged/agent_privileged_road.h"
+#include "app/privileged/authorization.h"
 #include "app/privileged/browser_installer_client_via_main_installer.h"
+#include "app/privileged/privileged_doubles.h"
 #include "app/shared/shared_doubles.h"
 #include "engine/browser_errors.h"
 #include "platform/log/log_capture.h"
@@ -37,7 +40,7 @@ class BrowserInstallerCoordinatorTest : public ::testing::Test {
   // The direct road needs only the system root.
   PrivilegedRoadSettings directRoad() const {
     PrivilegedRoadSettings settings;
-    settings.agent.systemRoot = scratch / "root";
+    settings.systemRoot = scratch / "root";
     return settings;
   }
   BrowserInstallerCoordinator::AdminTest admin(bool answer) {
@@ -104,6 +107,62 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
   }
 }
 
+// The coordinator's own part of the privileged road, whatever the road is made of: the prompt
+// names the product, a refusal or a failed blessing connects to nothing, and a blessed helper's
+// job is removed and the authorization released before install() returns, however the
+// connection ended.
+TEST_F(BrowserInstallerCoordinatorTest, ThePrivilegedRoadCleansUpAfterEveryOutcome) {
+  const std::string authorize =
+      "authorize The installer needs your permission to install Lumora Browser for all users";
+  using C = BrowserInstallErrors::Case;
+  struct Case {
+    const char* name;
+    bool granted;
+    Result<bool> blessing;
+    C kind;
+    std::vector<std::string> steps;
+  } cases[] = {
+      {"refused", false, true, C::authorizationNotGiven, {authorize}},
+      {"blessing failed",
+       true,
+       std::unexpected(PlatformError(error_domain::kPosix, EPERM, "no")),
+       C::blessError,
+       {authorize, "bless", "release"}},
+      {"blessing without a helper", true, false, C::blessError, {authorize, "bless", "release"}},
+      {"no helper listening",
+       true,
+       true,
+       C::xpcInvalidated,
+       {authorize, "bless", "connect", "remove", "release"}},
+  };
+  Url source = offer("2.0", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto road = std::make_shared<testing::FakePrivilegedRoad>();
+    if (!c.granted) {
+      road->authorization =
+          std::unexpected(AuthorizationError::fromStatus(authorization_status::kDenied));
+    }
+    road->blessing = c.blessing;
+    PrivilegedRoadSettings settings = directRoad();
+    settings.road = road;
+    settings.localizedString = [](const std::string& key) {
+      return key == BrowserInstallerCoordinator::kPromptKey
+                 ? "The installer needs your permission to install %1 Browser for all users"
+                 : key;
+    };
+    BrowserInstallerCoordinator coordinator(true, false, admin(true), settings);
+
+    auto result = coordinator.install(source, [](double) {});
+
+    ASSERT_FALSE(result);
+    ASSERT_NE(result.error().as<BrowserInstallErrors>(), nullptr);
+    EXPECT_EQ(result.error().as<BrowserInstallErrors>()->kind(), c.kind);
+    EXPECT_EQ(road->steps(), c.steps);
+    EXPECT_FALSE(fs::exists(destination()));
+  }
+}
+
 TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescription) {
   writeBrowserTree(destination(), "1.0", 1);
   fs::path bundle = scratch / "offer/Lumora Browser.app";
@@ -144,9 +203,15 @@ class PrivilegedRoadTest : public BrowserInstallerCoordinatorTest {
   }
   fs::path tools() const { return scratch / "tools"; }
   ServiceLocations locations() const { return {scratch / "root"}; }
-  PrivilegedRoadSettings settings(std::shared_ptr<AnalyticsSender> sender) {
+  // The agent of the tests, already privileged (the tests may run as root or not).
+  AuthorizationAgentSettings agent() const {
+    return {tools() / "lumora-privileged-agent", {}, true, scratch / "root"};
+  }
+  PrivilegedRoadSettings settings(std::shared_ptr<AnalyticsSender> sender,
+                                  std::optional<AuthorizationAgentSettings> agentSettings = {}) {
     return {
-        .agent = {tools() / "lumora-privileged-agent", {}, true, scratch / "root"},
+        .road = std::make_shared<AgentPrivilegedRoad>(agentSettings.value_or(agent())),
+        .systemRoot = scratch / "root",
         .analytics = std::move(sender),
         .localizedString =
             [](const std::string& key) {
@@ -276,34 +341,34 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
   using C = BrowserInstallErrors::Case;
   struct Case {
     const char* name;
-    std::function<void(PrivilegedRoadSettings&)> change;
+    std::function<void(AuthorizationAgentSettings&)> change;
     C kind;
     const char* reason;
   } cases[] = {
       {"authorization denied",
-       [&](PrivilegedRoadSettings& s) {
-         s.agent.alreadyPrivileged = false;
-         s.agent.elevationCommand = {denying.string()};
+       [&](AuthorizationAgentSettings& s) {
+         s.alreadyPrivileged = false;
+         s.elevationCommand = {denying.string()};
        },
        C::authorizationNotGiven, "Not granted authorization Authorization failed: denied (-60005)"},
       {"no helper to bless",
-       [&](PrivilegedRoadSettings& s) {
-         s.agent.agentExecutable = scratch / "nowhere/lumora-privileged-agent";
+       [&](AuthorizationAgentSettings& s) {
+         s.agentExecutable = scratch / "nowhere/lumora-privileged-agent";
        },
        C::blessError, "Not granted authorization Bless error"},
       {"a helper the agent does not trust",
-       [&](PrivilegedRoadSettings& s) {
-         s.agent.agentExecutable = scratch / "wrong-label/lumora-privileged-agent";
+       [&](AuthorizationAgentSettings& s) {
+         s.agentExecutable = scratch / "wrong-label/lumora-privileged-agent";
        },
        C::blessError, "Error when blessing The helper tool "},
       {"a blessing that says it worked and did not",
-       [&](PrivilegedRoadSettings& s) { s.agent.agentExecutable = boasting; }, C::blessError,
+       [&](AuthorizationAgentSettings& s) { s.agentExecutable = boasting; }, C::blessError,
        "Error got false result when blessing"},
       {"a relative system root",
-       [&](PrivilegedRoadSettings& s) { s.agent.systemRoot = "relative/root"; }, C::blessError,
+       [&](AuthorizationAgentSettings& s) { s.systemRoot = "relative/root"; }, C::blessError,
        "Error when blessing The system root relative/root is not an absolute path"},
       {"a socket path too long for a Unix socket",
-       [&](PrivilegedRoadSettings& s) { s.agent.systemRoot = scratch / std::string(100, 'r'); },
+       [&](AuthorizationAgentSettings& s) { s.systemRoot = scratch / std::string(100, 'r'); },
        C::blessError, "Error when blessing The service socket path "},
   };
   Url source = offer("2.0", 1);
@@ -311,9 +376,10 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
     SCOPED_TRACE(c.name);
     LogCapture capture;
     auto analytics = std::make_shared<testing::RecordingAnalyticsSender>();
-    auto road = settings(analytics);
-    c.change(road);
-    BrowserInstallerCoordinator coordinator(false, false, admin(false), road);
+    auto agentSettings = agent();
+    c.change(agentSettings);
+    BrowserInstallerCoordinator coordinator(false, false, admin(false),
+                                            settings(analytics, agentSettings));
 
     auto result = coordinator.install(source, [](double) {});
 

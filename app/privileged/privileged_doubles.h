@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/privileged/app_installer.h"
+#include "app/privileged/privileged_road.h"
 
 // Test doubles of this folder's interfaces.
 namespace lumora::testing {
@@ -24,6 +25,25 @@ class FakeAppInstaller : public AppInstaller {
   std::atomic<bool> browserWasRunningDuringInstall{false};
   // Asked during install(): whether the browser is running at that moment.
   std::function<bool()> browserRunning;
+};
+
+// A privileged road that records each step ("authorize <prompt>", "bless", "connect", "remove",
+// "release") and answers as told; its helper connection goes to `helperSocket`.
+class FakePrivilegedRoad : public PrivilegedRoad {
+ public:
+  Result<std::unique_ptr<HelperAuthorization>> authorize(const std::string& prompt) override;
+  std::unique_ptr<XpcConnection> connectToHelper() override;
+
+  std::vector<std::string> steps() const;
+  void record(std::string step);
+
+  Result<void> authorization = {};
+  Result<bool> blessing = true;
+  std::filesystem::path helperSocket = "/nonexistent/helper.sock";
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> steps_;
 };
 
 }  // namespace lumora::testing

@@ -1,13 +1,16 @@
 #include "app/privileged/privileged_road_settings.h"
 
+#include "app/privileged/agent_privileged_road.h"
+
 namespace lumora {
 
 PrivilegedRoadSettings PrivilegedRoadSettings::from(const Locations& locations,
                                                     std::shared_ptr<AnalyticsSender> analytics) {
+  auto systemRoot = std::filesystem::absolute(locations.systemRoot);
   return {
-      .agent = AuthorizationAgentSettings::standard(
-          locations.privilegedToolsFolder / "lumora-privileged-agent",
-          std::filesystem::absolute(locations.systemRoot)),
+      .road = std::make_shared<AgentPrivilegedRoad>(AuthorizationAgentSettings::standard(
+          locations.privilegedToolsFolder / "lumora-privileged-agent", systemRoot)),
+      .systemRoot = systemRoot,
       .analytics = std::move(analytics),
       .localizedString = [](const std::string& key) { return key; },
   };

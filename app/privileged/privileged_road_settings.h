@@ -5,24 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "app/privileged/privileged_road.h"
 #include "app/shared/analytics_sender.h"
-#include "platform/authorization/authorization_services.h"
 #include "platform/environment/locations.h"
 
 namespace lumora {
 
 // What the coordinator's privileged road works with.
 struct PrivilegedRoadSettings {
-  // How the privileged agent is started (pkexec unless the installer runs as root), and the
-  // system root under which the helper is installed and its socket lies. The agent blesses the
-  // helper tool that lies beside it.
-  AuthorizationAgentSettings agent;
+  // The authorization, the blessing and the helper connection; without one only the direct
+  // road can be taken.
+  std::shared_ptr<PrivilegedRoad> road;
+  // The system root under which both roads install.
+  std::filesystem::path systemRoot = "/";
   std::shared_ptr<AnalyticsSender> analytics;
   // The text of a localized string's key; the key itself where no table has it.
   std::function<std::string(const std::string& key)> localizedString;
 
-  // The agent (lumora-privileged-agent) and the helper tool from the privileged tools folder,
-  // under the system root made absolute (the agent runs elsewhere); the English texts.
+  // The agent's road (lumora-privileged-agent and the helper tool from the privileged tools
+  // folder) under the system root made absolute (the agent runs elsewhere); the English texts.
   static PrivilegedRoadSettings from(const Locations& locations,
                                      std::shared_ptr<AnalyticsSender> analytics);
 };

@@ -11,13 +11,15 @@ std::shared_ptr<BrowserRunningDetector> BrowserRunningDetector::create(
   std::shared_ptr<BrowserRunningDetector> detector(new BrowserRunningDetector());
   detector->shell_ = std::move(shell);
   detector->processRunner_ = std::move(processRunner);
-  detector->lookup_ = lookup ? std::move(lookup) : [] {
-    return runningApplications(constants::kBrowserBundleIdentifier);
-  };
-  detector->terminator_ = terminator ? std::move(terminator) : terminateProcess;
+  detector->lookup_ = std::move(lookup);
+  detector->terminator_ = std::move(terminator);
   detector->pollInterval_ = pollInterval;
   detector->askAgainAfter_ = askAgainAfter;
   return detector;
+}
+
+std::vector<RunningProcess> BrowserRunningDetector::runningBrowsers() {
+  return runningApplications(constants::kBrowserBundleIdentifier);
 }
 
 std::optional<RunningApplication> BrowserRunningDetector::findRunningBrowser() {

@@ -25,11 +25,15 @@ class BrowserRunningDetector final : public RunningBrowserChecker,
   using Lookup = std::function<std::vector<RunningProcess>()>;
   using Terminator = std::function<bool(pid_t)>;
 
+  // `lookup` lists the running copies of the browser, `terminator` asks one to quit
+  // (runningBrowsers and terminateProcess on this system).
   static std::shared_ptr<BrowserRunningDetector> create(
       std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
-      Lookup lookup = nullptr, Terminator terminator = nullptr,
-      Duration pollInterval = std::chrono::seconds(1),
+      Lookup lookup, Terminator terminator, Duration pollInterval = std::chrono::seconds(1),
       Duration askAgainAfter = std::chrono::seconds(15));
+
+  // The running copies of the browser on this system.
+  static std::vector<RunningProcess> runningBrowsers();
 
   std::optional<RunningApplication> findRunningBrowser() override;
   void askUserToQuitBrowser(const RunningApplication& app) override;
