@@ -29,10 +29,12 @@ struct ProcessLaunch {
   std::function<bool()> keepRunning;
 };
 
-// A child process started with posix_spawn. It inherits the environment (and, unless told
-// otherwise, the working directory); standard input is /dev/null so that no tool waits for a
-// prompt. Both output pipes are always drained by reader threads of their own, so a child never
-// blocks on a full pipe.
+// A child process tied to this one: it inherits the environment (and, unless told otherwise,
+// the working directory); standard input is /dev/null so that no tool waits for a prompt. Both
+// output pipes are always drained by reader threads of their own, so a child never blocks on a
+// full pipe. It never outlives the installer: it runs in a process group of its own and the
+// kernel kills it (SIGKILL) when the thread that started it ends, so start it on the thread that
+// waits for it (runToExit does).
 class Subprocess {
  public:
   // Starts the program; an errno-based error when it cannot be started at all (missing, not

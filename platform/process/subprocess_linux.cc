@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,84 @@ Result<pid_t> spawn(const std::filesystem::path& executable,
   return pid;
 }
 
+// What a tied child is started with, prepared before the fork: the child may only make system
+// calls that are safe after a fork in a process with threads (no allocation, no locks).
+struct TiedChildSetup {
+  const char* program;
+  char* const* argv;
+  int standardOutput;
+  int standardError;
+  const char* workingDirectory;  // null: the caller's
+  pid_t parent;
+  int report;  // where the child writes the errno of a failed start
+};
+
+[[noreturn]] void failInChild(int report, int errnum) {
+  ssize_t ignored = ::write(report, &errnum, sizeof errnum);
+  (void)ignored;
+  ::_exit(127);
+}
+
+[[noreturn]] void becomeTiedChild(const TiedChildSetup& setup) {
+  // The kernel kills the child when the thread that started it ends, which waits for it: so
+  // when this process dies, however it dies. A parent already gone before the call is caught
+  // by the look at who the parent is now.
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) failInChild(setup.report, errno);
+  if (::getppid() != setup.parent) ::_exit(127);
+  // A group of its own: a terminal's Ctrl+C reaches the installer, which ends its tools itself.
+  ::setpgid(0, 0);
+  sigset_t empty;
+  sigemptyset(&empty);
+  ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+  ::signal(SIGPIPE, SIG_DFL);
+  int input = ::open("/dev/null", O_RDONLY);
+  if (input < 0 || ::dup2(input, STDIN_FILENO) < 0 ||
+      ::dup2(setup.standardOutput, STDOUT_FILENO) < 0 ||
+      ::dup2(setup.standardError, STDERR_FILENO) < 0) {
+    failInChild(setup.report, errno);
+  }
+  if (setup.workingDirectory && ::chdir(setup.workingDirectory) != 0) {
+    failInChild(setup.report, errno);
+  }
+  ::execve(setup.program, setup.argv, environ);
+  failInChild(setup.report, errno);
+}
+
+// Starts a child tied to this process (see becomeTiedChild). A failed start (the program
+// missing, not executable, not a program; the working directory missing) is its errno.
+Result<pid_t> spawnTied(const ProcessLaunch& launch, int standardOutput, int standardError) {
+  std::string argv0;
+  auto argv = argumentVector(launch.executable, launch.arguments, argv0);
+  std::string workingDirectory = launch.workingDirectory ? launch.workingDirectory->string() : "";
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0)
+    return std::unexpected(launchError(launch.executable, errno));
+  UniqueFd reportRead(report[0]), reportWrite(report[1]);
+  TiedChildSetup setup{argv0.c_str(),
+                       argv.data(),
+                       standardOutput,
+                       standardError,
+                       launch.workingDirectory ? workingDirectory.c_str() : nullptr,
+                       ::getpid(),
+                       reportWrite.get()};
+  pid_t pid = ::fork();
+  if (pid < 0) return std::unexpected(launchError(launch.executable, errno));
+  if (pid == 0) becomeTiedChild(setup);
+  reportWrite.reset();
+  int errnum = 0;
+  ssize_t count;
+  do {
+    count = ::read(reportRead.get(), &errnum, sizeof errnum);
+  } while (count < 0 && errno == EINTR);
+  if (count == sizeof errnum) {
+    int status;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return std::unexpected(launchError(launch.executable, errnum));
+  }
+  return pid;
+}
+
 int waitForExit(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
@@ -156,16 +235,7 @@ Result<std::unique_ptr<Subprocess>> Subprocess::start(ProcessLaunch launch) {
   UniqueFd outRead(out[0]), outWrite(out[1]), errRead(err[0]), errWrite(err[1]);
   if (!piped) return std::unexpected(launchError(launch.executable, saved));
 
-  SpawnSetup setup;
-  setup.resetSignals();
-  ::posix_spawn_file_actions_addopen(setup.actions(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  ::posix_spawn_file_actions_adddup2(setup.actions(), outWrite.get(), STDOUT_FILENO);
-  ::posix_spawn_file_actions_adddup2(setup.actions(), errWrite.get(), STDERR_FILENO);
-  if (launch.workingDirectory) {
-    ::posix_spawn_file_actions_addchdir_np(setup.actions(), launch.workingDirectory->c_str());
-  }
-
-  auto pid = spawn(launch.executable, launch.arguments, setup);
+  auto pid = spawnTied(launch, outWrite.get(), errWrite.get());
   // The child holds the write ends now; ours would keep the pipes from ending.
   outWrite.reset();
   errWrite.reset();
@@ -201,7 +271,8 @@ Result<int> runToExit(ProcessLaunch launch) {
     UniqueFd pidFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
     while (!hasEnded(pid)) {
       if (!keepRunning()) {
-        ::kill(pid, SIGKILL);
+        // The whole group: whatever the tool started goes with it.
+        if (::kill(-pid, SIGKILL) != 0) ::kill(pid, SIGKILL);
         break;
       }
       awaitEnd(pidFd.get(), std::chrono::milliseconds(100));

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -96,6 +99,12 @@ TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
       {scratch.path(), EACCES},
       {noInterpreter, ENOEXEC},
   };
+  // A working directory that does not exist stops the start too.
+  auto elsewhere = launchOf("/bin/true");
+  elsewhere.workingDirectory = scratch / "nowhere";
+  auto refused = runToExit(elsewhere);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().as<PlatformError>()->code(), ENOENT);
   for (const auto& c : cases) {
     auto status = runToExit(launchOf(c.executable));
     ASSERT_FALSE(status) << c.executable;
@@ -105,6 +114,53 @@ TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
     EXPECT_EQ(error->code(), c.errnum) << c.executable;
     EXPECT_NE(error->localizedDescription().find(c.executable.string()), std::string::npos);
   }
+}
+
+// Whether the process is gone (or a zombie nobody has reaped yet).
+bool hasDied(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  auto state = text.rfind(") ");
+  return text.empty() || (state != std::string::npos && text[state + 2] == 'Z');
+}
+
+std::string waitForText(const std::filesystem::path& file) {
+  for (int i = 0; i < 500; ++i) {
+    std::ifstream in(file);
+    std::string text;
+    if (std::getline(in, text) && !text.empty()) return text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return "";
+}
+
+// A tool must not outlive the installer that started it, however the installer ends: here it
+// is killed while its tool runs. The tool also runs in a process group of its own.
+TEST(SubprocessTest, AChildDiesWithTheProcessThatStartedIt) {
+  testing::ScratchDir scratch;
+  auto report = scratch / "child";
+  pid_t installer = ::fork();
+  ASSERT_GE(installer, 0);
+  if (installer == 0) {
+    auto status =
+        runToExit(shell("echo \"$$ $(ps -o pgid= -p $$)\" > '" + report.string() + ".tmp'; mv '" +
+                        report.string() + ".tmp' '" + report.string() + "'; exec sleep 30"));
+    ::_exit(status ? 0 : 1);
+  }
+  std::string text = waitForText(report);
+  ASSERT_FALSE(text.empty());
+  pid_t tool = std::stoi(text);
+  pid_t group = std::stoi(text.substr(text.find(' ')));
+  EXPECT_EQ(group, tool);
+  ::kill(installer, SIGKILL);
+  ::waitpid(installer, nullptr, 0);
+  bool died = false;
+  for (int i = 0; i < 200 && !died; ++i) {
+    died = hasDied(tool);
+    if (!died) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(died) << "the tool " << tool << " outlived its installer";
+  if (!died) ::kill(tool, SIGKILL);
 }
 
 TEST(SubprocessTest, EachStreamReachesItsOwnHandler) {
