@@ -205,8 +205,14 @@ const BrowserError* BrowserInstallErrors::wrappedError() const {
   return wrapped_ ? wrapped_->as<BrowserError>() : nullptr;
 }
 
+BrowserInstallErrors BrowserInstallErrors::causedBy(Case kind, PortableError cause) {
+  BrowserInstallErrors value(kind);
+  value.cause_ = std::move(cause);
+  return value;
+}
+
 bool BrowserInstallErrors::operator==(const BrowserInstallErrors& other) const {
-  if (kind_ != other.kind_) return false;
+  if (kind_ != other.kind_ || cause_ != other.cause_) return false;
   if (kind_ == Case::updateScriptNotFound) return url_ == other.url_;
   if (kind_ == Case::authorizedScriptFailed) {
     return wrappedError()->errorCode() == other.wrappedError()->errorCode() &&
@@ -224,6 +230,11 @@ std::string BrowserInstallErrors::errorDescription() const {
   std::string text(entry(kind_).description);
   if (kind_ == Case::updateScriptNotFound) text += url_->absoluteString();
   if (kind_ == Case::authorizedScriptFailed) text += wrappedError()->localizedDescription();
+  if (cause_) {
+    text += cause_->description.empty()
+                ? fmt::format(": {} error {}", cause_->domain, cause_->code)
+                : fmt::format(": {} ({} {})", cause_->description, cause_->domain, cause_->code);
+  }
   return text;
 }
 

@@ -134,8 +134,13 @@ class BrowserInstallErrors final : public BrowserError {
     return value;
   }
 
+  // A case that another process's error led to (the helper's, which it names by domain, code
+  // and description): the case stays for the error's code, the description adds the cause.
+  static BrowserInstallErrors causedBy(Case kind, PortableError cause);
+
   Case kind() const { return kind_; }
   const std::optional<Url>& url() const { return url_; }
+  const std::optional<PortableError>& cause() const { return cause_; }
   // The wrapped error of authorizedScriptFailed, else nullptr.
   const BrowserError* wrappedError() const;
   bool operator==(const BrowserInstallErrors& other) const;
@@ -150,6 +155,7 @@ class BrowserInstallErrors final : public BrowserError {
   Case kind_;
   std::optional<Url> url_;
   std::optional<Error> wrapped_;
+  std::optional<PortableError> cause_;
 };
 
 // A case of BrowserInstallErrors with its stable code and the start of its description;

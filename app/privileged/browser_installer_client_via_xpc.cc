@@ -39,8 +39,10 @@ void BrowserInstallerClientViaXPC::installationDidErrorith(const Error& error) {
   if (auto decoded = decodeInstallError(error.portable())) {
     didFinishCallback_(std::unexpected(BrowserInstallErrors::authorizedScriptFailed(*decoded)));
   } else {
-    didFinishCallback_(
-        std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::wrongError)));
+    // Not one of the installer's own errors: its case stays "wrong error" for what is reported,
+    // and the helper's words say what happened.
+    didFinishCallback_(std::unexpected(
+        BrowserInstallErrors::causedBy(BrowserInstallErrors::Case::wrongError, error.portable())));
   }
 }
 

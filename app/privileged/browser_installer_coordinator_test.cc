@@ -454,6 +454,26 @@ TEST_F(PrivilegedRoadTest, AHelperLostAfterItsSwapHasInstalled) {
   }
 }
 
+// A failure of the helper's own reads as the helper saw it, not as "Wrong Error" alone: here
+// its Applications folder is not a folder at all.
+TEST_F(PrivilegedRoadTest, TheHelpersOwnErrorReachesTheReason) {
+  fs::create_directories(scratch / "root");
+  std::ofstream(scratch / "root/Applications") << "not a folder";
+  BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
+
+  auto result = coordinator.install(offer("2.0", 1), [](double) {});
+
+  ASSERT_FALSE(result);
+  const auto* error = result.error().as<BrowserInstallErrors>();
+  ASSERT_NE(error, nullptr) << result.error().localizedDescription();
+  EXPECT_EQ(error->kind(), BrowserInstallErrors::Case::wrongError);
+  ASSERT_TRUE(error->cause());
+  EXPECT_EQ(error->cause()->code, ENOTDIR);
+  EXPECT_NE(error->localizedDescription().find("Not a directory"), std::string::npos)
+      << error->localizedDescription();
+  EXPECT_FALSE(helperInstalled());
+}
+
 TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
   fs::remove(tools() / kLabel);
   fs::copy_file(LUMORA_SCRIPTED_HELPER_PATH, tools() / kLabel);
@@ -462,14 +482,23 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     const char* script;
     C kind;
     std::optional<C> wrapped;
+    const char* reason;  // what the user reads
   } cases[] = {
-      {"error org.lumora.browserInstallErrors 30", C::authorizedScriptFailed, C::noVersionsFound},
-      {"error org.lumora.browserInstallErrors 70", C::authorizedScriptFailed, C::xpcInterrupted},
-      {"error org.lumora.browserInstallErrors 50", C::authorizedScriptFailed, C::cantDeserialize},
-      {"error org.lumora.browserInstallErrors 1030", C::authorizedScriptFailed, C::cantDeserialize},
-      {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt},
-      {"goodbye", C::xpcInvalidated, std::nullopt},
-      {"close", C::xpcInterrupted, std::nullopt},
+      {"error org.lumora.browserInstallErrors 30", C::authorizedScriptFailed, C::noVersionsFound,
+       nullptr},
+      {"error org.lumora.browserInstallErrors 70", C::authorizedScriptFailed, C::xpcInterrupted,
+       nullptr},
+      {"error org.lumora.browserInstallErrors 50", C::authorizedScriptFailed, C::cantDeserialize,
+       nullptr},
+      {"error org.lumora.browserInstallErrors 1030", C::authorizedScriptFailed, C::cantDeserialize,
+       nullptr},
+      // The helper's own error: the case stays for what is reported, the text says why.
+      {"error NSPOSIXErrorDomain 28 No space left on device", C::wrongError, std::nullopt,
+       "Wrong Error: No space left on device (NSPOSIXErrorDomain 28)"},
+      {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt,
+       "Wrong Error: NSCocoaErrorDomain error 30"},
+      {"goodbye", C::xpcInvalidated, std::nullopt, nullptr},
+      {"close", C::xpcInterrupted, std::nullopt, nullptr},
   };
   Url source = offer("2.0", 1);
   for (const auto& c : cases) {
@@ -484,6 +513,9 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     const auto* error = result.error().as<BrowserInstallErrors>();
     ASSERT_NE(error, nullptr) << result.error().localizedDescription();
     EXPECT_EQ(error->kind(), c.kind);
+    if (c.reason) {
+      EXPECT_EQ(error->localizedDescription(), c.reason);
+    }
     if (c.wrapped) {
       const auto* wrapped = dynamic_cast<const BrowserInstallErrors*>(error->wrappedError());
       ASSERT_NE(wrapped, nullptr);

@@ -42,12 +42,14 @@ int main() {
   std::ifstream file(locations.systemRoot / "scripted-helper");
   std::string action, domain;
   int64_t code = 0;
+  std::string description;
   file >> action >> domain >> code;
+  std::getline(file >> std::ws, description);
   (*listener)->setDelegate([&](XpcConnection& connection, const PeerCredentials&) {
     connection.setMessageHandler([&](const XpcMessage& message) {
       if (action == "error") {
         connection.send(
-            XpcMessage{browser_installer_selectors::kError, {XpcError{domain, code, ""}}});
+            XpcMessage{browser_installer_selectors::kError, {XpcError{domain, code, description}}});
       } else if (action == "goodbye") {
         connection.invalidate();
       } else if (action == "install-then-close") {
