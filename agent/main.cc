@@ -2,7 +2,8 @@
 // through pkexec after an administrator's authentication), it says "ready" on standard output and
 // then serves one request per line on standard input until the input ends (privileged_agent.h).
 // When the input ends (the authorization was released, or its holder died) every job still
-// loaded is unloaded and removed, and the agent exits.
+// loaded is unloaded and removed, and the agent exits; should the agent be killed instead, the
+// process it runs under removes what it had blessed (agent_supervisor.h).
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "agent/agent_supervisor.h"
 #include "agent/privileged_agent.h"
 #include "agent/trusted_helpers.h"
 #include "platform/log/logger.h"
@@ -21,6 +23,18 @@ namespace {
 const Logger& log() {
   static const Logger logger("PrivilegedAgent");
   return logger;
+}
+
+// Tells the supervisor what a request blessed or removed.
+void report(int reports, const std::string& line, const std::string& answer) {
+  if (reports < 0 || answer != "ok") return;
+  auto tab = line.find('\t');
+  if (tab == std::string::npos) return;
+  std::string verb = line.substr(0, tab);
+  if (verb != "bless" && verb != "remove") return;
+  std::string message = (verb == "bless" ? "+" : "-") + line.substr(tab + 1) + "\n";
+  ssize_t ignored = ::write(reports, message.data(), message.size());
+  (void)ignored;
 }
 
 // pkexec names the user who asked in PKEXEC_UID; started directly, the caller says.
@@ -61,10 +75,17 @@ int main(int argc, char** argv) {
     log().error("The client user is not a number");
     return 1;
   }
-  PrivilegedAgent agent(ServiceLocations{root}, client, ownFolder(), trustedHelperDigests);
-  std::cout << "ready" << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) std::cout << agent.handle(line) << std::endl;
-  agent.removeEverything();
-  return 0;
+  ServiceLocations locations{root};
+  return superviseAgent(locations, [&](int reports) {
+    PrivilegedAgent agent(locations, client, ownFolder(), trustedHelperDigests);
+    std::cout << "ready" << std::endl;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+      auto answer = agent.handle(line);
+      report(reports, line, answer);
+      std::cout << answer << std::endl;
+    }
+    agent.removeEverything();
+    return 0;
+  });
 }
