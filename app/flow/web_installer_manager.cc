@@ -164,13 +164,14 @@ void WebInstallerManager::tryInstall() {
   auto installed = services_.installer->install(Url::fileURL(*appToInstall_), [self](double ratio) {
     self->setState(State::installing(ratio));
   });
-  if (!installed) return handleError(installed.error());
-  const Url appURL = installed->appFileURL;
-  setState(State::finished(installed->isReinstall()));
-  // Installed: of the working folder only the package stays, for a next run to reuse.
+  // Installed or not, of the working folder only the package stays, for a next run to reuse: a
+  // failed installation is often a full disk, and nothing needs the unpacked copy any more.
   if (auto removed = services_.unarchiver->removeUnpacked(*packageToInstall_); !removed) {
     log_.error("Cannot remove the unpacked package: {}", removed.error().localizedDescription());
   }
+  if (!installed) return handleError(installed.error());
+  const Url appURL = installed->appFileURL;
+  setState(State::finished(installed->isReinstall()));
 
   for (const auto& description : kInstallerOptions) {
     if (!choices_.contains(description.option)) continue;

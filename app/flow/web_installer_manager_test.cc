@@ -359,8 +359,10 @@ TEST_F(WebInstallerManagerTest, InstallationFailureShowsTheAlertAndKeepsTheState
   EXPECT_EQ(manager->state(), State::installing(1.0));  // the last reported progress stays
   EXPECT_EQ(fakes.dock->count, 0);
   EXPECT_TRUE(fakes.runner->calls().empty());
-  // Not installed: the unpacked bundle stays where the next attempt may look at it.
-  EXPECT_TRUE(fakes.unarchiver->removedPackages().empty());
+  // Not installed, and the run ends: what unpacking left goes (a next run unpacks afresh), the
+  // downloaded package stays.
+  EXPECT_EQ(fakes.unarchiver->removedPackages(),
+            std::vector<std::filesystem::path>{*fakes.downloader->result});
   auto events = fakes.analytics->events();
   EXPECT_EQ(events.back(),
             (AnalyticsEvent{AnalyticsCategory::webInstallerError, AnalyticsObject::fullInstaller,

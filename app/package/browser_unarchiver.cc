@@ -211,7 +211,13 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
         if (auto fraction = sevenZipProgress(chunk)) progress(*fraction);
       },
       browserArchive, appOutput);
-  if (!extracted) return std::unexpected(extracted.error());
+  if (!extracted) {
+    // Nothing of the package stays unpacked after a failed extraction: it is often the disk
+    // that is full, and the space is the user's. The package itself stays for the next run.
+    std::error_code ignored;
+    fs::remove_all(browserArchive.parent_path().parent_path(), ignored);
+    return std::unexpected(extracted.error());
+  }
 
   fs::path browserApp = appOutput / constants::kBrowserApplicationFileName;
   // A bundle that is a link would be installed from wherever it leads, or as a link.
