@@ -28,6 +28,8 @@ CaseEntry entry(BrowserLatestMetadataErrors::Case kind, int64_t statusCode) {
     }
     case C::cantGetMetadata:
       return {5, "LatestMetadataError: cant get metadata"};
+    case C::manifestNotTrusted:
+      return {6, "LatestMetadataError: manifest not trusted: "};
   }
   return {0, ""};
 }
@@ -137,6 +139,12 @@ BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata() {
   return BrowserLatestMetadataErrors(Case::cantGetMetadata);
 }
 
+BrowserLatestMetadataErrors BrowserLatestMetadataErrors::manifestNotTrusted(std::string reason) {
+  BrowserLatestMetadataErrors value(Case::manifestNotTrusted);
+  value.reason_ = std::move(reason);
+  return value;
+}
+
 int64_t BrowserLatestMetadataErrors::errorCode() const {
   return entry(kind_, statusCode_).code;
 }
@@ -145,6 +153,7 @@ std::string BrowserLatestMetadataErrors::errorDescription() const {
   std::string text(entry(kind_, statusCode_).description);
   if (kind_ == Case::cantDecodeResponse) text += error_->localizedDescription();
   if (kind_ == Case::noResponseData) text += std::to_string(statusCode_);
+  if (kind_ == Case::manifestNotTrusted) text += reason_;
   return text;
 }
 

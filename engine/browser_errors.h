@@ -15,12 +15,15 @@ namespace lumora {
 // Raised by the latest-version metadata client.
 class BrowserLatestMetadataErrors final : public BrowserError {
  public:
-  enum class Case { cantDecodeResponse, noResponseData, cantGetMetadata };
+  enum class Case { cantDecodeResponse, noResponseData, cantGetMetadata, manifestNotTrusted };
   static constexpr int64_t kErrorCodeBase = 100;
 
   static BrowserLatestMetadataErrors cantDecodeResponse(Error decodeError);
   static BrowserLatestMetadataErrors noResponseData(int64_t statusCode);
   static BrowserLatestMetadataErrors cantGetMetadata();
+  // The answer's signed release manifest is missing, not the vendor's, or does not describe the
+  // answer's package; `reason` says which.
+  static BrowserLatestMetadataErrors manifestNotTrusted(std::string reason);
 
   Case kind() const { return kind_; }
   const std::optional<Error>& decodeError() const { return error_; }
@@ -36,6 +39,7 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   Case kind_;
   std::optional<Error> error_;
   int64_t statusCode_ = 0;
+  std::string reason_;
 };
 
 // Raised by the package download. The per-case numbers do not follow the declaration order.

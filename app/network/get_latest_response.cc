@@ -64,6 +64,11 @@ Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data) {
     if (!(*value)->is_string()) return std::unexpected(corrupted());
     *field = (*value)->get<std::string>();
   }
+  for (auto [key, field] :
+       {std::pair{"Manifest", &response.Manifest}, {"Signature", &response.Signature}}) {
+    auto value = json.find(key);
+    if (value != json.end() && value->is_string()) *field = value->get<std::string>();
+  }
   return response;
 }
 
@@ -73,6 +78,8 @@ std::string encodeGetLatestResponse(const GetLatestResponse& response) {
   json["LocationUri"] = response.LocationUri.absoluteString();
   json["MD5"] = response.MD5;
   json["Version"] = response.Version;
+  if (response.Manifest) json["Manifest"] = *response.Manifest;
+  if (response.Signature) json["Signature"] = *response.Signature;
   return json.dump();
 }
 

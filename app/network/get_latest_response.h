@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct GetLatestResponse {
   Url LocationUri;
   std::string MD5;
   std::string Version;
+  // The vendor's signed release manifest (a JSON document as text) and the standard base64 of
+  // its Ed25519 signature; nothing when the answer has none (signed_manifest.h checks them).
+  std::optional<std::string> Manifest;
+  std::optional<std::string> Signature;
 };
 
 // "GetLatestResponse(BuildId: …, LocationUri: …, MD5: …, Version: …)" for the log.
@@ -24,8 +29,10 @@ std::string toString(const GetLatestResponse& response);
 // string that is a URL, MD5 and Version strings; other keys are ignored. The error reads like
 // the platform's decoding errors (domain NSCocoaErrorDomain, cocoa_error::kCoderReadCorrupt for
 // malformed data and wrong types, cocoa_error::kCoderValueNotFound for missing keys and values).
+// Manifest and Signature are taken when they are strings and left out otherwise: an answer
+// without them is not trusted, which is for the manifest check to say.
 Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data);
-// The JSON document with the four keys.
+// The JSON document with the four keys, and Manifest and Signature where the answer has them.
 std::string encodeGetLatestResponse(const GetLatestResponse& response);
 
 }  // namespace lumora

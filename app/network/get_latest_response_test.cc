@@ -64,13 +64,22 @@ TEST(GetLatestResponseTest, RefusesDocumentsThatAreNoResponse) {
 }
 
 TEST(GetLatestResponseTest, EncodesWhatItDecodes) {
-  GetLatestResponse response{-7, *Url::parse("http://127.0.0.1:1/packages/p.zip"), "d41d", "2.0"};
+  GetLatestResponse response{-7, *Url::parse("http://127.0.0.1:1/packages/p.zip"), "d41d", "2.0",
+                             "{\"BuildId\":-7}", "AAAA"};
   auto decoded = decodeGetLatestResponse(encodeGetLatestResponse(response));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->BuildId, response.BuildId);
   EXPECT_EQ(decoded->LocationUri, response.LocationUri);
   EXPECT_EQ(decoded->MD5, response.MD5);
   EXPECT_EQ(decoded->Version, response.Version);
+  EXPECT_EQ(decoded->Manifest, response.Manifest);
+  EXPECT_EQ(decoded->Signature, response.Signature);
+  // Without them, and with values that are no text, the answer has none.
+  auto unsigned_ = decodeGetLatestResponse(
+      R"({"BuildId":1,"LocationUri":"http://h/p.zip","MD5":"m","Version":"1","Manifest":{}})");
+  ASSERT_TRUE(unsigned_);
+  EXPECT_FALSE(unsigned_->Manifest);
+  EXPECT_FALSE(unsigned_->Signature);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ class FakeLatestMetadataFetcher : public LatestMetadataFetcher {
   std::vector<Url> requestedURLs() const;
 
   Result<GetLatestResponse> response = GetLatestResponse{
-      42, *Url::parse("http://127.0.0.1/package.zip"), "0123456789abcdef0123456789abcdef", "1.2.3"};
+      42, *Url::parse("http://127.0.0.1/package.zip"), "0123456789abcdef0123456789abcdef", "1.2.3",
+      std::nullopt, std::nullopt};
   std::optional<Url> fallback;
   Gate* fallbackGate = nullptr;
 

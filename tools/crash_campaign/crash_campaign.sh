@@ -74,10 +74,14 @@ start_run() {
     >"$work/run.out" 2>&1 &
   installer=$!
 }
+# The installer opens the browser as it ends; it is closed at once, so that other tests on the
+# machine that look for a running browser are not held up by this one.
+close_browser() { pkill -f "$root/Applications/Lumora Browser.app/Contents/MacOS" 2>/dev/null || true; }
 run_to_end() {
   start_run "$@"
   local status=0
   wait "$installer" || status=$?
+  close_browser
   return $status
 }
 
@@ -157,6 +161,7 @@ for road in $roads; do
     phase=${phase:-starting}
     kill -KILL "$target" 2>/dev/null || true
     wait "$installer" 2>/dev/null || true
+    close_browser
     key="$road $victim $phase"
     [[ -n ${count[$key]:-} ]] || phases+=("$key")
     count[$key]=$((${count[$key]:-0} + 1))
