@@ -9,12 +9,13 @@ namespace lumora {
 
 std::unique_ptr<CLI::App> makeCommandLine(const std::string& program,
                                           const std::string& description, const std::string& footer,
-                                          bool& help) {
+                                          CommonFlags& flags) {
   auto app = std::make_unique<CLI::App>(description, program);
   // Anything unknown is collected and named in our own words (parseCommandLine).
   app->allow_extras();
   app->set_help_flag();
-  app->add_flag("-h,--help", help, "show this text");
+  app->add_flag("-h,--help", flags.help, "show this text");
+  app->add_flag("--version", flags.version, "show the installer's version and the keys it trusts");
   app->footer(footer);
   app->get_formatter()->column_width(26);
   return app;

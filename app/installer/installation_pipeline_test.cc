@@ -75,8 +75,11 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
     LogCapture logs;
     auto locations = Locations::inside(scratch.path());
     locations.privilegedToolsFolder = LUMORA_PRIVILEGED_TOOLS_DIR;
-    InstallerConfiguration configuration{
-        .servers = servers, .flags = flags, .installerVersion = "1.0.0", .locations = locations};
+    auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+    configuration.servers = servers;
+    configuration.flags = flags;
+    configuration.installerVersion = "1.0.0";
+    configuration.locations = locations;
     auto analytics = makeAnalytics(configuration);
     shell = std::make_shared<testing::FakeApplicationShell>();
     shell->alertResponse = alertResponse;

@@ -73,7 +73,18 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
       .locations = locationsFromEnvironment(),
+      .vendorKeys = {build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
+      .trustsTestVendorKey = build_config::kTrustsTestVendorKey,
+      .allowUnsigned = build_config::kAllowUnsigned,
   };
+}
+
+std::string versionText(const std::string& program, const InstallerConfiguration& configuration) {
+  std::string text = fmt::format("{} {}", program, configuration.installerVersion);
+  if (configuration.trustsTestVendorKey) {
+    text += "\ntrusting the test vendor key: not for release";
+  }
+  return text;
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/flow/server_config.h"
 #include "platform/environment/locations.h"
@@ -27,6 +28,11 @@ struct InstallerConfiguration {
   // The user's and the system's folders; the privileged tools folder is the installation's
   // own libexec folder, else the build's (LUMORA_PRIVILEGED_TOOLS_DIR).
   Locations locations;
+  // The Ed25519 public keys (PEM) of the vendor's signed release manifests, and whether they are
+  // the repository's test key; whether an unsigned answer is accepted (MD5 alone).
+  std::vector<std::string> vendorKeys;
+  bool trustsTestVendorKey = false;
+  bool allowUnsigned = false;
 
   // The build's servers and version, the process environment's flags and folders.
   static InstallerConfiguration fromBuildAndEnvironment();
@@ -40,6 +46,10 @@ std::optional<std::string> serverConfigurationProblem(const ServerConfig& server
 // The server hosts the build was configured with (LUMORA_*_SERVER, LUMORA_LEGAL_HOST,
 // LUMORA_CRASH_DSN).
 ServerConfig serversFromBuild();
+
+// What `--version` prints: the program and the installer's version, and a warning line when the
+// build trusts the test vendor key.
+std::string versionText(const std::string& program, const InstallerConfiguration& configuration);
 
 // Reads the flags through `getenv` (the process environment by default); a flag is on only
 // when its variable's value is exactly "true".

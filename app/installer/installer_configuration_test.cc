@@ -34,6 +34,21 @@ TEST(InstallerConfigurationTest, EachFlagIsOnOnlyForTheExactTextTrue) {
 }
 
 // A server that is not a web URL is named at start-up instead of failing somewhere later.
+TEST(InstallerConfigurationTest, TheVersionSaysWhenTheTestVendorKeyIsTrusted) {
+  InstallerConfiguration configuration;
+  configuration.installerVersion = "1.2.3";
+  configuration.trustsTestVendorKey = true;
+  EXPECT_EQ(versionText("lumora-installer", configuration),
+            "lumora-installer 1.2.3\ntrusting the test vendor key: not for release");
+  configuration.trustsTestVendorKey = false;
+  EXPECT_EQ(versionText("lumora-installer", configuration), "lumora-installer 1.2.3");
+  // This build was configured without vendor keys: it trusts the repository's test key alone.
+  auto built = InstallerConfiguration::fromBuildAndEnvironment();
+  EXPECT_TRUE(built.trustsTestVendorKey);
+  ASSERT_EQ(built.vendorKeys.size(), 1u);
+  EXPECT_TRUE(built.vendorKeys[0].starts_with("-----BEGIN PUBLIC KEY-----"));
+}
+
 TEST(InstallerConfigurationTest, EveryServerMustBeAWebURL) {
   const ServerConfig good{.updateServer = "https://update.example.com",
                           .analyticsServer = "http://127.0.0.1:8080/",

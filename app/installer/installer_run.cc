@@ -1,12 +1,16 @@
 #include "app/installer/installer_run.h"
 
 #include "app/installer/installer_services_factory.h"
+#include "platform/log/logger.h"
 
 namespace lumora {
 
 InstallerRun makeInstallerRun(const InstallerConfiguration& configuration,
                               std::shared_ptr<ApplicationShell> shell,
                               ApplicationLifecycle::FrontEnd frontEnd) {
+  if (configuration.trustsTestVendorKey) {
+    Logger("Main").error("trusting the test vendor key: not for release");
+  }
   auto analytics = makeAnalytics(configuration);
   auto manager = WebInstallerManager::create(
       makeInstallerServices(configuration, std::move(shell), analytics), configuration.servers);

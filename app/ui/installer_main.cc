@@ -55,15 +55,19 @@ int usageError(const std::string& message, const CLI::App& commandLine) {
 
 int main(int argc, char** argv) {
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
-  bool help = false;
+  CommonFlags flags;
   ServerOptions serverOptions;
-  auto commandLine = makeCommandLine("lumora-installer", kDescription, kExitStatus, help);
+  auto commandLine = makeCommandLine("lumora-installer", kDescription, kExitStatus, flags);
   addServerOptions(*commandLine, serverOptions);
   auto problem =
       parseCommandLine(*commandLine, std::vector<std::string_view>(argv + 1, argv + argc));
   if (problem) return usageError(*problem, *commandLine);
-  if (help) {
+  if (flags.help) {
     fmt::print("{}", commandLine->help());
+    return 0;
+  }
+  if (flags.version) {
+    fmt::print("{}\n", versionText("lumora-installer", configuration));
     return 0;
   }
   serverOptions.applyTo(configuration.servers);

@@ -56,7 +56,7 @@ void addChoiceFlags(CLI::App& app, InstallerChoices& choices) {
 }
 
 std::unique_ptr<CLI::App> consoleCommandLine(ConsoleOptions& options) {
-  auto app = makeCommandLine("lumora-console-installer", kDescription, kExitStatus, options.help);
+  auto app = makeCommandLine("lumora-console-installer", kDescription, kExitStatus, options.common);
   addServerOptions(*app, options.servers);
   addChoiceFlags(*app, options.choices);
   app->add_flag("--prepare-only", options.prepareOnly, "stop once the package is ready to install");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/flow/installer_options.h"
+#include "app/installer/command_line.h"
 #include "app/installer/server_options.h"
 
 namespace lumora::console {
@@ -18,7 +19,7 @@ namespace lumora::console {
 enum class AlertAnswer { ask, yes, no };
 
 struct ConsoleOptions {
-  bool help = false;
+  CommonFlags common;
   AlertAnswer alerts = AlertAnswer::ask;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too

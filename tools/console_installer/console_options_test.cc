@@ -12,7 +12,7 @@ TEST(ConsoleOptionsTest, ReadsFlagsAndServers) {
   ASSERT_TRUE(options) << options.error();
   EXPECT_TRUE(options->verbose);
   EXPECT_TRUE(options->prepareOnly);
-  EXPECT_FALSE(options->help);
+  EXPECT_FALSE(options->common.help);
   EXPECT_EQ(options->choices,
             InstallerChoices::of({InstallerOption::addToDock, InstallerOption::openAtLogin}));
   ServerConfig servers{.updateServer = "u",

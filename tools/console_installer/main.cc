@@ -51,11 +51,15 @@ std::filesystem::path startLogging(bool verbose, const std::filesystem::path& ho
 int main(int argc, char** argv) {
   auto options = console::parseConsoleOptions(std::vector<std::string_view>(argv + 1, argv + argc));
   if (!options) return usageError(options.error());
-  if (options->help) {
+  if (options->common.help) {
     fmt::print("{}", console::consoleUsage());
     return 0;
   }
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  if (options->common.version) {
+    fmt::print("{}\n", versionText(kProgram, configuration));
+    return 0;
+  }
   options->servers.applyTo(configuration.servers);
   if (auto problem = serverConfigurationProblem(configuration.servers)) {
     return usageError(*problem);
