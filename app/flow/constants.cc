@@ -4,9 +4,12 @@
 
 namespace lumora::constants {
 
+const char* archName(ProcessorType processor) {
+  return processor == ProcessorType::appleArm ? "arm64" : "x64";
+}
+
 Url latestVersionURL(ProcessorType processor, const std::string& updateServer) {
-  const char* arch = processor == ProcessorType::appleArm ? "arm64" : "x64";
-  auto url = Url::parse(latestVersionURLText(updateServer, kAppKey, arch));
+  auto url = Url::parse(latestVersionURLText(updateServer, kAppKey, archName(processor)));
   // The host is build configuration, so a URL that does not parse is a fault of the build.
   if (!url) std::abort();
   return *url;

@@ -15,5 +15,7 @@ namespace lumora::constants {
 // The latest-version URL for a processor on the given update server: arm64 for APPLE_ARM,
 // x64 otherwise.
 Url latestVersionURL(ProcessorType processor, const std::string& updateServer);
+// The processor as the vendor's answers and manifests name it: "arm64" or "x64".
+const char* archName(ProcessorType processor);
 
 }  // namespace lumora::constants

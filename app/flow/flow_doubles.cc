@@ -11,6 +11,7 @@ InstallerServices FakeInstallerServices::services() const {
       .tessera = withTessera ? tessera : nullptr,
       .processorDetection = processor,
       .latestMetadata = metadata,
+      .releaseTrust = nullptr,
       .downloader = downloader,
       .unarchiver = unarchiver,
       .browserRunningDetector = detector,

@@ -7,6 +7,7 @@
 #include "app/network/attribution_fetcher.h"
 #include "app/network/latest_metadata_fetcher.h"
 #include "app/network/package_downloader.h"
+#include "app/network/release_trust.h"
 #include "app/package/package_unarchiver.h"
 #include "app/privileged/app_installer.h"
 #include "app/shared/analytics_sender.h"
@@ -23,6 +24,8 @@ struct InstallerServices {
   std::shared_ptr<AttributionFetcher> tessera;  // may be null: the step is then skipped
   std::shared_ptr<ProcessorDetector> processorDetection;
   std::shared_ptr<LatestMetadataFetcher> latestMetadata;
+  // Whether the answer is the vendor's, before anything is downloaded.
+  std::shared_ptr<ReleaseTrust> releaseTrust;
   std::shared_ptr<PackageDownloader> downloader;
   std::shared_ptr<PackageUnarchiver> unarchiver;
   std::shared_ptr<RunningBrowserChecker> browserRunningDetector;

@@ -83,6 +83,11 @@ void WebInstallerManager::runPreparationPipeline() {
 
   auto response = services_.latestMetadata->fetchLatestMetadata(latestURL);
   if (!response) return handleError(response.error());
+  // Nothing is downloaded, let alone unpacked or run, for an answer that is not the vendor's.
+  if (services_.releaseTrust) {
+    auto trusted = services_.releaseTrust->trust(*response, constants::archName(processor));
+    if (!trusted) return handleError(trusted.error());
+  }
   {
     std::lock_guard lock(mutex_);
     latestMetadataResponse_ = *response;

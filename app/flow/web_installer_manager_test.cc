@@ -339,6 +339,38 @@ TEST_F(WebInstallerManagerTest, ErrorBeforeTheFallbackLookUpEndsShowsOk) {
   EXPECT_TRUE(runUntil([&] { return manager->fallbackDMGURL().has_value(); }));
 }
 
+// An update answer that is not the vendor's stops the run before anything is downloaded: the
+// trust is asked for the processor's architecture, and its error is the run's.
+TEST_F(WebInstallerManagerTest, AnAnswerNotTrustedStopsTheRunBeforeTheDownload) {
+  struct RefusingTrust : ReleaseTrust {
+    Result<std::optional<ReleaseManifest>> trust(const GetLatestResponse&,
+                                                 std::string_view arch) override {
+      asked = arch;
+      return std::unexpected(
+          Error(BrowserLatestMetadataErrors::manifestNotTrusted("the answer has no signature")));
+    }
+    std::string asked;
+  };
+  auto refusing = std::make_shared<RefusingTrust>();
+  Gate download;
+  fakes.downloader->gate = &download;  // a download would wait here for ever
+  fakes.processor->type = ProcessorType::appleArm;
+  auto services = fakes.services();
+  services.releaseTrust = refusing;
+  ServerConfig servers;
+  servers.updateServer = "http://127.0.0.1:9";
+  manager = WebInstallerManager::create(std::move(services), servers);
+  manager->startDownloadInBackground();
+  manager->userTappedInstall({});
+  ASSERT_TRUE(waitForTermination());
+  EXPECT_EQ(refusing->asked, "arm64");
+  ASSERT_TRUE(manager->failure());
+  EXPECT_EQ(manager->failure()->localizedDescription(),
+            "LatestMetadataError: manifest not trusted: the answer has no signature");
+  EXPECT_EQ(fakes.installer->installCount, 0);
+  EXPECT_EQ(fakes.analytics->events().back().value, "106");
+}
+
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
   fakes.installer->result =
       SuccessfulInstallationType::reinstall(Url::fileURL("/Applications/Lumora Browser.app", true));

@@ -3,6 +3,7 @@
 #include "app/flow/system_processor_detector.h"
 #include "app/network/browser_downloader.h"
 #include "app/network/browser_latest_metadata.h"
+#include "app/network/signed_manifest_trust.h"
 #include "app/network/tessera.h"
 #include "app/package/browser_unarchiver.h"
 #include "app/package/file_utilities.h"
@@ -72,6 +73,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .tessera = std::move(tessera),
       .processorDetection = std::make_shared<SystemProcessorDetector>(MachineQueries{}),
       .latestMetadata = std::make_shared<BrowserLatestMetadata>(servers.updateServer, session),
+      .releaseTrust = std::make_shared<SignedManifestTrust>(configuration.vendorKeys,
+                                                            configuration.allowUnsigned),
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache, workingDirectory,
                                                         downloadSessions),
       .unarchiver = std::make_shared<BrowserUnarchiver>(workingDirectory, runner),

@@ -33,8 +33,4 @@ Result<ReleaseManifest> trustedManifest(const GetLatestResponse& answer,
                                         std::string_view arch,
                                         std::chrono::system_clock::time_point now);
 
-// "2026-12-31T23:59:59Z" (RFC 3339 in UTC, whole seconds) of a moment, and back.
-std::string rfc3339(std::chrono::system_clock::time_point moment);
-std::optional<std::chrono::system_clock::time_point> parseRfc3339(std::string_view text);
-
 }  // namespace lumora

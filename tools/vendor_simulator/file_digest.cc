@@ -1,9 +1,14 @@
 #include "tools/vendor_simulator/file_digest.h"
 
+#include <fcntl.h>
+
 #include "platform/digest/md5.h"
+#include "platform/digest/sha256.h"
+#include "platform/filesystem/unique_fd.h"
 
 namespace lumora::simulator {
-std::optional<std::string> FileDigests::md5(const std::filesystem::path& file) {
+
+std::optional<FileDigests::Entry> FileDigests::entry(const std::filesystem::path& file) {
   std::error_code error;
   auto size = std::filesystem::file_size(file, error);
   if (error) return std::nullopt;
@@ -13,14 +18,29 @@ std::optional<std::string> FileDigests::md5(const std::filesystem::path& file) {
     std::lock_guard lock(mutex_);
     auto found = entries_.find(file);
     if (found != entries_.end() && found->second.size == size && found->second.time == time) {
-      return found->second.md5;
+      return found->second;
     }
   }
   auto md5 = md5OfFile(file);
-  if (!md5) return std::nullopt;
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  auto sha256 = fd.get() >= 0 ? sha256OfDescriptor(fd.get()) : std::nullopt;
+  if (!md5 || !sha256) return std::nullopt;
+  Entry made{size, time, *md5, *sha256};
   std::lock_guard lock(mutex_);
-  entries_[file] = {size, time, *md5};
-  return md5;
+  entries_[file] = made;
+  return made;
+}
+
+std::optional<std::string> FileDigests::md5(const std::filesystem::path& file) {
+  auto found = entry(file);
+  if (!found) return std::nullopt;
+  return found->md5;
+}
+
+std::optional<std::string> FileDigests::sha256(const std::filesystem::path& file) {
+  auto found = entry(file);
+  if (!found) return std::nullopt;
+  return found->sha256;
 }
 
 }  // namespace lumora::simulator

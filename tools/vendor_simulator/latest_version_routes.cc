@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+
+#include "platform/digest/ed25519_signature.h"
+#include "platform/text/rfc3339.h"
 
 #include "tools/vendor_simulator/simulator_state.h"
 
@@ -14,8 +18,24 @@ std::string upperCased(std::string text) {
   return text;
 }
 
+// The manifest of the answer as the vendor signs it, over the answer's own build, version and
+// MD5 (a wrong MD5 is signed as it is answered: the package check then finds it).
+std::string manifestFor(SimulatorState& state, const nlohmann::ordered_json& answer,
+                        const std::string& arch, const std::filesystem::path& file) {
+  nlohmann::ordered_json manifest;
+  manifest["BuildId"] = state.config.buildId;
+  manifest["Version"] = state.config.version;
+  manifest["Arch"] = arch;
+  std::error_code error;
+  manifest["Size"] = static_cast<uint64_t>(std::filesystem::file_size(file, error));
+  manifest["SHA256"] = state.digests.sha256(file).value_or("");
+  manifest["MD5"] = answer.value("MD5", "");
+  manifest["Expires"] = rfc3339(std::chrono::system_clock::now() + state.config.manifestLifetime);
+  return manifest.dump();
+}
+
 std::string document(SimulatorState& state, Endpoint endpoint, const std::string& file,
-                     const std::string& md5, const Fault& fault) {
+                     const std::string& md5, const Fault& fault, const std::string& arch) {
   using K = Fault::Kind;
   if (fault.kind == K::notJson) {
     return "<html><body><h1>Service temporarily unavailable</h1></body></html>";
@@ -29,6 +49,12 @@ std::string document(SimulatorState& state, Endpoint endpoint, const std::string
   if (fault.kind == K::wrongDigest) json["MD5"] = md5OfText("not the package");
   if (fault.kind == K::upperCaseDigest) json["MD5"] = upperCased(md5);
   json["Version"] = state.config.version;
+  if (state.signingKeyPem) {
+    auto manifest = manifestFor(state, json, arch, state.config.packagesDirectory / file);
+    auto signature = signEd25519(*state.signingKeyPem, manifest);
+    json["Manifest"] = manifest;
+    json["Signature"] = signature ? encodeBase64(*signature) : "";
+  }
   if (fault.kind == K::missingKey) json.erase(fault.key);
   if (fault.kind == K::deepNesting) return withDeeplyNestedArray(json.dump(), fault.bytes);
   return json.dump();
@@ -69,7 +95,7 @@ void answerLatest(SimulatorState& state, const httplib::Request& request,
     response.set_content("the simulator has no file " + file, "text/plain");
     return;
   }
-  sendText(response, state, fault, document(state, endpoint, file, *md5, fault),
+  sendText(response, state, fault, document(state, endpoint, file, *md5, fault, arch),
            "application/json");
 }
 

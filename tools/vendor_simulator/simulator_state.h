@@ -27,6 +27,8 @@ class SimulatorState {
   std::string publicBase;  // set once the port is known
   RequestLog log;
   FileDigests digests;
+  // The key that signs the answers' manifests; nothing: unsigned answers.
+  std::optional<std::string> signingKeyPem;
 
   Fault faultFor(Endpoint endpoint) const;
   void setFault(Endpoint endpoint, Fault fault);

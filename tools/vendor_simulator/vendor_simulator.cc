@@ -1,5 +1,8 @@
 #include "tools/vendor_simulator/vendor_simulator.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include <chrono>
@@ -22,6 +25,17 @@ struct VendorSimulator::Impl {
 Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorConfig config) {
   auto impl = std::make_unique<Impl>(std::move(config));
   auto& state = impl->state;
+  if (state.config.signingKey) {
+    std::ifstream key(*state.config.signingKey);
+    std::stringstream text;
+    text << key.rdbuf();
+    if (!key || text.str().empty()) {
+      return std::unexpected(Error(PlatformError(
+          "VendorSimulator", 3,
+          fmt::format("cannot read the signing key {}", state.config.signingKey->string()))));
+    }
+    state.signingKeyPem = text.str();
+  }
   RouteTable routes(impl->server, state);
   addLatestVersionRoutes(routes, state);
   addPackageRoutes(routes, state);
@@ -52,6 +66,10 @@ Result<std::unique_ptr<VendorSimulator>> VendorSimulator::start(VendorSimulatorC
   std::unique_ptr<VendorSimulator> simulator(new VendorSimulator(std::move(impl)));
   simulator->port_ = port;
   return simulator;
+}
+
+std::filesystem::path VendorSimulatorConfig::testSigningKey() {
+  return LUMORA_TEST_SIGNING_KEY;
 }
 
 VendorSimulator::VendorSimulator(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,6 +41,13 @@ struct VendorSimulatorConfig {
   // The raw data of the match endpoint's default answer.
   std::string matchRawData = "lumora-demo-attribution";
   std::vector<EndpointFault> faults{};
+  // The Ed25519 private key (PEM file) that signs the answers' release manifests: the
+  // repository's test key by default; nothing: the answers carry no Manifest and Signature.
+  std::optional<std::filesystem::path> signingKey = testSigningKey();
+  // How long a signed manifest holds from the moment it is answered.
+  std::chrono::seconds manifestLifetime = std::chrono::hours(24);
+
+  static std::filesystem::path testSigningKey();
 };
 
 // The vendor's update and package servers on one local HTTP server, with faults on demand and
