@@ -119,6 +119,11 @@ PortableError BrowserError::portable() const {
   return {fmt::format("org.lumora.webinstaller.{}", typeName()), errorCode(), errorDescription()};
 }
 
+std::optional<Error> causeOf(const Error& error) {
+  const auto* browserError = error.as<BrowserError>();
+  return browserError ? browserError->cause() : std::nullopt;
+}
+
 // ---- BrowserLatestMetadataErrors --------------------------------------------------------------
 
 BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantDecodeResponse(Error decodeError) {
@@ -135,6 +140,12 @@ BrowserLatestMetadataErrors BrowserLatestMetadataErrors::noResponseData(int64_t 
 
 BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata() {
   return BrowserLatestMetadataErrors(Case::cantGetMetadata);
+}
+
+BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata(Error cause) {
+  BrowserLatestMetadataErrors value(Case::cantGetMetadata);
+  value.cause_ = std::move(cause);
+  return value;
 }
 
 int64_t BrowserLatestMetadataErrors::errorCode() const {

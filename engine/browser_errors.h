@@ -21,10 +21,13 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   static BrowserLatestMetadataErrors cantDecodeResponse(Error decodeError);
   static BrowserLatestMetadataErrors noResponseData(int64_t statusCode);
   static BrowserLatestMetadataErrors cantGetMetadata();
+  // The same, with the transport error that left no answer.
+  static BrowserLatestMetadataErrors cantGetMetadata(Error cause);
 
   Case kind() const { return kind_; }
   const std::optional<Error>& decodeError() const { return error_; }
   int64_t statusCode() const { return statusCode_; }
+  std::optional<Error> cause() const override { return cause_; }
 
   int64_t errorCode() const override;
   int64_t errorCodeBase() const override { return kErrorCodeBase; }
@@ -35,6 +38,7 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   explicit BrowserLatestMetadataErrors(Case kind) : kind_(kind) {}
   Case kind_;
   std::optional<Error> error_;
+  std::optional<Error> cause_;
   int64_t statusCode_ = 0;
 };
 

@@ -169,8 +169,11 @@ TEST_F(BrowserDownloaderTest, ADroppedTransferFailsWithConnectionLost) {
   EXPECT_EQ(platform.code, -1005);
   EXPECT_FALSE(std::filesystem::exists(localFile));
   EXPECT_TRUE(leftovers().empty());
-  EXPECT_TRUE(capture.contains(kCategory, LogLevel::error,
-                               "Error when downloading file The network connection was lost."));
+  auto messages = capture.messages(kCategory);
+  EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& message) {
+    return message.starts_with(
+        "Error when downloading file The network connection was lost. (transfer closed with ");
+  })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
@@ -231,12 +234,17 @@ TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved
   }
 }
 
-TEST_F(BrowserDownloaderTest, AnErrorPageIsNoPackage) {
-  simulator->setFault(Endpoint::package, Fault::answerStatus(404, true));
-  auto result = download();
-  ASSERT_NE(downloadError(result), nullptr);
-  EXPECT_EQ(downloadError(result)->kind(), DC::md5Mismatch);
-  EXPECT_FALSE(std::filesystem::exists(localFile));
+TEST_F(BrowserDownloaderTest, AnErrorAnswerIsDownloadFailedNamingItsStatus) {
+  for (auto [status, withBody] : {std::pair{404, true}, {403, false}, {500, true}}) {
+    simulator->setFault(Endpoint::package, Fault::answerStatus(status, withBody));
+    auto result = download();
+    ASSERT_NE(downloadError(result), nullptr) << status;
+    EXPECT_EQ(downloadError(result)->fullErrorCode(), 202);
+    EXPECT_EQ(result.error().localizedDescription(),
+              "DownloadError: download failed HTTP status " + std::to_string(status));
+    EXPECT_FALSE(std::filesystem::exists(localFile));
+    EXPECT_TRUE(leftovers().empty());
+  }
 }
 
 TEST_F(BrowserDownloaderTest, BadLocationsAreRefusedBeforeAnythingIsTouched) {

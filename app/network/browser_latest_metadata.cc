@@ -52,8 +52,8 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
       .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
       .timeoutInterval = timeout_,
   };
-  // The transport error is not looked at, but for an overlong body: a failed connection arrives
-  // without data and without response.
+  // A failed connection arrives without data and without response; its transport error only
+  // travels as the cause, and an overlong body is refused undecoded.
   auto task = session_->dataTask(std::move(request), [outcome](std::optional<std::string> data,
                                                                std::optional<HttpResponse> response,
                                                                std::optional<Error> error) {
@@ -78,7 +78,8 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
           Error(BrowserLatestMetadataErrors::noResponseData(response->statusCode))));
     }
     log().error("GetLatestMedata: No data");
-    outcome->put(std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata())));
+    outcome->put(std::unexpected(Error(error ? BrowserLatestMetadataErrors::cantGetMetadata(*error)
+                                             : BrowserLatestMetadataErrors::cantGetMetadata())));
   });
   task->resume();
   auto result = outcome->take();

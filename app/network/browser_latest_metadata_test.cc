@@ -52,6 +52,7 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
     Fault fault;
     MC kind;
     std::string line;
+    int64_t causeCode = 0;  // the URL error carried as the cause; 0: none
   } cases[] = {
       {"404 page", Fault::answerStatus(404, true), MC::cantDecodeResponse,
        "GetLatestMedata: Error when decoding response " + kCorrupted},
@@ -73,8 +74,9 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
        "GetLatestMedata: Error when decoding response " + kCorrupted},
       {"endless", Fault::of(Fault::Kind::endlessBody), MC::cantDecodeResponse,
        "GetLatestMedata: Error when decoding response resource exceeds maximum size"},
-      {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data"},
-      {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data"},
+      {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data", -1005},
+      {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data",
+       -1001},
   };
   for (const auto& c : cases) {
     simulator->setFault(Endpoint::latest, c.fault);
@@ -84,6 +86,7 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
     const auto* error = response.error().as<BrowserLatestMetadataErrors>();
     ASSERT_NE(error, nullptr) << c.name;
     EXPECT_EQ(error->kind(), c.kind) << c.name;
+    EXPECT_EQ(error->cause() ? error->cause()->portable().code : 0, c.causeCode) << c.name;
     EXPECT_EQ(lines.messages(kCategory), std::vector<std::string>{c.line}) << c.name;
     EXPECT_TRUE(lines.contains(kCategory, LogLevel::error, c.line)) << c.name;
   }
@@ -96,6 +99,14 @@ TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
   ASSERT_FALSE(response);
   EXPECT_EQ(response.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantGetMetadata);
   EXPECT_EQ(response.error().localizedDescription(), "LatestMetadataError: cant get metadata");
+  // The refused connection travels as the cause; the code stays the same.
+  const auto* error = response.error().as<BrowserLatestMetadataErrors>();
+  EXPECT_EQ(error->fullErrorCode(), 105);
+  ASSERT_TRUE(error->cause());
+  EXPECT_EQ(error->cause()->portable().code, -1004);
+  EXPECT_TRUE(error->cause()->localizedDescription().starts_with(
+      "Could not connect to the server. (Failed to connect to 127.0.0.1 port "))
+      << error->cause()->localizedDescription();
 }
 
 TEST_F(BrowserLatestMetadataTest, TheFallbackIsAWebDiskImageLocationOnly) {

@@ -132,10 +132,21 @@ void CurlDownloadTask::run() {
     return true;
   };
 
+  // The delegate sees the head once, before the first byte of its body.
+  bool headSeen = false;
+  bool refused = false;
+  auto admitHead = [&](const HttpResponse& response) {
+    headSeen = true;
+    refused =
+        delegate_->didReceiveResponse(response) == DownloadDelegate::ResponseDisposition::cancel;
+    return !refused;
+  };
+
   UrlRequest request{.url = url_};
   CurlTransfer transfer(
       request, limits,
       [&](const char* data, size_t size) {
+        if (!headSeen && !admitHead(transferPtr->response())) return false;
         delegate_->didReceiveData(std::string_view(data, size));
         // Large reads go straight to the file: copying a gigabyte once more costs more than
         // the write calls it would save.
@@ -146,12 +157,19 @@ void CurlDownloadTask::run() {
       cancelled_);
   transferPtr = &transfer;
   auto outcome = transfer.perform();
+  if (!headSeen && !outcome.error && outcome.response) admitHead(*outcome.response);
 
-  std::optional<UrlErrorCode> failure = outcome.error;
-  if (!failure && (!flush() || !file.close())) failure = UrlErrorCode::cannotWriteToFile;
+  std::optional<Error> failure;
+  if (refused) {
+    failure = urlError(UrlErrorCode::cancelled);
+  } else if (outcome.error) {
+    failure = CurlTransfer::errorOf(outcome);
+  } else if (!flush() || !file.close()) {
+    failure = urlError(UrlErrorCode::cannotWriteToFile);
+  }
   if (failure) {
     file.remove();
-    delegate_->didComplete(urlError(*failure));
+    delegate_->didComplete(*failure);
     return;
   }
   delegate_->didFinishDownloading(Url::fileURL(file.path()));

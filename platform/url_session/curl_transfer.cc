@@ -68,6 +68,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
   curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errorBuffer_);
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -80,8 +81,6 @@ CurlTransfer::Outcome CurlTransfer::perform() {
   windowStart_ = lastActivity_;
   CURLcode code = curl_easy_perform(handle_);
   Outcome outcome;
-  long status = 0;
-  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   if (code != CURLE_OK) {
     long osErrno = 0;
     curl_easy_getinfo(handle_, CURLINFO_OS_ERRNO, &osErrno);
@@ -91,20 +90,31 @@ CurlTransfer::Outcome CurlTransfer::perform() {
       outcome.error = UrlErrorCode::cancelled;
     } else {
       outcome.error = urlErrorCodeForCurl(code, osErrno);
+      outcome.detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
     }
   }
-  if (status > 0) {
-    const char* effectiveUrl = nullptr;
-    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
-    HttpResponse response;
-    auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
-    response.url = url ? *url : Url();
-    response.statusCode = static_cast<int>(status);
-    response.headers = responseHeaders_;
-    response.expectedContentLength = expectedContentLength();
-    outcome.response = std::move(response);
-  }
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  if (status > 0) outcome.response = response();
   return outcome;
+}
+
+Error CurlTransfer::errorOf(const Outcome& outcome) {
+  return urlError(outcome.error.value_or(UrlErrorCode::unknown), outcome.detail);
+}
+
+HttpResponse CurlTransfer::response() const {
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  const char* effectiveUrl = nullptr;
+  curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
+  HttpResponse response;
+  auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
+  response.url = url ? *url : Url();
+  response.statusCode = static_cast<int>(status);
+  response.headers = responseHeaders_;
+  response.expectedContentLength = expectedContentLength();
+  return response;
 }
 
 int64_t CurlTransfer::expectedContentLength() const {

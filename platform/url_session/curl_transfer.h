@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/url_session/url_error.h"
 #include "platform/url_session/url_request.h"
@@ -32,6 +33,8 @@ class CurlTransfer {
   struct Outcome {
     // Set when the transfer failed.
     std::optional<UrlErrorCode> error;
+    // What libcurl said about the failure, for the user to read.
+    std::string detail;
     // Set when an HTTP response head arrived, also when the transfer failed afterwards.
     std::optional<HttpResponse> response;
   };
@@ -45,6 +48,10 @@ class CurlTransfer {
   Outcome perform();
   // The length the current response announced, -1 when none. Valid inside the sink.
   int64_t expectedContentLength() const;
+  // The head of the current response; inside the sink, the one whose body is arriving.
+  HttpResponse response() const;
+  // The failure as the user reads it: the URL error with libcurl's own account after it.
+  static Error errorOf(const Outcome& outcome);
 
  private:
   static size_t onBody(char* data, size_t size, size_t count, void* self);
@@ -56,6 +63,7 @@ class CurlTransfer {
   BodySink sink_;
   const std::atomic<bool>& cancelled_;
   HttpHeaders responseHeaders_;
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
 
   // The idle timeout, watched here rather than with libcurl's low-speed limit, whose moving
   // average lets a stall after a burst of data go on for seconds longer than asked.

@@ -52,4 +52,15 @@ Error urlError(UrlErrorCode code) {
                        std::string(urlErrorDescription(code)));
 }
 
+Error urlError(UrlErrorCode code, std::string_view detail) {
+  std::string description(urlErrorDescription(code));
+  if (!detail.empty()) description += " (" + std::string(detail) + ")";
+  return PlatformError(error_domain::kUrl, static_cast<int64_t>(code), std::move(description));
+}
+
+Error httpStatusError(int statusCode) {
+  return PlatformError(error_domain::kUrl, static_cast<int64_t>(UrlErrorCode::badServerResponse),
+                       "HTTP status " + std::to_string(statusCode));
+}
+
 }  // namespace lumora

@@ -34,5 +34,12 @@ enum class UrlErrorCode : int64_t {
 std::string_view urlErrorDescription(UrlErrorCode code);
 // A PlatformError in the URL domain with the code's description.
 Error urlError(UrlErrorCode code);
+// The same, with what the HTTP stack said about the failure after the code's description, so
+// that the user reads the cause ("…invalid. (SSL certificate problem: …)"). An empty detail
+// adds nothing.
+Error urlError(UrlErrorCode code, std::string_view detail);
+// An answer the caller does not take: "HTTP status 404", in the URL domain as a bad server
+// response.
+Error httpStatusError(int statusCode);
 
 }  // namespace lumora

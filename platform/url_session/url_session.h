@@ -33,11 +33,19 @@ using DataTaskCompletion =
                        std::optional<Error> error)>;
 
 // The delegate of a download task, called on the task's own delegate thread in this order:
-// didReceiveData and didWriteData… (never after didFinishDownloading), then
+// didReceiveResponse once the head has arrived, didReceiveData and didWriteData… (never after
+// didFinishDownloading), then
 // didFinishDownloading when the whole body arrived, then didComplete exactly once.
 class DownloadDelegate {
  public:
+  enum class ResponseDisposition { allow, cancel };
+
   virtual ~DownloadDelegate() = default;
+  // The final answer's head (after redirects), once, before any of its body. `cancel` ends the
+  // task as cancelled without taking the body: for an answer the delegate will not keep.
+  virtual ResponseDisposition didReceiveResponse(const HttpResponse&) {
+    return ResponseDisposition::allow;
+  }
   // Every byte of the body, in order, as it arrives (before it reaches the file). The bytes are
   // valid during the call only. For a delegate that digests the body while it is written.
   virtual void didReceiveData(std::string_view) {}

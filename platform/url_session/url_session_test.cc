@@ -258,6 +258,12 @@ class RecordingDelegate final : public DownloadDelegate {
     int64_t written, total, expected;
   };
 
+  ResponseDisposition didReceiveResponse(const HttpResponse& response) override {
+    std::lock_guard lock(mutex_);
+    events.push_back("response");
+    responses.push_back(response);
+    return refuse ? ResponseDisposition::cancel : ResponseDisposition::allow;
+  }
   void didWriteData(int64_t written, int64_t total, int64_t expected) override {
     std::lock_guard lock(mutex_);
     events.push_back("progress");
@@ -283,7 +289,9 @@ class RecordingDelegate final : public DownloadDelegate {
   void wait() { done_.acquire(); }
 
   std::optional<std::filesystem::path> moveTo;
+  bool refuse = false;
   // Read after wait().
+  std::vector<HttpResponse> responses;
   std::vector<std::string> events;
   std::vector<Progress> progress;
   std::vector<std::thread::id> threads;
@@ -300,13 +308,15 @@ class UrlSessionDownloadTest : public ::testing::Test {
   UrlSessionDownloadTest() { std::filesystem::create_directory(temporaryFolder); }
 
   std::shared_ptr<RecordingDelegate> download(const Url& url, bool moveAway,
-                                              std::chrono::milliseconds idleTimeout = 30s) {
+                                              std::chrono::milliseconds idleTimeout = 30s,
+                                              bool refuse = false) {
     UrlSessionConfiguration configuration;
     configuration.temporaryDirectory = temporaryFolder;
     configuration.idleTimeout = idleTimeout;
     configuration.fileWriteBufferSize = 1024 * 1024;
     auto delegate = std::make_shared<RecordingDelegate>();
     if (moveAway) delegate->moveTo = scratch / "package.zip";
+    delegate->refuse = refuse;
     makeUrlSession(configuration)->downloadTask(url, delegate)->resume();
     delegate->wait();
     return delegate;
@@ -322,7 +332,8 @@ class UrlSessionDownloadTest : public ::testing::Test {
 TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnThread) {
   auto delegate = download(server.url("/big"), true);
   ASSERT_FALSE(delegate->error) << delegate->error->localizedDescription();
-  ASSERT_GE(delegate->events.size(), 3u);
+  ASSERT_GE(delegate->events.size(), 4u);
+  EXPECT_EQ(delegate->events.front(), "response");
   EXPECT_EQ(delegate->events[delegate->events.size() - 2], "finished");
   EXPECT_EQ(delegate->events.back(), "completed");
   int64_t sum = 0;
@@ -331,7 +342,7 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
     sum += p.written;
     EXPECT_EQ(p.total, sum);
     EXPECT_EQ(p.expected, static_cast<int64_t>(LoopbackServer::kBigSize));
-    EXPECT_EQ(delegate->events[i], "progress");
+    EXPECT_EQ(delegate->events[i + 1], "progress");
   }
   EXPECT_EQ(sum, static_cast<int64_t>(LoopbackServer::kBigSize));
   EXPECT_GT(delegate->progress.size(), 1u);
@@ -346,8 +357,31 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
 TEST_F(UrlSessionDownloadTest, RemovesTheTemporaryFileTheDelegateLeft) {
   auto delegate = download(server.url("/body"), false);
   EXPECT_FALSE(delegate->error);
-  EXPECT_EQ(delegate->events, (std::vector<std::string>{"progress", "finished", "completed"}));
+  EXPECT_EQ(delegate->events,
+            (std::vector<std::string>{"response", "progress", "finished", "completed"}));
   EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+// The head the delegate is shown is the final one, with or without a body; refusing it ends the
+// task as cancelled before any of the body is taken.
+TEST_F(UrlSessionDownloadTest, ShowsTheFinalHeadOnceAndARefusedOneTakesNoBody) {
+  struct Case {
+    const char* path;
+    int status;
+    const char* finalPath;
+  } cases[] = {{"/redirect", 200, "/body"},
+               {"/missing", 404, "/missing"},
+               {"/nothing", 204, "/nothing"},
+               {"/big", 200, "/big"}};
+  for (const auto& c : cases) {
+    auto refused = download(server.url(c.path), true, 30s, true);
+    ASSERT_EQ(refused->responses.size(), 1u) << c.path;
+    EXPECT_EQ(refused->responses[0].statusCode, c.status) << c.path;
+    EXPECT_EQ(refused->responses[0].url.absoluteString(), server.url(c.finalPath).absoluteString());
+    EXPECT_EQ(refused->events, (std::vector<std::string>{"response", "completed"})) << c.path;
+    EXPECT_EQ(urlCode(refused->error), -999) << c.path;
+    EXPECT_TRUE(temporaryFolderIsEmpty()) << c.path;
+  }
 }
 
 TEST_F(UrlSessionDownloadTest, AnnouncesAnUnknownLengthAsMinusOne) {

@@ -221,6 +221,25 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   EXPECT_TRUE(fs::exists(logFile()));
 }
 
+// A transport failure hides behind "cant get metadata": the console and the log name it under
+// the error's own text, and analytics still reports the error's code.
+TEST_F(ConsoleInstallerTest, ATransportFailureIsNamedUnderTheReason) {
+  server->setFault(simulator::Endpoint::latest, simulator::Fault::dropAfter(10));
+  EXPECT_EQ(runConsoleInstaller({}), 1);
+  EXPECT_TRUE(contains(out,
+                       "Reason: LatestMetadataError: cant get metadata\n"
+                       "  Cause: The network connection was lost. ("))
+      << out;
+  std::ifstream log(logFile());
+  std::stringstream logged;
+  logged << log.rdbuf();
+  EXPECT_TRUE(contains(logged.str(), "Cause: The network connection was lost. (")) << logFile();
+  auto events = analyticsEvents();
+  EXPECT_TRUE(std::find(events.begin(), events.end(), "networkRequest/getProductVersion/105") !=
+              events.end())
+      << ::testing::PrintToString(events);
+}
+
 TEST_F(ConsoleInstallerTest, PrepareOnlyEndsWithTheFinalEventAndVerboseShowsTheLog) {
   ASSERT_EQ(runConsoleInstaller({"--prepare-only", "--verbose"}), 0) << output;
   EXPECT_TRUE(contains(out, "Ready to install")) << out;

@@ -20,6 +20,7 @@
 #include "platform/queue/run_loop.h"
 #include "tools/console_installer/console_application.h"
 #include "tools/console_installer/console_options.h"
+#include "tools/console_installer/failure_reason.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   if (options->prepareOnly && console->sawReadyToInstall()) return exit_status::kInstalled;
   int status = exitStatus(outcome);
   if (status == exit_status::kFailed) {
-    if (outcome.error) fmt::print("Reason: {}\n", outcome.error->localizedDescription());
+    if (outcome.error) fmt::print("{}", console::failureReason(*outcome.error));
     if (!logFile.empty()) fmt::print("The log is at {}\n", logFile.string());
   }
   return status;
