@@ -1,12 +1,14 @@
 #include "app/installer/installer_run.h"
 
 #include "app/installer/installer_services_factory.h"
+#include "platform/url_session/url_session.h"
 
 namespace lumora {
 
 InstallerRun makeInstallerRun(const InstallerConfiguration& configuration,
                               std::shared_ptr<ApplicationShell> shell,
                               ApplicationLifecycle::FrontEnd frontEnd) {
+  setApplicationUserAgent("Lumora Installer/" + configuration.installerVersion);
   auto analytics = makeAnalytics(configuration);
   auto manager = WebInstallerManager::create(
       makeInstallerServices(configuration, std::move(shell), analytics), configuration.servers);

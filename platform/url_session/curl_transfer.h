@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,8 @@ class CurlTransfer {
   Outcome perform();
   // The length the current response announced, -1 when none. Valid inside the sink.
   int64_t expectedContentLength() const;
+  // Whether the current response's body arrives decoded from a content encoding.
+  bool isEncoded() const;
   // The head of the current response; inside the sink, the one whose body is arriving.
   HttpResponse response() const;
   // The failure as the user reads it: the URL error with libcurl's own account after it.
@@ -57,13 +60,21 @@ class CurlTransfer {
   static size_t onBody(char* data, size_t size, size_t count, void* self);
   static size_t onHeader(char* data, size_t size, size_t count, void* self);
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+  static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self);
+  // The failure's account, naming the proxy or the refused downgrade where one is to blame.
+  void describeFailure(CURLcode code, Outcome& outcome) const;
 
+  // Declared first, so that it outlives the handle that uses it.
+  const std::shared_ptr<CURLSH> connectionCache_;
   CURL* handle_;
   curl_slist* headerList_ = nullptr;
   BodySink sink_;
   const std::atomic<bool>& cancelled_;
   HttpHeaders responseHeaders_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
+  const bool startsOnHttps_;
+  // The proxy variable libcurl took for this transfer, empty when it goes direct.
+  std::string proxyVariable_;
 
   // The idle timeout, watched here rather than with libcurl's low-speed limit, whose moving
   // average lets a stall after a burst of data go on for seconds longer than asked.

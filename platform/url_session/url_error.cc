@@ -33,6 +33,8 @@ std::string_view urlErrorDescription(UrlErrorCode code) {
       return "The user name or password is wrong.";
     case C::cannotDecodeRawData:
       return "cannot decode raw data";
+    case C::secureConnectionRequired:
+      return "A secure connection is required.";
     case C::dataLengthExceedsMaximum:
       return "resource exceeds maximum size";
     case C::secureConnectionFailed:

@@ -23,6 +23,7 @@ enum class UrlErrorCode : int64_t {
   badServerResponse = -1011,
   userAuthenticationRequired = -1013,
   cannotDecodeRawData = -1015,
+  secureConnectionRequired = -1022,  // a redirect from https to plain http was refused
   dataLengthExceedsMaximum = -1103,
   secureConnectionFailed = -1200,
   serverCertificateUntrusted = -1202,

@@ -98,6 +98,14 @@ class UrlSession {
       Url url, std::shared_ptr<DownloadDelegate> delegate) = 0;
 };
 
+// The User-Agent every request of the process carries from then on, as the platform derives it
+// from the application's name and version ("Lumora Installer/1.2.3"). Set it at start-up.
+void setApplicationUserAgent(std::string_view userAgent);
+
+// Lets the connections the process keeps for reuse go: they close once no running transfer
+// uses them, and later requests open new ones. For a test whose server is about to stop.
+void closeIdleConnections();
+
 // Removes the temporary files that download tasks of a killed process left in `folder`. Call it
 // only while no download task uses that folder.
 void removeLeftoverDownloadFiles(const std::filesystem::path& folder);

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -43,6 +44,11 @@ class LoopbackServer {
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("<html>not found</html>", "text/html");
+    });
+    // Who asked, and over which connection.
+    server_.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("User-Agent") + "|" + std::to_string(req.remote_port),
+                      "text/plain");
     });
     server_.Get("/nothing",
                 [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
@@ -85,6 +91,7 @@ class LoopbackServer {
                                });
     });
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response&) { waitForStop(); });
+    server_.set_keep_alive_max_count(100);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // httplib's stop() does nothing before the accept loop runs.
@@ -92,6 +99,8 @@ class LoopbackServer {
   }
 
   ~LoopbackServer() {
+    // The server's stop waits for connections kept open for reuse.
+    closeIdleConnections();
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -241,6 +250,68 @@ TEST(UrlSessionDataTaskTest, TransportFailuresCarryNoDataNoResponseAndTheUrlErro
     ASSERT_TRUE(outcome.error) << c.url.absoluteString();
     EXPECT_EQ(outcome.error->portable().domain, "NSURLErrorDomain");
     EXPECT_EQ(urlCode(outcome.error), c.code) << c.url.absoluteString();
+  }
+}
+
+// The requests of a process to one host go over one connection, whichever session or task kind
+// makes them, and carry the application's User-Agent.
+TEST(UrlSessionDataTaskTest, RequestsShareOneConnectionAndCarryTheUserAgent) {
+  LoopbackServer server;
+  setApplicationUserAgent("Lumora Installer/9.8.7");
+  std::set<std::string> answers;
+  for (int i = 0; i < 3; ++i) {
+    auto outcome = runDataTask({.url = server.url("/whoami")});
+    ASSERT_TRUE(outcome.data);
+    answers.insert(*outcome.data);
+    auto other = makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+    Semaphore done(0);
+    other
+        ->dataTask({.url = server.url("/whoami")},
+                   [&](auto data, auto, auto) {
+                     if (data) answers.insert(*data);
+                     done.release();
+                   })
+        ->resume();
+    done.acquire();
+  }
+  ASSERT_EQ(answers.size(), 1u) << ::testing::PrintToString(answers);
+  EXPECT_TRUE(answers.begin()->starts_with("Lumora Installer/9.8.7|")) << *answers.begin();
+}
+
+// libcurl reads the proxy variables; the user's no_proxy is kept, and loopback is exempt only
+// when the user exempts nothing. A proxy that cannot be reached is named in the error.
+TEST(UrlSessionDataTaskTest, ProxiesFollowTheUsersVariables) {
+  LoopbackServer server;
+  std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPortUrl().port().value_or(1));
+  struct Case {
+    const char* noProxy;  // nullptr: unset
+    bool direct;
+  } cases[] = {
+      {nullptr, true},
+      {"127.0.0.1", true},
+      {"elsewhere.example", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    setenv("http_proxy", deadProxy.c_str(), 1);
+    if (c.noProxy) {
+      setenv("no_proxy", c.noProxy, 1);
+    } else {
+      unsetenv("no_proxy");
+    }
+    auto outcome = runDataTask({.url = server.url("/body")});
+    unsetenv("http_proxy");
+    unsetenv("no_proxy");
+    const char* name = c.noProxy ? c.noProxy : "(unset)";
+    if (c.direct) {
+      EXPECT_EQ(outcome.data, "hello") << name;
+      continue;
+    }
+    ASSERT_TRUE(outcome.error) << name;
+    EXPECT_EQ(urlCode(outcome.error), -1004) << name;
+    EXPECT_TRUE(outcome.error->localizedDescription().starts_with(
+        "Could not connect to the server. (the proxy (http_proxy): Failed to connect to"))
+        << outcome.error->localizedDescription();
   }
 }
 
