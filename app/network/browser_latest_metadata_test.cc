@@ -92,6 +92,24 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
   }
 }
 
+// A busy server that asks for a pause of at most a minute is asked again after it; a longer
+// pause is not waited for, and its page is decoded like any other.
+TEST_F(BrowserLatestMetadataTest, ABusyServerIsWaitedOutWhenItAsksForAMinuteAtMost) {
+  simulator->setFault(Endpoint::latest, Fault::busyOnce(503, 1));
+  auto started = std::chrono::steady_clock::now();
+  auto response = client().fetchLatestMetadata(latestUrl("x64"));
+  ASSERT_TRUE(response) << response.error().localizedDescription();
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(simulator->requests().size(), 2u);
+
+  simulator->clearRequests();
+  simulator->setFault(Endpoint::latest, Fault::busyOnce(429, 61));
+  auto refused = client().fetchLatestMetadata(latestUrl("x64"));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantDecodeResponse);
+  EXPECT_EQ(simulator->requests().size(), 1u);
+}
+
 TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
   Url url = latestUrl("x64");
   simulator->stop();

@@ -47,7 +47,8 @@ DownloadDelegate::ResponseDisposition FileDownloader::didReceiveResponse(
   if (response.statusCode >= 200 && response.statusCode <= 299) {
     return ResponseDisposition::allow;
   }
-  refusal_ = httpStatusError(response.statusCode);
+  refused_ = response;
+  refusal_ = httpStatusError(response.statusCode, headerValue(response.headers, "Retry-After"));
   return ResponseDisposition::cancel;
 }
 

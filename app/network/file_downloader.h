@@ -40,13 +40,17 @@ class FileDownloader final : public DownloadDelegate {
   void didFinishDownloading(const Url& location) override;
   void didComplete(std::optional<Error> error) override;
 
+  // The answer that was refused, once the transfer has ended; for deciding whether to try again.
+  const std::optional<HttpResponse>& refusedResponse() const { return refused_; }
+
  private:
   const Url fromURL_;
   const std::filesystem::path destination_;
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
   const std::shared_ptr<StreamingMd5> digest_;
-  // Delegate thread only: the status error of an answer that was refused.
+  // Delegate thread only: the answer that was refused and its status error.
+  std::optional<HttpResponse> refused_;
   std::optional<Error> refusal_;
 };
 

@@ -1,7 +1,6 @@
 #include "platform/url_session/curl_transfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <string_view>
 
@@ -170,15 +169,8 @@ int64_t CurlTransfer::expectedContentLength() const {
 }
 
 bool CurlTransfer::isEncoded() const {
-  auto lower = [](std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return result;
-  };
-  return std::any_of(responseHeaders_.begin(), responseHeaders_.end(), [&](const auto& header) {
-    return lower(header.first) == "content-encoding" && lower(header.second) != "identity";
-  });
+  auto encoding = headerValue(responseHeaders_, "Content-Encoding");
+  return encoding && *encoding != "identity";
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {

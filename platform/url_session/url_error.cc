@@ -60,9 +60,11 @@ Error urlError(UrlErrorCode code, std::string_view detail) {
   return PlatformError(error_domain::kUrl, static_cast<int64_t>(code), std::move(description));
 }
 
-Error httpStatusError(int statusCode) {
+Error httpStatusError(int statusCode, const std::optional<std::string>& retryAfter) {
+  std::string description = "HTTP status " + std::to_string(statusCode);
+  if (retryAfter) description += ", Retry-After: " + *retryAfter;
   return PlatformError(error_domain::kUrl, static_cast<int64_t>(UrlErrorCode::badServerResponse),
-                       "HTTP status " + std::to_string(statusCode));
+                       std::move(description));
 }
 
 }  // namespace lumora

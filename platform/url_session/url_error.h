@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/error/error.h"
@@ -40,7 +42,7 @@ Error urlError(UrlErrorCode code);
 // adds nothing.
 Error urlError(UrlErrorCode code, std::string_view detail);
 // An answer the caller does not take: "HTTP status 404", in the URL domain as a bad server
-// response.
-Error httpStatusError(int statusCode);
+// response. A pause the server asked for is quoted: "HTTP status 503, Retry-After: 120".
+Error httpStatusError(int statusCode, const std::optional<std::string>& retryAfter = std::nullopt);
 
 }  // namespace lumora

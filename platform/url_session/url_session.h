@@ -96,6 +96,14 @@ class UrlSession {
   // A plain GET of `url` whose body goes to a temporary file.
   virtual std::shared_ptr<UrlSessionTask> downloadTask(
       Url url, std::shared_ptr<DownloadDelegate> delegate) = 0;
+  // A GET of `url` that can be resumed: the body goes to `partialFile`, and the validator the
+  // server gave (ETag, else Last-Modified) is kept beside it. When both are there, only the
+  // rest is asked for (Range and If-Range); the kept part is then passed to didReceiveData
+  // before the new bytes and counts in didWriteData's totals. An answer that does not continue
+  // it (a 200, a changed validator) starts the file over. After a failure the file stays for
+  // the next task when it has a validator; didFinishDownloading hands over `partialFile`.
+  virtual std::shared_ptr<UrlSessionTask> resumableDownloadTask(
+      Url url, std::filesystem::path partialFile, std::shared_ptr<DownloadDelegate> delegate) = 0;
 };
 
 // The User-Agent every request of the process carries from then on, as the platform derives it
@@ -105,6 +113,9 @@ void setApplicationUserAgent(std::string_view userAgent);
 // Lets the connections the process keeps for reuse go: they close once no running transfer
 // uses them, and later requests open new ones. For a test whose server is about to stop.
 void closeIdleConnections();
+
+// Removes what resumable download tasks kept of `partialFile`: the file and its validator.
+void discardPartialDownload(const std::filesystem::path& partialFile);
 
 // Removes the temporary files that download tasks of a killed process left in `folder`. Call it
 // only while no download task uses that folder.

@@ -16,37 +16,38 @@ using lumora::simulator::VendorSimulatorConfig;
 namespace {
 
 void printUsage(std::FILE* out) {
-  fmt::print(out,
-             "Usage: lumora-vendor-simulator --packages DIR [options]\n"
-             "\n"
-             "Plays the vendor's update server (GET /api/getLatest/<appkey>/mac/) and package\n"
-             "server (GET /packages/<file>, streamed from DIR), analytics server (POST\n"
-             "/v2/core?channel=PROD), attribution server (GET /match?AppInstanceUid=...) and\n"
-             "crash-report server (POST /api/<project>/envelope/) on one local HTTP server, with\n"
-             "faults on demand. Every request is written to standard error.\n"
-             "\n"
-             "Options:\n"
-             "  --packages DIR        folder of the served files (required)\n"
-             "  --host HOST           address to listen on (default 127.0.0.1)\n"
-             "  --port PORT           port to listen on; 0 picks a free one (default 18080)\n"
-             "  --package FILE        package named for both architectures (default package.zip)\n"
-             "  --package-x64 FILE    package named for arch=x64\n"
-             "  --package-arm64 FILE  package named for arch=arm64\n"
-             "  --dmg FILE            disk image named by the fallback key (default "
-             "LumoraBrowser.dmg)\n"
-             "  --build-id N          BuildId of the answers (default 4242)\n"
-             "  --version TEXT        Version of the answers (default 1.0.0)\n"
-             "  --public-url URL      base of the package locations (default http://HOST:PORT)\n"
-             "  --match-raw-data TEXT rawData of the match answer (default lumora-demo-attribution)\n"
-             "  --fault ENDPOINT:KIND[:ARGUMENT]\n"
-             "                        spoil an endpoint's answers; may be repeated\n"
-             "{}"
-             "  --quiet               do not write requests to standard error\n"
-             "  --help                show this text\n"
-             "\n"
-             "The first line on standard output is the base URL, for example\n"
-             "http://127.0.0.1:18080; it serves until interrupted (SIGINT, SIGTERM).\n",
-             lumora::simulator::faultUsage());
+  fmt::print(
+      out,
+      "Usage: lumora-vendor-simulator --packages DIR [options]\n"
+      "\n"
+      "Plays the vendor's update server (GET /api/getLatest/<appkey>/mac/) and package\n"
+      "server (GET /packages/<file>, streamed from DIR), analytics server (POST\n"
+      "/v2/core?channel=PROD), attribution server (GET /match?AppInstanceUid=...) and\n"
+      "crash-report server (POST /api/<project>/envelope/) on one local HTTP server, with\n"
+      "faults on demand. Every request is written to standard error.\n"
+      "\n"
+      "Options:\n"
+      "  --packages DIR        folder of the served files (required)\n"
+      "  --host HOST           address to listen on (default 127.0.0.1)\n"
+      "  --port PORT           port to listen on; 0 picks a free one (default 18080)\n"
+      "  --package FILE        package named for both architectures (default package.zip)\n"
+      "  --package-x64 FILE    package named for arch=x64\n"
+      "  --package-arm64 FILE  package named for arch=arm64\n"
+      "  --dmg FILE            disk image named by the fallback key (default "
+      "LumoraBrowser.dmg)\n"
+      "  --build-id N          BuildId of the answers (default 4242)\n"
+      "  --version TEXT        Version of the answers (default 1.0.0)\n"
+      "  --public-url URL      base of the package locations (default http://HOST:PORT)\n"
+      "  --match-raw-data TEXT rawData of the match answer (default lumora-demo-attribution)\n"
+      "  --fault ENDPOINT:KIND[:ARGUMENT]\n"
+      "                        spoil an endpoint's answers; may be repeated\n"
+      "{}"
+      "  --quiet               do not write requests to standard error\n"
+      "  --help                show this text\n"
+      "\n"
+      "The first line on standard output is the base URL, for example\n"
+      "http://127.0.0.1:18080; it serves until interrupted (SIGINT, SIGTERM).\n",
+      lumora::simulator::faultUsage());
 }
 
 [[noreturn]] void fail(const std::string& message) {
