@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/installer/run_outcome.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "platform/process/subprocess.h"
@@ -238,6 +239,43 @@ TEST_F(ConsoleInstallerTest, ATransportFailureIsNamedUnderTheReason) {
   EXPECT_TRUE(std::find(events.begin(), events.end(), "networkRequest/getProductVersion/105") !=
               events.end())
       << ::testing::PrintToString(events);
+}
+
+// Ctrl+C and SIGTERM are quits like any other: the final event goes out, and the partial
+// package with its validator stays for the next run to resume.
+TEST_F(ConsoleInstallerTest, ASignalQuitsThroughTheLifecycleAndKeepsThePartialPackage) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    server->clearRequests();
+    server->setFault(simulator::Endpoint::package, simulator::Fault::stallAfter(1000));
+    ProcessLaunch launch;
+    launch.executable = LUMORA_CONSOLE_INSTALLER;
+    launch.arguments = {"--servers", server->baseUrl()};
+    auto child = Subprocess::start(std::move(launch));
+    ASSERT_TRUE(child);
+    // The validator is written once the package's head has arrived: the transfer is under way.
+    auto findValidator = [this]() -> std::optional<fs::path> {
+      for (const auto& entry : fs::recursive_directory_iterator(scratch / "tmp")) {
+        if (entry.path().filename() == "package.zip.part.validator") return entry.path();
+      }
+      return std::nullopt;
+    };
+    std::optional<fs::path> found;
+    for (int i = 0; i < 300 && !(found = findValidator()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    auto validator = found.value_or(scratch / "none");
+    auto partial = validator.parent_path() / "package.zip.part";
+    if (!fs::exists(validator)) ::kill((*child)->pid(), SIGKILL);
+    ASSERT_TRUE(fs::exists(validator)) << "the download never got under way";
+    ::kill((*child)->pid(), signal);
+    EXPECT_EQ((*child)->wait(), exit_status::kStoppedByUser) << signal;
+    auto events = analyticsEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "browser/closed/") << signal;
+    EXPECT_TRUE(fs::exists(partial)) << signal;
+    EXPECT_TRUE(fs::exists(validator)) << signal;
+    fs::remove_all(validator.parent_path());
+  }
 }
 
 TEST_F(ConsoleInstallerTest, PrepareOnlyEndsWithTheFinalEventAndVerboseShowsTheLog) {

@@ -21,6 +21,7 @@
 #include "tools/console_installer/console_application.h"
 #include "tools/console_installer/console_options.h"
 #include "tools/console_installer/failure_reason.h"
+#include "tools/console_installer/termination_signals.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ int main(int argc, char** argv) {
                               {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
   console->attach(run.lifecycle);
   run.manager->setDelegate(console);
+  console::routeTerminationSignals(
+      [weakLoop = std::weak_ptr(loop), weakLifecycle = std::weak_ptr(run.lifecycle)] {
+        auto loop = weakLoop.lock();
+        if (!loop) return;
+        loop->async([weakLifecycle] {
+          if (auto lifecycle = weakLifecycle.lock()) lifecycle->requestTermination();
+        });
+      });
 
   run.lifecycle->launch();
   if (options->prepareOnly) {
