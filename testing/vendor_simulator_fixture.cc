@@ -3,7 +3,6 @@
 #include <fstream>
 #include <random>
 
-#include "platform/url_session/url_session.h"
 #include "tools/vendor_simulator/file_digest.h"
 
 namespace lumora::testing {
@@ -38,8 +37,6 @@ void VendorSimulatorFixture::TearDown() {
   for (const auto& request : simulator->unexpectedRequests()) {
     ADD_FAILURE() << "unexpected request " << request.method << " " << request.target;
   }
-  // The simulator's stop waits for connections kept open for reuse; they go first.
-  closeIdleConnections();
   simulator->stop();
 }
 

@@ -2,14 +2,13 @@
 
 #include <curl/curl.h>
 
-#include <memory>
-
 namespace lumora {
 
-// The process's connection cache: every transfer, of every session, shares its connections,
-// TLS sessions and name look-ups, so the requests of a run to one host reuse one connection and
-// one handshake. A transfer holds the cache it started with; closeIdleConnections starts a new
-// one, and the old one closes its connections when its last transfer ends.
-std::shared_ptr<CURLSH> curlConnectionCache();
+// What the transfers of the process share: TLS sessions, so that a connection to a host that
+// was met before resumes its session instead of a full handshake, and name look-ups. Not the
+// connections themselves: every transfer runs on a thread of its own, and libcurl does not
+// support sharing connections between concurrent threads. It belongs to the platform layer
+// and is never destroyed.
+CURLSH* curlConnectionCache();
 
 }  // namespace lumora

@@ -18,8 +18,7 @@ void ensureCurlInitialized() {
 
 CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
                            const std::atomic<bool>& cancelled)
-    : connectionCache_(curlConnectionCache()),
-      handle_(curl_easy_init()),
+    : handle_(curl_easy_init()),
       sink_(std::move(sink)),
       cancelled_(cancelled),
       startsOnHttps_(request.url.scheme() == "https"),
@@ -34,7 +33,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 16L);
   // Several transfers run on threads of their own: no signals for timeouts.
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle_, CURLOPT_SHARE, connectionCache_.get());
+  curl_easy_setopt(handle_, CURLOPT_SHARE, curlConnectionCache());
   applyUserEnvironment(handle_);
   // Whatever encoding libcurl can decode is accepted; the body arrives decoded.
   curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
@@ -125,12 +124,9 @@ CurlTransfer::Outcome CurlTransfer::perform() {
 
 void CurlTransfer::describeFailure(CURLcode code, Outcome& outcome) const {
   outcome.detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
-  const char* redirect = nullptr;
-  curl_easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &redirect);
-  if (code == CURLE_UNSUPPORTED_PROTOCOL && startsOnHttps_ && redirect &&
-      std::string_view(redirect).starts_with("http:")) {
+  if (code == CURLE_UNSUPPORTED_PROTOCOL && startsOnHttps_ && lastLocation_.starts_with("http:")) {
     outcome.error = UrlErrorCode::secureConnectionRequired;
-    outcome.detail = std::string("refused a redirect from https to plain http: ") + redirect;
+    outcome.detail = "refused a redirect from https to plain http: " + lastLocation_;
     return;
   }
   long connectStatus = 0;
@@ -186,8 +182,9 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
   if (line.starts_with("HTTP/")) {
     transfer->responseHeaders_.clear();
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    transfer->responseHeaders_.emplace_back(std::string(trimmed(line.substr(0, colon))),
-                                            std::string(trimmed(line.substr(colon + 1))));
+    auto& header = transfer->responseHeaders_.emplace_back(
+        std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+    if (headerValue({header}, "Location")) transfer->lastLocation_ = header.second;
   }
   return size * count;
 }

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -64,8 +63,6 @@ class CurlTransfer {
   // The failure's account, naming the proxy or the refused downgrade where one is to blame.
   void describeFailure(CURLcode code, Outcome& outcome) const;
 
-  // Declared first, so that it outlives the handle that uses it.
-  const std::shared_ptr<CURLSH> connectionCache_;
   CURL* handle_;
   curl_slist* headerList_ = nullptr;
   BodySink sink_;
@@ -73,6 +70,8 @@ class CurlTransfer {
   HttpHeaders responseHeaders_;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   const bool startsOnHttps_;
+  // The last Location a response named: where a refused redirect led.
+  std::string lastLocation_;
   // The proxy variable libcurl took for this transfer, empty when it goes direct.
   std::string proxyVariable_;
 

@@ -110,10 +110,6 @@ class UrlSession {
 // from the application's name and version ("Lumora Installer/1.2.3"). Set it at start-up.
 void setApplicationUserAgent(std::string_view userAgent);
 
-// Lets the connections the process keeps for reuse go: they close once no running transfer
-// uses them, and later requests open new ones. For a test whose server is about to stop.
-void closeIdleConnections();
-
 // Removes what resumable download tasks kept of `partialFile`: the file and its validator.
 void discardPartialDownload(const std::filesystem::path& partialFile);
 

@@ -45,7 +45,7 @@ class LoopbackServer {
       res.status = 404;
       res.set_content("<html>not found</html>", "text/html");
     });
-    // Who asked, and over which connection.
+    // Who asked, and from which port (a new one for each connection).
     server_.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("User-Agent") + "|" + std::to_string(req.remote_port),
                       "text/plain");
@@ -91,7 +91,6 @@ class LoopbackServer {
                                });
     });
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response&) { waitForStop(); });
-    server_.set_keep_alive_max_count(100);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // httplib's stop() does nothing before the accept loop runs.
@@ -99,8 +98,6 @@ class LoopbackServer {
   }
 
   ~LoopbackServer() {
-    // The server's stop waits for connections kept open for reuse.
-    closeIdleConnections();
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -253,9 +250,9 @@ TEST(UrlSessionDataTaskTest, TransportFailuresCarryNoDataNoResponseAndTheUrlErro
   }
 }
 
-// The requests of a process to one host go over one connection, whichever session or task kind
-// makes them, and carry the application's User-Agent.
-TEST(UrlSessionDataTaskTest, RequestsShareOneConnectionAndCarryTheUserAgent) {
+// Every request of the process, whichever session makes it, carries the application's
+// User-Agent.
+TEST(UrlSessionDataTaskTest, RequestsCarryTheApplicationsUserAgent) {
   LoopbackServer server;
   setApplicationUserAgent("Lumora Installer/9.8.7");
   std::set<std::string> answers;
@@ -274,8 +271,10 @@ TEST(UrlSessionDataTaskTest, RequestsShareOneConnectionAndCarryTheUserAgent) {
         ->resume();
     done.acquire();
   }
-  ASSERT_EQ(answers.size(), 1u) << ::testing::PrintToString(answers);
-  EXPECT_TRUE(answers.begin()->starts_with("Lumora Installer/9.8.7|")) << *answers.begin();
+  ASSERT_FALSE(answers.empty());
+  for (const auto& answer : answers) {
+    EXPECT_TRUE(answer.starts_with("Lumora Installer/9.8.7|")) << answer;
+  }
 }
 
 // libcurl reads the proxy variables; the user's no_proxy is kept, and loopback is exempt only
