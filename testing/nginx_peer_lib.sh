@@ -56,6 +56,7 @@ http {
     listen 127.0.0.1:$nginx_port ssl http2;
     ssl_certificate $work/pki/server.pem;
     ssl_certificate_key $work/pki/server.key;
+    ssl_protocols TLSv1.2 TLSv1.3;
     root $work/site;
     location /api/getLatest/ { default_type application/json; try_files /latest.json =404; }
     location = /match { default_type application/json; return 200 '{"rawData":"nginx"}'; }
