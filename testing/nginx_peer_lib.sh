@@ -23,7 +23,7 @@ make_authority() {
 
 # Starts nginx on two free loopback ports: https on $nginx_port (HTTP/2), plain http on
 # $nginx_http_port. It serves $work/site: the latest-version document (serve_package writes
-# it), the match and analytics endpoints, and the packages under
+# it; always gzip-encoded), the match and analytics endpoints, and the packages under
 #   /packages/   as they are          /gz/      always gzip-encoded
 #   /slow/       at 256 KB a second    /downgrade/package.zip  a redirect to plain http
 # The access log ($work/nginx/access.log) names each request's connection, whether its TLS
@@ -58,7 +58,11 @@ http {
     ssl_certificate_key $work/pki/server.key;
     ssl_protocols TLSv1.2 TLSv1.3;
     root $work/site;
-    location /api/getLatest/ { default_type application/json; try_files /latest.json =404; }
+    location /api/getLatest/ {
+      default_type application/json;
+      try_files /latest.json =404;
+      gzip on; gzip_types application/json; gzip_min_length 0;
+    }
     location = /match { default_type application/json; return 200 '{"rawData":"nginx"}'; }
     location = /v2/core { return 204; }
     location /packages/ { }

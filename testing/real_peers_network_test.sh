@@ -4,7 +4,8 @@
 #   - the whole job over https, the authority trusted through SSL_CERT_FILE (and SSL_CERT_DIR);
 #   - an authority not trusted: the reason names the certificate;
 #   - a redirect from https to plain http: refused, and said so;
-#   - a package always served gzip-encoded: digested decoded, unpacked;
+#   - the metadata and a package always served gzip-encoded: decoded, the package digested
+#     decoded and unpacked;
 #   - nginx's worker killed mid-body: the download asks for the rest (a 206 in the access log);
 #   - proxies: loopback exempt only when the user exempts nothing, the user's no_proxy kept, a
 #     407 and an unreachable proxy named as the proxy's, credentials in the proxy URL used.
@@ -79,6 +80,8 @@ serve_package "$work/package.zip" packages
 expect_status whole-job 0 "$(run_console whole-job "$trusted")"
 [[ -d "$work/root/Applications/Lumora Browser.app" ]] || fail "whole-job: nothing installed"
 grep -q '"Lumora Installer/' "$work/nginx/access.log" || fail "whole-job: no User-Agent"
+grep '"GET /api/getLatest/' "$work/nginx/access.log" | grep -q '"gzip"' ||
+  fail "whole-job: the metadata was not gzip-encoded"
 mkdir -p "$work/pki/dir"
 cp "$work/pki/ca.pem" "$work/pki/dir/"
 openssl rehash "$work/pki/dir"

@@ -184,9 +184,11 @@ bool answeredByFault(httplib::Response& response, SimulatorState& state, const F
       return true;
     case Fault::Kind::endlessBody:
       response.status = 200;
-      // White space keeps the body valid JSON so far: only its length is wrong.
+      // White space keeps the body valid JSON so far: only its length is wrong. Its type keeps
+      // httplib from compressing it for a client that accepts gzip: white space compresses so
+      // well that the compressor would hold it back, and the body must keep arriving.
       response.set_chunked_content_provider(
-          "application/json", [&state](size_t, httplib::DataSink& sink) {
+          "application/octet-stream", [&state](size_t, httplib::DataSink& sink) {
             static const std::string chunk(64 * 1024, ' ');
             return !state.isStopping() && sink.write(chunk.data(), chunk.size());
           });
