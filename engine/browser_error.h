@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/error/error.h"
@@ -17,11 +18,18 @@ class BrowserError : public ErrorValue {
   // The type's name, which also names its portable domain.
   virtual const char* typeName() const = 0;
 
+  // The failure behind this one when the description does not already name it (a transport
+  // error behind "cant get metadata"), for the user and the log; codes never depend on it.
+  virtual std::optional<Error> cause() const { return std::nullopt; }
+
   int64_t fullErrorCode() const { return errorCodeBase() + errorCode(); }
   std::string localizedDescription() const override { return errorDescription(); }
   // Every type but BrowserInstallErrors crosses as ("org.lumora.webinstaller.<type>", errorCode,
   // description).
   PortableError portable() const override;
 };
+
+// The cause of `error` when it is a BrowserError that carries one.
+std::optional<Error> causeOf(const Error& error);
 
 }  // namespace lumora

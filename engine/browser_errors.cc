@@ -121,6 +121,11 @@ PortableError BrowserError::portable() const {
   return {fmt::format("org.lumora.webinstaller.{}", typeName()), errorCode(), errorDescription()};
 }
 
+std::optional<Error> causeOf(const Error& error) {
+  const auto* browserError = error.as<BrowserError>();
+  return browserError ? browserError->cause() : std::nullopt;
+}
+
 // ---- BrowserLatestMetadataErrors --------------------------------------------------------------
 
 BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantDecodeResponse(Error decodeError) {
@@ -142,6 +147,12 @@ BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata() {
 BrowserLatestMetadataErrors BrowserLatestMetadataErrors::manifestNotTrusted(std::string reason) {
   BrowserLatestMetadataErrors value(Case::manifestNotTrusted);
   value.reason_ = std::move(reason);
+  return value;
+}
+
+BrowserLatestMetadataErrors BrowserLatestMetadataErrors::cantGetMetadata(Error cause) {
+  BrowserLatestMetadataErrors value(Case::cantGetMetadata);
+  value.cause_ = std::move(cause);
   return value;
 }
 
@@ -239,12 +250,16 @@ std::string BrowserInstallErrors::errorDescription() const {
   std::string text(entry(kind_).description);
   if (kind_ == Case::updateScriptNotFound) text += url_->absoluteString();
   if (kind_ == Case::authorizedScriptFailed) text += wrappedError()->localizedDescription();
-  if (cause_) {
-    text += cause_->description.empty()
-                ? fmt::format(": {} error {}", cause_->domain, cause_->code)
-                : fmt::format(": {} ({} {})", cause_->description, cause_->domain, cause_->code);
-  }
   return text;
+}
+
+std::optional<Error> BrowserInstallErrors::cause() const {
+  if (!cause_) return std::nullopt;
+  std::string description = cause_->description.empty()
+                                ? fmt::format("{} error {}", cause_->domain, cause_->code)
+                                : fmt::format("{} ({} {})", cause_->description, cause_->domain,
+                                              cause_->code);
+  return Error(PlatformError(cause_->domain, cause_->code, std::move(description)));
 }
 
 std::span<const InstallErrorCode> installErrorCodes() {

@@ -21,6 +21,8 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   static BrowserLatestMetadataErrors cantDecodeResponse(Error decodeError);
   static BrowserLatestMetadataErrors noResponseData(int64_t statusCode);
   static BrowserLatestMetadataErrors cantGetMetadata();
+  // The same, with the transport error that left no answer.
+  static BrowserLatestMetadataErrors cantGetMetadata(Error cause);
   // The answer's signed release manifest is missing, not the vendor's, or does not describe the
   // answer's package; `reason` says which.
   static BrowserLatestMetadataErrors manifestNotTrusted(std::string reason);
@@ -28,6 +30,7 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   Case kind() const { return kind_; }
   const std::optional<Error>& decodeError() const { return error_; }
   int64_t statusCode() const { return statusCode_; }
+  std::optional<Error> cause() const override { return cause_; }
 
   int64_t errorCode() const override;
   int64_t errorCodeBase() const override { return kErrorCodeBase; }
@@ -38,6 +41,7 @@ class BrowserLatestMetadataErrors final : public BrowserError {
   explicit BrowserLatestMetadataErrors(Case kind) : kind_(kind) {}
   Case kind_;
   std::optional<Error> error_;
+  std::optional<Error> cause_;
   int64_t statusCode_ = 0;
   std::string reason_;
 };
@@ -139,12 +143,13 @@ class BrowserInstallErrors final : public BrowserError {
   }
 
   // A case that another process's error led to (the helper's, which it names by domain, code
-  // and description): the case stays for the error's code, the description adds the cause.
+  // and description): the case and its description stay for what is reported, and the
+  // helper's error is the cause shown under it.
   static BrowserInstallErrors causedBy(Case kind, PortableError cause);
 
   Case kind() const { return kind_; }
   const std::optional<Url>& url() const { return url_; }
-  const std::optional<PortableError>& cause() const { return cause_; }
+  std::optional<Error> cause() const override;
   // The wrapped error of authorizedScriptFailed, else nullptr.
   const BrowserError* wrappedError() const;
   bool operator==(const BrowserInstallErrors& other) const;

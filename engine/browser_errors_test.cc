@@ -85,7 +85,7 @@ std::vector<CodeCase> codeTable() {
       {"wrong, from the helper",
        BrowserInstallErrors::causedBy(IE::wrongError,
                                       {"NSPOSIXErrorDomain", 28, "No space left on device"}),
-       20, 420, "Wrong Error: No space left on device (NSPOSIXErrorDomain 28)"},
+       20, 420, "Wrong Error"},
       {"versions", BrowserInstallErrors(IE::noVersionsFound), 30, 430,
        "No Versions Found In Bundles"},
       {"other", BrowserInstallErrors(IE::updateScriptOther), 40, 440, "Update Script Other"},

@@ -89,7 +89,9 @@ row() {
     --no-set-default-browser >"$machine/run.out" 2>&1 || status=$?
   local problems=()
   [[ $status -eq 1 ]] || problems+=("status $status")
-  grep -q "^Reason: .*$reason" "$machine/run.out" || problems+=("no reason naming \"$reason\"")
+  # The reason, or the cause printed under it, names the fault.
+  grep -A1 "^Reason: " "$machine/run.out" | grep -q "$reason" ||
+    problems+=("no reason naming \"$reason\"")
   [[ -d $app && $(fingerprint "$app") == "$before" ]] || problems+=("the installed copy changed")
   local stray
   stray=$(find "$root/Applications" -mindepth 1 -maxdepth 1 ! -name "Lumora Browser.app" -printf '%f ')
@@ -102,7 +104,7 @@ row() {
     cat "$machine/run.out" >&2
     fail "$name: ${problems[*]}"
   fi
-  echo "ok: $name: $(grep '^Reason: ' "$machine/run.out")"
+  echo "ok: $name: $(grep -A1 '^Reason: ' "$machine/run.out" | tr -s ' \n' ' ')"
 }
 
 plain_tmp() { mkdir -p "$1/work-tmp"; }

@@ -4,6 +4,7 @@
 
 #include "app/flow/constants.h"
 #include "app/shared/error_analytics_event.h"
+#include "engine/browser_error.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 
@@ -222,6 +223,7 @@ void WebInstallerManager::finish() {
 
 void WebInstallerManager::handleError(const Error& error) {
   log_.error("Got error {}", error.localizedDescription());
+  if (auto cause = causeOf(error)) log_.error("Cause: {}", cause->localizedDescription());
   {
     std::lock_guard lock(mutex_);
     if (!failure_) failure_ = error;

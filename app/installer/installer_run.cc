@@ -2,6 +2,7 @@
 
 #include "app/installer/installer_services_factory.h"
 #include "platform/log/logger.h"
+#include "platform/url_session/url_session.h"
 
 namespace lumora {
 
@@ -11,6 +12,7 @@ InstallerRun makeInstallerRun(const InstallerConfiguration& configuration,
   if (configuration.trustsTestVendorKey) {
     Logger("Main").error("trusting the test vendor key: not for release");
   }
+  setApplicationUserAgent("Lumora Installer/" + configuration.installerVersion);
   auto analytics = makeAnalytics(configuration);
   auto manager = WebInstallerManager::create(
       makeInstallerServices(configuration, std::move(shell), analytics), configuration.servers);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -185,8 +187,12 @@ TEST_F(AnalyticsTest, UnreachableEndpointFailsWithoutThrowing) {
   Analytics analytics(configuration("http://127.0.0.1:1/v2/core?channel=PROD"));
   EXPECT_FALSE(send(analytics, {AnalyticsCategory::webInstaller, AnalyticsObject::window,
                                 AnalyticsAction::display}));
-  EXPECT_TRUE(logs.contains("Analytics", LogLevel::error,
-                            "Error posting Could not connect to the server."));
+  // The cause is named after the platform's text.
+  auto messages = logs.messages("Analytics");
+  EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& message) {
+    return message.starts_with(
+        "Error posting Could not connect to the server. (Failed to connect to 127.0.0.1 port 1 ");
+  })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(AnalyticsTest, LogReturnsBeforeASlowEndpointAnswers) {

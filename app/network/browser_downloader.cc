@@ -1,6 +1,7 @@
 #include "app/network/browser_downloader.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/browser_errors.h"
 #include "platform/digest/md5.h"
@@ -31,12 +32,24 @@ std::optional<std::string> packageFileName(const Url& location) {
   return name;
 }
 
+struct BrowserDownloader::Transfer {
+  Url from;
+  std::filesystem::path localFile;
+  std::filesystem::path partialFile;
+  std::string md5;
+  ProgressCallback progress;
+  Completion completion;
+  std::shared_ptr<UrlSession> session;
+  int retries = 0;
+};
+
 BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
                                      WorkingDirectoryProvider workingDirectory,
-                                     SessionFactory makeSession)
+                                     SessionFactory makeSession, RetryPolicy retry)
     : skipOnDiskCache_(skipOnDiskCache),
       workingDirectory_(std::move(workingDirectory)),
-      makeSession_(std::move(makeSession)) {}
+      makeSession_(std::move(makeSession)),
+      retry_(retry) {}
 
 Result<std::filesystem::path> BrowserDownloader::downloadBrowser(const Url& from,
                                                                  const std::string& md5,
@@ -74,11 +87,43 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     return;
   }
 
-  // The digest is computed while the bytes arrive: a fresh download is not read again.
+  auto partialFile = localFile;
+  partialFile += ".part";
+  if (skipOnDiskCache_) discardPartialDownload(partialFile);
+  // Downloads never overlap, so whatever temporary file lies here belongs to no live transfer.
+  removeLeftoverDownloadFiles(*folder);
+  log().info("Downloading file");
+  attempt(std::make_shared<Transfer>(Transfer{
+      .from = from,
+      .localFile = localFile,
+      .partialFile = partialFile,
+      .md5 = md5,
+      .progress = std::move(progress),
+      .completion = std::move(completion),
+      .session = makeSession_(*folder),
+  }));
+}
+
+void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
+  // The digest is computed while the bytes arrive, the kept part of a resumed download first:
+  // a fresh download is not read again.
   auto received = std::make_shared<StreamingMd5>();
-  auto checkDigest = [md5, received,
-                      completion = std::move(completion)](Result<std::filesystem::path> transfer) {
-    if (!transfer) return completion(std::move(transfer));
+  // The delegate is made after its completion, which asks it what was refused.
+  auto delegate = std::make_shared<std::weak_ptr<FileDownloader>>();
+  auto checkDigest = [this, transfer, received, delegate](Result<std::filesystem::path> outcome) {
+    const auto& md5 = transfer->md5;
+    const auto& completion = transfer->completion;
+    if (!outcome) {
+      auto tried = delegate->lock();
+      auto pause = tried ? pauseBeforeRetry(*transfer, outcome.error(), *tried) : std::nullopt;
+      if (!pause) return completion(std::move(outcome));
+      ++transfer->retries;
+      log().info("Trying again in {} ms ({} of {})", pause->count(), transfer->retries,
+                 retry_.maxRetries);
+      // The transfer's own thread waits; nothing else runs on it.
+      std::this_thread::sleep_for(*pause);
+      return attempt(transfer);
+    }
     auto digest = received->finish();
     if (!digest) {
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
@@ -86,25 +131,45 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
     }
     if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
-      return completion(std::move(transfer));
+      return completion(std::move(outcome));
     }
     // A package that is not the one the server described is never handed on; removing it
     // keeps it from being taken for a cache hit later.
     log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
     std::error_code ignored;
-    std::filesystem::remove(*transfer, ignored);
+    std::filesystem::remove(*outcome, ignored);
     completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
   };
-  auto fileDownloader = std::make_shared<FileDownloader>(from, localFile, std::move(progress),
-                                                         std::move(checkDigest), received);
+  auto fileDownloader = std::make_shared<FileDownloader>(
+      transfer->from, transfer->localFile, transfer->progress, std::move(checkDigest), received);
+  *delegate = fileDownloader;
   {
     std::lock_guard lock(mutex_);
     fileDownloader_ = fileDownloader;
   }
-  // Downloads never overlap, so whatever temporary file lies here belongs to no live transfer.
-  removeLeftoverDownloadFiles(*folder);
-  log().info("Downloading file");
-  makeSession_(*folder)->downloadTask(from, fileDownloader)->resume();
+  transfer->session->resumableDownloadTask(transfer->from, transfer->partialFile, fileDownloader)
+      ->resume();
+}
+
+std::optional<std::chrono::milliseconds> BrowserDownloader::pauseBeforeRetry(
+    const Transfer& transfer, const Error& failure, const FileDownloader& attempt) {
+  if (transfer.retries >= retry_.maxRetries) return std::nullopt;
+  if (const auto& refused = attempt.refusedResponse()) {
+    // A kept part longer than the file: it goes, and the whole file is asked for at once.
+    if (refused->statusCode == 416) {
+      discardPartialDownload(transfer.partialFile);
+      return std::chrono::milliseconds(0);
+    }
+    auto pause = retry_.serverPause(*refused);
+    if (pause) log().info("The server asks to wait {} s", pause->count());
+    return pause;
+  }
+  const auto* downloadError = failure.as<BrowserDownloadErrors>();
+  if (!downloadError || !downloadError->error() || !isInterruption(*downloadError->error())) {
+    return std::nullopt;
+  }
+  std::lock_guard lock(mutex_);
+  return retry_.pauseBefore(transfer.retries + 1, random_);
 }
 
 Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(

@@ -5,10 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/network/file_downloader.h"
 #include "app/network/package_downloader.h"
+#include "app/network/retry_policy.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -23,12 +25,15 @@ class BrowserDownloader final : public PackageDownloader {
       std::function<std::shared_ptr<UrlSession>(const std::filesystem::path& temporaryFolder)>;
   using Completion = std::function<void(Result<std::filesystem::path>)>;
 
-  // `skipOnDiskCache`: never reuse an earlier download (DOWNLOADER_SKIP_ON_DISK_CACHE).
-  // `workingDirectory`: the folder the package is kept in; the transfer's temporary file lies
-  // there too, and what a killed run left of one is removed when a download starts.
-  // `makeSession`: a new session for each transfer.
+  // `skipOnDiskCache`: never reuse an earlier download, complete or partial
+  // (DOWNLOADER_SKIP_ON_DISK_CACHE).
+  // `workingDirectory`: the folder the package is kept in; the partial package of an interrupted
+  // transfer ("<package>.part") lies there too, for this run's retries and for later runs.
+  // `makeSession`: a new session for each download.
+  // `retry`: when an interrupted transfer tries again. The downloader must outlive its
+  // downloads.
   BrowserDownloader(bool skipOnDiskCache, WorkingDirectoryProvider workingDirectory,
-                    SessionFactory makeSession);
+                    SessionFactory makeSession, RetryPolicy retry = {});
 
   Result<std::filesystem::path> downloadBrowser(const Url& from, const std::string& md5,
                                                 ProgressCallback progress) override;
@@ -45,11 +50,21 @@ class BrowserDownloader final : public PackageDownloader {
   bool skipOnDiskCache() const { return skipOnDiskCache_; }
 
  private:
+  struct Transfer;
+  // One try of a transfer; an interruption that the policy allows starts the next one.
+  void attempt(std::shared_ptr<Transfer> transfer);
+  // How long to wait before trying again after `failure`; nothing when it is final.
+  std::optional<std::chrono::milliseconds> pauseBeforeRetry(const Transfer& transfer,
+                                                            const Error& failure,
+                                                            const FileDownloader& attempt);
+
   const bool skipOnDiskCache_;
   const WorkingDirectoryProvider workingDirectory_;
   const SessionFactory makeSession_;
+  const RetryPolicy retry_;
 
   std::mutex mutex_;
+  std::mt19937_64 random_{std::random_device{}()};
   // The transfer in progress, kept until the next one replaces it.
   std::shared_ptr<FileDownloader> fileDownloader_;
 };

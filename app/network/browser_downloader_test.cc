@@ -42,7 +42,8 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
           configuration.idleTimeout = 1s;
           configuration.minimumSpeedWindow = minimumSpeedWindow;
           return makeUrlSession(configuration);
-        });
+        },
+        retry);
   }
 
   Result<std::filesystem::path> download(BrowserDownloader& downloader, const Url& from,
@@ -80,6 +81,9 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
   }
 
   std::chrono::milliseconds minimumSpeedWindow = 60s;
+  // Short pauses: the tests look at what is retried, not at how long it waits.
+  RetryPolicy retry{.maxRetries = 3, .firstPause = 10ms};
+  std::filesystem::path partialFile = workingFolder / "package.zip.part";
   std::filesystem::path localFile = workingFolder / "package.zip";
   std::mutex mutex;
   std::vector<double> ratios;
@@ -158,7 +162,9 @@ TEST_F(BrowserDownloaderTest, SkippingTheCacheFetchesAGoodFileAgain) {
   EXPECT_TRUE(read(localFile) == package);
 }
 
-TEST_F(BrowserDownloaderTest, ADroppedTransferFailsWithConnectionLost) {
+// A connection that drops every time is tried three times more, each asking for the rest, and
+// then fails; what arrived stays for the next run.
+TEST_F(BrowserDownloaderTest, AConnectionThatKeepsDroppingFailsWithConnectionLostAfterRetries) {
   simulator->setFault(Endpoint::package, Fault::dropAfter(200000));
   auto result = download();
   const auto* error = downloadError(result);
@@ -168,9 +174,19 @@ TEST_F(BrowserDownloaderTest, ADroppedTransferFailsWithConnectionLost) {
   EXPECT_EQ(platform.domain, "NSURLErrorDomain");
   EXPECT_EQ(platform.code, -1005);
   EXPECT_FALSE(std::filesystem::exists(localFile));
-  EXPECT_TRUE(leftovers().empty());
-  EXPECT_TRUE(capture.contains(kCategory, LogLevel::error,
-                               "Error when downloading file The network connection was lost."));
+  auto requests = simulator->requestsTo("/packages/");
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_FALSE(requests[0].header("Range"));
+  for (size_t i = 1; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].header("Range"), "bytes=200000-") << i;
+  }
+  EXPECT_EQ(std::filesystem::file_size(partialFile), 200000u);
+  EXPECT_EQ(read(partialFile), package.substr(0, 200000));
+  auto messages = capture.messages(kCategory);
+  EXPECT_TRUE(std::ranges::any_of(messages, [](const std::string& message) {
+    return message.starts_with(
+        "Error when downloading file The network connection was lost. (transfer closed with ");
+  })) << ::testing::PrintToString(messages);
 }
 
 TEST_F(BrowserDownloaderTest, AStalledTransferTimesOut) {
@@ -195,11 +211,76 @@ TEST_F(BrowserDownloaderTest, ATrickleBelowTheMinimumSpeedTimesOut) {
   EXPECT_EQ(platform.domain, "NSURLErrorDomain");
   EXPECT_EQ(platform.code, -1001);
   EXPECT_FALSE(std::filesystem::exists(localFile));
-  EXPECT_TRUE(leftovers().empty());
+  // What trickled in is a valid start of the package, kept for the next run.
+  EXPECT_EQ(read(partialFile), package.substr(0, std::filesystem::file_size(partialFile)));
 }
 
 // A transfer whose process was killed leaves its temporary file in the working folder; the next
 // download removes it, and nothing else.
+// What a transfer may meet on its way, and what the package download makes of it: each ends
+// with the whole, right package, having asked for no more than it lacked.
+TEST_F(BrowserDownloaderTest, ResumesAfterInterruptionsAndStartsOverWhenThePackageChanged) {
+  const std::string half = "bytes=" + std::to_string(kPackageSize / 2) + "-";
+  const auto fullPackage = static_cast<int64_t>(kPackageSize);
+  struct Case {
+    const char* name;
+    Fault fault;
+    int earlierRunRetries;  // -1: no earlier run; else the earlier run, killed by the fault
+    bool packageChanges;    // between the earlier run and this one
+    std::vector<std::optional<std::string>> ranges;  // asked for by the run that installs
+  } cases[] = {
+      {"dropped once at half",
+       Fault::dropOnceAfter(fullPackage / 2),
+       -1,
+       false,
+       {std::nullopt, half}},
+      {"a later run resumes", Fault::dropAfter(fullPackage / 2), 0, false, {half}},
+      {"the package changed", Fault::dropAfter(fullPackage / 2), 0, true, {half}},
+      {"busy once", Fault::busyOnce(503, 1), -1, false, {std::nullopt, std::nullopt}},
+      {"too many requests once", Fault::busyOnce(429, 0), -1, false, {std::nullopt, std::nullopt}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(workingFolder);
+    std::filesystem::create_directories(workingFolder);
+    std::ofstream(scratch / "packages/package.zip", std::ios::binary) << package;
+    std::string expected = package;
+    std::string expectedMd5 = packageMd5;
+    simulator->setFault(Endpoint::package, c.fault);
+    if (c.earlierRunRetries >= 0) {
+      retry.maxRetries = c.earlierRunRetries;
+      ASSERT_FALSE(download());
+      simulator->clearFaults();
+      retry.maxRetries = 3;
+    }
+    if (c.packageChanges) {
+      std::reverse(expected.begin(), expected.end());
+      std::ofstream(scratch / "packages/package.zip", std::ios::binary) << expected;
+      expectedMd5 = md5OfText(expected);
+    }
+    simulator->clearRequests();
+    auto started = std::chrono::steady_clock::now();
+    auto result = download(*downloader(), packageUrl(), expectedMd5);
+    ASSERT_TRUE(result) << result.error().localizedDescription();
+    EXPECT_TRUE(read(localFile) == expected);
+    // Asking only for what it lacks, a run gets each byte once (a change of package aside).
+    std::vector<std::optional<std::string>> ranges;
+    for (const auto& request : simulator->requestsTo("/packages/")) {
+      ranges.push_back(request.header("Range"));
+      if (auto range = request.header("Range")) {
+        EXPECT_TRUE(request.header("If-Range").has_value());
+      }
+    }
+    EXPECT_EQ(ranges, c.ranges);
+    if (c.fault.kind == Fault::Kind::busy) {
+      EXPECT_GE(std::chrono::steady_clock::now() - started,
+                std::chrono::seconds(c.fault.retryAfter));
+    }
+    EXPECT_TRUE(leftovers().empty()) << ::testing::PrintToString(leftovers());
+    EXPECT_EQ(ratios.back(), 1.0);
+  }
+}
+
 TEST_F(BrowserDownloaderTest, TemporaryFilesOfAKilledRunAreRemovedAtTheNextDownload) {
   for (const char* name : {"LumoraDownload_AbC123.tmp", "LumoraDownload_x.tmp"}) {
     std::ofstream(workingFolder / name) << "left over";
@@ -231,12 +312,25 @@ TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved
   }
 }
 
-TEST_F(BrowserDownloaderTest, AnErrorPageIsNoPackage) {
-  simulator->setFault(Endpoint::package, Fault::answerStatus(404, true));
-  auto result = download();
-  ASSERT_NE(downloadError(result), nullptr);
-  EXPECT_EQ(downloadError(result)->kind(), DC::md5Mismatch);
-  EXPECT_FALSE(std::filesystem::exists(localFile));
+TEST_F(BrowserDownloaderTest, AnErrorAnswerIsDownloadFailedNamingItsStatus) {
+  for (auto [status, withBody] : {std::pair{404, true}, {403, false}, {500, true}}) {
+    simulator->setFault(Endpoint::package, Fault::answerStatus(status, withBody));
+    auto result = download();
+    ASSERT_NE(downloadError(result), nullptr) << status;
+    EXPECT_EQ(downloadError(result)->fullErrorCode(), 202);
+    EXPECT_EQ(result.error().localizedDescription(),
+              "DownloadError: download failed HTTP status " + std::to_string(status));
+    EXPECT_FALSE(std::filesystem::exists(localFile));
+    EXPECT_TRUE(leftovers().empty());
+  }
+  // A pause longer than a minute is not waited out: the server's words are reported.
+  simulator->setFault(Endpoint::package, Fault::busyOnce(503, 120));
+  simulator->clearRequests();
+  auto busy = download();
+  ASSERT_FALSE(busy);
+  EXPECT_EQ(busy.error().localizedDescription(),
+            "DownloadError: download failed HTTP status 503, Retry-After: 120");
+  EXPECT_EQ(packageRequests(), 1u);
 }
 
 TEST_F(BrowserDownloaderTest, BadLocationsAreRefusedBeforeAnythingIsTouched) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <thread>
 
 #include "app/network/vendor_endpoints.h"
 #include "engine/browser_errors.h"
@@ -42,21 +43,38 @@ bool isWebLocation(const Url& url) {
 
 BrowserLatestMetadata::BrowserLatestMetadata(std::string updateServer,
                                              std::shared_ptr<UrlSession> session,
-                                             std::chrono::milliseconds timeout)
-    : updateServer_(std::move(updateServer)), session_(std::move(session)), timeout_(timeout) {}
+                                             std::chrono::milliseconds timeout, RetryPolicy retry)
+    : updateServer_(std::move(updateServer)),
+      session_(std::move(session)),
+      timeout_(timeout),
+      retry_(retry) {}
 
 Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& url) {
+  for (int retries = 0;; ++retries) {
+    auto attempt = fetchOnce(url, retries < retry_.maxRetries);
+    if (attempt.result) {
+      if (*attempt.result) log().info("Got metadata {}", toString(**attempt.result));
+      return std::move(*attempt.result);
+    }
+    log().info("GetLatestMedata: The server asks to wait {} s", attempt.pause.count());
+    std::this_thread::sleep_for(attempt.pause);
+  }
+}
+
+BrowserLatestMetadata::Attempt BrowserLatestMetadata::fetchOnce(const Url& url, bool mayWait) {
   auto outcome = std::make_shared<HandOver<Result<GetLatestResponse>>>();
+  auto pause = std::make_shared<std::optional<std::chrono::seconds>>();
   UrlRequest request{
       .url = url,
       .cachePolicy = UrlRequestCachePolicy::reloadIgnoringLocalAndRemoteCacheData,
       .timeoutInterval = timeout_,
   };
-  // The transport error is not looked at, but for an overlong body: a failed connection arrives
-  // without data and without response.
-  auto task = session_->dataTask(std::move(request), [outcome](std::optional<std::string> data,
-                                                               std::optional<HttpResponse> response,
-                                                               std::optional<Error> error) {
+  // A failed connection arrives without data and without response; its transport error only
+  // travels as the cause, and an overlong body is refused undecoded.
+  auto task = session_->dataTask(std::move(request), [outcome, pause, mayWait, retry = retry_](
+                                                         std::optional<std::string> data,
+                                                         std::optional<HttpResponse> response,
+                                                         std::optional<Error> error) {
     if (isOverlong(error)) {
       // An answer too long to be the small document asked for is not decoded at all.
       log().error("GetLatestMedata: Error when decoding response {}",
@@ -64,6 +82,11 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
       return outcome->put(
           std::unexpected(Error(BrowserLatestMetadataErrors::cantDecodeResponse(*error))));
     }
+    // A busy server that names a pause worth waiting for is asked again; the page it sent
+    // with its 503 is no answer to decode.
+    if (response && mayWait) *pause = retry.serverPause(*response);
+    if (*pause)
+      return outcome->put(std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata())));
     if (data) {
       auto decoded = decodeGetLatestResponse(*data);
       if (decoded) return outcome->put(std::move(*decoded));
@@ -78,12 +101,13 @@ Result<GetLatestResponse> BrowserLatestMetadata::fetchLatestMetadata(const Url& 
           Error(BrowserLatestMetadataErrors::noResponseData(response->statusCode))));
     }
     log().error("GetLatestMedata: No data");
-    outcome->put(std::unexpected(Error(BrowserLatestMetadataErrors::cantGetMetadata())));
+    outcome->put(std::unexpected(Error(error ? BrowserLatestMetadataErrors::cantGetMetadata(*error)
+                                             : BrowserLatestMetadataErrors::cantGetMetadata())));
   });
   task->resume();
   auto result = outcome->take();
-  if (result) log().info("Got metadata {}", toString(*result));
-  return result;
+  if (*pause) return Attempt{.result = std::nullopt, .pause = **pause};
+  return Attempt{.result = std::move(result)};
 }
 
 std::optional<Url> BrowserLatestMetadata::fetchFallbackDMGURL() {

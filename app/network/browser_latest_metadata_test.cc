@@ -52,6 +52,7 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
     Fault fault;
     MC kind;
     std::string line;
+    int64_t causeCode = 0;  // the URL error carried as the cause; 0: none
   } cases[] = {
       {"404 page", Fault::answerStatus(404, true), MC::cantDecodeResponse,
        "GetLatestMedata: Error when decoding response " + kCorrupted},
@@ -73,8 +74,9 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
        "GetLatestMedata: Error when decoding response " + kCorrupted},
       {"endless", Fault::of(Fault::Kind::endlessBody), MC::cantDecodeResponse,
        "GetLatestMedata: Error when decoding response resource exceeds maximum size"},
-      {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data"},
-      {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data"},
+      {"dropped", Fault::dropAfter(10), MC::cantGetMetadata, "GetLatestMedata: No data", -1005},
+      {"stalled", Fault::of(Fault::Kind::stall), MC::cantGetMetadata, "GetLatestMedata: No data",
+       -1001},
   };
   for (const auto& c : cases) {
     simulator->setFault(Endpoint::latest, c.fault);
@@ -84,9 +86,28 @@ TEST_F(BrowserLatestMetadataTest, EachFailureYieldsItsErrorAndLogLine) {
     const auto* error = response.error().as<BrowserLatestMetadataErrors>();
     ASSERT_NE(error, nullptr) << c.name;
     EXPECT_EQ(error->kind(), c.kind) << c.name;
+    EXPECT_EQ(error->cause() ? error->cause()->portable().code : 0, c.causeCode) << c.name;
     EXPECT_EQ(lines.messages(kCategory), std::vector<std::string>{c.line}) << c.name;
     EXPECT_TRUE(lines.contains(kCategory, LogLevel::error, c.line)) << c.name;
   }
+}
+
+// A busy server that asks for a pause of at most a minute is asked again after it; a longer
+// pause is not waited for, and its page is decoded like any other.
+TEST_F(BrowserLatestMetadataTest, ABusyServerIsWaitedOutWhenItAsksForAMinuteAtMost) {
+  simulator->setFault(Endpoint::latest, Fault::busyOnce(503, 1));
+  auto started = std::chrono::steady_clock::now();
+  auto response = client().fetchLatestMetadata(latestUrl("x64"));
+  ASSERT_TRUE(response) << response.error().localizedDescription();
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(simulator->requests().size(), 2u);
+
+  simulator->clearRequests();
+  simulator->setFault(Endpoint::latest, Fault::busyOnce(429, 61));
+  auto refused = client().fetchLatestMetadata(latestUrl("x64"));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantDecodeResponse);
+  EXPECT_EQ(simulator->requests().size(), 1u);
 }
 
 TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
@@ -96,6 +117,14 @@ TEST_F(BrowserLatestMetadataTest, NoServerIsCantGetMetadata) {
   ASSERT_FALSE(response);
   EXPECT_EQ(response.error().as<BrowserLatestMetadataErrors>()->kind(), MC::cantGetMetadata);
   EXPECT_EQ(response.error().localizedDescription(), "LatestMetadataError: cant get metadata");
+  // The refused connection travels as the cause; the code stays the same.
+  const auto* error = response.error().as<BrowserLatestMetadataErrors>();
+  EXPECT_EQ(error->fullErrorCode(), 105);
+  ASSERT_TRUE(error->cause());
+  EXPECT_EQ(error->cause()->portable().code, -1004);
+  EXPECT_TRUE(error->cause()->localizedDescription().starts_with(
+      "Could not connect to the server. (Failed to connect to 127.0.0.1 port "))
+      << error->cause()->localizedDescription();
 }
 
 TEST_F(BrowserLatestMetadataTest, TheFallbackIsAWebDiskImageLocationOnly) {

@@ -5,6 +5,7 @@
 
 #include "engine/browser_errors.h"
 #include "platform/log/logger.h"
+#include "platform/url_session/url_error.h"
 
 namespace lumora {
 namespace {
@@ -41,6 +42,16 @@ FileDownloader::FileDownloader(Url fromURL, std::filesystem::path destination,
       completion_(std::move(completion)),
       digest_(std::move(digest)) {}
 
+DownloadDelegate::ResponseDisposition FileDownloader::didReceiveResponse(
+    const HttpResponse& response) {
+  if (response.statusCode >= 200 && response.statusCode <= 299) {
+    return ResponseDisposition::allow;
+  }
+  refused_ = response;
+  refusal_ = httpStatusError(response.statusCode, headerValue(response.headers, "Retry-After"));
+  return ResponseDisposition::cancel;
+}
+
 void FileDownloader::didReceiveData(std::string_view bytes) {
   if (digest_) digest_->append(bytes);
 }
@@ -69,8 +80,9 @@ void FileDownloader::didFinishDownloading(const Url& location) {
 void FileDownloader::didComplete(std::optional<Error> error) {
   // Success was reported when the file was moved.
   if (!error) return;
-  log().error("Error when downloading file {}", error->localizedDescription());
-  completion_(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(*error))));
+  Error failure = refusal_.value_or(*error);
+  log().error("Error when downloading file {}", failure.localizedDescription());
+  completion_(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(failure))));
 }
 
 }  // namespace lumora

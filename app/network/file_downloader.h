@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/digest/streaming_md5.h"
@@ -27,6 +28,9 @@ class FileDownloader final : public DownloadDelegate {
   const Url& fromURL() const { return fromURL_; }
   const std::filesystem::path& destination() const { return destination_; }
 
+  // Takes only a 2xx answer: anything else (an error page, a redirect that was not followed)
+  // is no package, and the transfer ends as downloadFailed naming the status.
+  ResponseDisposition didReceiveResponse(const HttpResponse& response) override;
   // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
   // there is no ratio to give, and nothing is passed on.
   // Digests the body as it arrives.
@@ -36,12 +40,18 @@ class FileDownloader final : public DownloadDelegate {
   void didFinishDownloading(const Url& location) override;
   void didComplete(std::optional<Error> error) override;
 
+  // The answer that was refused, once the transfer has ended; for deciding whether to try again.
+  const std::optional<HttpResponse>& refusedResponse() const { return refused_; }
+
  private:
   const Url fromURL_;
   const std::filesystem::path destination_;
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
   const std::shared_ptr<StreamingMd5> digest_;
+  // Delegate thread only: the answer that was refused and its status error.
+  std::optional<HttpResponse> refused_;
+  std::optional<Error> refusal_;
 };
 
 }  // namespace lumora

@@ -97,5 +97,33 @@ TEST_F(FileDownloaderTest, ATransferErrorIsDownloadFailedCarryingIt) {
                                "Error when downloading file The network connection was lost."));
 }
 
+// Only a 2xx answer is a package; anything else ends the transfer as downloadFailed naming the
+// status, whatever the cancelled transfer itself reports.
+TEST_F(FileDownloaderTest, OnlyA2xxAnswerIsTakenAndAnotherIsDownloadFailedNamingItsStatus) {
+  for (int status : {200, 204, 206, 299}) {
+    auto downloader = make();
+    EXPECT_EQ(downloader.didReceiveResponse(HttpResponse{.statusCode = status}),
+              DownloadDelegate::ResponseDisposition::allow)
+        << status;
+  }
+  for (int status : {199, 300, 304, 403, 404, 500, 503}) {
+    results.clear();
+    auto downloader = make();
+    EXPECT_EQ(downloader.didReceiveResponse(HttpResponse{.statusCode = status}),
+              DownloadDelegate::ResponseDisposition::cancel)
+        << status;
+    downloader.didComplete(urlError(UrlErrorCode::cancelled));
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_FALSE(results[0]);
+    const auto* error = results[0].error().as<BrowserDownloadErrors>();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->fullErrorCode(), 202) << status;
+    EXPECT_EQ(error->localizedDescription(),
+              "DownloadError: download failed HTTP status " + std::to_string(status));
+  }
+  EXPECT_TRUE(capture.contains("BrowserDownloader", LogLevel::error,
+                               "Error when downloading file HTTP status 404"));
+}
+
 }  // namespace
 }  // namespace lumora

@@ -467,10 +467,12 @@ TEST_F(PrivilegedRoadTest, TheHelpersOwnErrorReachesTheReason) {
   const auto* error = result.error().as<BrowserInstallErrors>();
   ASSERT_NE(error, nullptr) << result.error().localizedDescription();
   EXPECT_EQ(error->kind(), BrowserInstallErrors::Case::wrongError);
-  ASSERT_TRUE(error->cause());
-  EXPECT_EQ(error->cause()->code, ENOTDIR);
-  EXPECT_NE(error->localizedDescription().find("Not a directory"), std::string::npos)
-      << error->localizedDescription();
+  auto cause = error->cause();
+  ASSERT_TRUE(cause);
+  ASSERT_NE(cause->as<PlatformError>(), nullptr);
+  EXPECT_EQ(cause->as<PlatformError>()->code(), ENOTDIR);
+  EXPECT_NE(cause->localizedDescription().find("Not a directory"), std::string::npos)
+      << cause->localizedDescription();
   EXPECT_FALSE(helperInstalled());
 }
 
@@ -482,7 +484,7 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     const char* script;
     C kind;
     std::optional<C> wrapped;
-    const char* reason;  // what the user reads
+    const char* cause;  // what the user reads under "Wrong Error"
   } cases[] = {
       {"error org.lumora.browserInstallErrors 30", C::authorizedScriptFailed, C::noVersionsFound,
        nullptr},
@@ -492,11 +494,11 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
        nullptr},
       {"error org.lumora.browserInstallErrors 1030", C::authorizedScriptFailed, C::cantDeserialize,
        nullptr},
-      // The helper's own error: the case stays for what is reported, the text says why.
+      // The helper's own error: the case stays for what is reported, its cause says why.
       {"error NSPOSIXErrorDomain 28 No space left on device", C::wrongError, std::nullopt,
-       "Wrong Error: No space left on device (NSPOSIXErrorDomain 28)"},
+       "No space left on device (NSPOSIXErrorDomain 28)"},
       {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt,
-       "Wrong Error: NSCocoaErrorDomain error 30"},
+       "NSCocoaErrorDomain error 30"},
       {"goodbye", C::xpcInvalidated, std::nullopt, nullptr},
       {"close", C::xpcInterrupted, std::nullopt, nullptr},
   };
@@ -513,8 +515,10 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     const auto* error = result.error().as<BrowserInstallErrors>();
     ASSERT_NE(error, nullptr) << result.error().localizedDescription();
     EXPECT_EQ(error->kind(), c.kind);
-    if (c.reason) {
-      EXPECT_EQ(error->localizedDescription(), c.reason);
+    if (c.cause) {
+      EXPECT_EQ(error->localizedDescription(), "Wrong Error");
+      ASSERT_TRUE(error->cause());
+      EXPECT_EQ(error->cause()->localizedDescription(), c.cause);
     }
     if (c.wrapped) {
       const auto* wrapped = dynamic_cast<const BrowserInstallErrors*>(error->wrappedError());

@@ -39,7 +39,7 @@ void CurlDataTask::run() {
                  urlError(UrlErrorCode::dataLengthExceedsMaximum));
     }
   } else if (outcome.error) {
-    completion(std::nullopt, std::nullopt, urlError(*outcome.error));
+    completion(std::nullopt, std::nullopt, CurlTransfer::errorOf(outcome));
   } else {
     completion(std::move(body), std::move(outcome.response), std::nullopt);
   }

@@ -3,89 +3,47 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "platform/filesystem/unique_fd.h"
+#include "platform/url_session/download_body_file.h"
+#include "platform/url_session/resume_validator.h"
 
 namespace lumora {
 namespace {
 
 constexpr size_t kDirectWriteSize = 64 * 1024;
-constexpr std::string_view kTemporaryPrefix = "LumoraDownload_";
-constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kReplayChunkSize = 1024 * 1024;
 
-// The temporary file that holds the body; closed and, unless kept, removed when it goes.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& folder) {
-    std::string pattern =
-        (folder / (std::string(kTemporaryPrefix) + "XXXXXX" + std::string(kTemporarySuffix)))
-            .string();
-    fd_ = UniqueFd(mkostemps(pattern.data(), 4, O_CLOEXEC));
-    if (fd_) path_ = pattern;
+// Hands the kept part of a partial file to the delegate, so that a digest taken from
+// didReceiveData covers the whole file.
+bool replayKeptPart(const std::filesystem::path& file, int64_t length, DownloadDelegate& delegate) {
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return false;
+  std::vector<char> chunk(kReplayChunkSize);
+  while (length > 0) {
+    auto wanted = static_cast<size_t>(std::min<int64_t>(length, kReplayChunkSize));
+    ssize_t got = ::read(fd.get(), chunk.data(), wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    delegate.didReceiveData(std::string_view(chunk.data(), static_cast<size_t>(got)));
+    length -= got;
   }
-  ~TemporaryFile() { remove(); }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool isOpen() const { return static_cast<bool>(fd_); }
-  const std::filesystem::path& path() const { return path_; }
-
-  bool writeAll(const char* data, size_t size) {
-    while (size > 0) {
-      ssize_t written = ::write(fd_.get(), data, size);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return false;
-      data += written;
-      size -= static_cast<size_t>(written);
-    }
-    return true;
-  }
-
-  // Closes the file and removes it if it is still there.
-  void remove() {
-    close();
-    if (!path_.empty()) ::unlink(path_.c_str());
-    path_.clear();
-  }
-
-  // A write error can still surface when the file is closed.
-  bool close() {
-    if (!fd_) return true;
-    return ::close(fd_.release()) == 0;
-  }
-
- private:
-  UniqueFd fd_;
-  std::filesystem::path path_;
-};
+  return true;
+}
 
 }  // namespace
 
-void removeLeftoverDownloadFiles(const std::filesystem::path& folder) {
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error) return;
-  for (const auto& entry : entries) {
-    std::string name = entry.path().filename().string();
-    // A link of that name goes as a link; nothing is followed.
-    if (name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix) &&
-        entry.symlink_status(error).type() != std::filesystem::file_type::directory) {
-      std::filesystem::remove(entry.path(), error);
-    }
-  }
-}
-
 CurlDownloadTask::CurlDownloadTask(Url url, UrlSessionConfiguration configuration,
-                                   std::shared_ptr<DownloadDelegate> delegate)
+                                   std::shared_ptr<DownloadDelegate> delegate,
+                                   std::optional<std::filesystem::path> partialFile)
     : url_(std::move(url)),
       configuration_(std::move(configuration)),
-      delegate_(std::move(delegate)) {}
+      delegate_(std::move(delegate)),
+      partialFile_(std::move(partialFile)) {}
 
 void CurlDownloadTask::resume() {
   if (started_.exchange(true)) return;
@@ -94,10 +52,23 @@ void CurlDownloadTask::resume() {
 }
 
 void CurlDownloadTask::run() {
-  TemporaryFile file(configuration_.temporaryDirectory);
+  auto file = partialFile_ ? DownloadBodyFile::partialAt(*partialFile_)
+                           : DownloadBodyFile::temporaryIn(configuration_.temporaryDirectory);
   if (!file.isOpen()) {
     delegate_->didComplete(urlError(UrlErrorCode::cannotCreateFile));
     return;
+  }
+  // What an earlier task kept, and the validator that lets the rest be asked for.
+  std::optional<std::string> keptValidator;
+  int64_t kept = 0;
+  if (partialFile_) {
+    keptValidator = readKeptValidator(*partialFile_);
+    if (keptValidator) kept = file.size();
+  }
+  UrlRequest request{.url = url_};
+  if (kept > 0) {
+    request.headers = {{"Range", "bytes=" + std::to_string(kept) + "-"},
+                       {"If-Range", *keptValidator}};
   }
 
   CurlTransfer::Limits limits{
@@ -110,9 +81,14 @@ void CurlDownloadTask::run() {
   };
   std::vector<char> buffer;
   buffer.reserve(configuration_.fileWriteBufferSize);
+  int64_t base = 0;  // what the file held before this answer's body
   int64_t totalWritten = 0;
   CurlTransfer* transferPtr = nullptr;
 
+  auto expected = [&]() -> int64_t {
+    int64_t length = transferPtr->expectedContentLength();
+    return length < 0 ? -1 : length + base;
+  };
   // Writes what the buffer holds and tells the delegate; false when the file refused it.
   auto flush = [&] {
     if (buffer.empty()) return true;
@@ -120,22 +96,39 @@ void CurlDownloadTask::run() {
     auto written = static_cast<int64_t>(buffer.size());
     totalWritten += written;
     buffer.clear();
-    delegate_->didWriteData(written, totalWritten, transferPtr->expectedContentLength());
+    delegate_->didWriteData(written, totalWritten, expected());
     return true;
   };
-
   auto writeThrough = [&](const char* data, size_t size) {
     if (!file.writeAll(data, size)) return false;
     totalWritten += static_cast<int64_t>(size);
-    delegate_->didWriteData(static_cast<int64_t>(size), totalWritten,
-                            transferPtr->expectedContentLength());
+    delegate_->didWriteData(static_cast<int64_t>(size), totalWritten, expected());
     return true;
   };
 
-  UrlRequest request{.url = url_};
+  // The delegate sees the head once, before the first byte of its body. A partial file goes on
+  // after its kept part when the answer continues it, and starts over otherwise.
+  bool headSeen = false;
+  bool refused = false;
+  auto admitHead = [&](const HttpResponse& response) {
+    headSeen = true;
+    refused =
+        delegate_->didReceiveResponse(response) == DownloadDelegate::ResponseDisposition::cancel;
+    if (refused || !partialFile_) return !refused;
+    if (kept > 0 && continuesFrom(response, kept)) {
+      if (!file.continueAtEnd() || !replayKeptPart(*partialFile_, kept, *delegate_)) return false;
+      base = totalWritten = kept;
+    } else if (!file.startOver()) {
+      return false;
+    }
+    writeKeptValidator(*partialFile_, resumeValidator(response));
+    return true;
+  };
+
   CurlTransfer transfer(
       request, limits,
       [&](const char* data, size_t size) {
+        if (!headSeen && !admitHead(transferPtr->response())) return false;
         delegate_->didReceiveData(std::string_view(data, size));
         // Large reads go straight to the file: copying a gigabyte once more costs more than
         // the write calls it would save.
@@ -146,17 +139,38 @@ void CurlDownloadTask::run() {
       cancelled_);
   transferPtr = &transfer;
   auto outcome = transfer.perform();
+  if (!headSeen && !outcome.error && outcome.response) admitHead(*outcome.response);
 
-  std::optional<UrlErrorCode> failure = outcome.error;
-  if (!failure && (!flush() || !file.close())) failure = UrlErrorCode::cannotWriteToFile;
+  std::optional<Error> failure;
+  if (refused) {
+    failure = urlError(UrlErrorCode::cancelled);
+  } else if (outcome.error) {
+    failure = CurlTransfer::errorOf(outcome);
+  } else if (!flush() || !file.close()) {
+    failure = urlError(UrlErrorCode::cannotWriteToFile);
+  }
   if (failure) {
-    file.remove();
-    delegate_->didComplete(urlError(*failure));
+    // A partial file that can be continued stays, with what the buffer still held.
+    if (partialFile_ && readKeptValidator(*partialFile_)) {
+      (void)flush();  // what does not reach the file is asked for again
+      file.keep();
+      (void)file.close();  // the same: a short file is only a shorter kept part
+    } else {
+      if (partialFile_) writeKeptValidator(*partialFile_, std::nullopt);
+      file.remove();
+    }
+    delegate_->didComplete(*failure);
     return;
   }
+  if (partialFile_) writeKeptValidator(*partialFile_, std::nullopt);
   delegate_->didFinishDownloading(Url::fileURL(file.path()));
-  // What the delegate left behind goes before the task reports its end.
-  file.remove();
+  // What the delegate left of a temporary file goes before the task reports its end. A partial
+  // file is the delegate's once handed over: a new task may already be writing to that path.
+  if (partialFile_) {
+    file.keep();
+  } else {
+    file.remove();
+  }
   delegate_->didComplete(std::nullopt);
 }
 

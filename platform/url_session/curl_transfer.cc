@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "platform/text/unicode_text.h"
+#include "platform/url_session/curl_connection_cache.h"
+#include "platform/url_session/curl_environment.h"
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {
@@ -19,17 +21,29 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
     : handle_(curl_easy_init()),
       sink_(std::move(sink)),
       cancelled_(cancelled),
+      startsOnHttps_(request.url.scheme() == "https"),
       idleTimeout_(limits.idleTimeout),
       minimumSpeed_(limits.minimumSpeed),
       minimumSpeedWindow_(limits.minimumSpeedWindow) {
   curl_easy_setopt(handle_, CURLOPT_URL, request.url.absoluteString().c_str());
   curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // What starts on https stays on https: a redirect to plain http is refused.
+  curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, startsOnHttps_ ? "https" : "http,https");
   curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 16L);
   // Several transfers run on threads of their own: no signals for timeouts.
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle_, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(handle_, CURLOPT_SHARE, curlConnectionCache());
+  applyUserEnvironment(handle_);
+  // Whatever encoding libcurl can decode is accepted; the body arrives decoded.
+  curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
+  if (auto userAgent = applicationUserAgent(); !userAgent.empty()) {
+    curl_easy_setopt(handle_, CURLOPT_USERAGENT, userAgent.c_str());
+  }
+  // libcurl says which proxy variable it took only in its informational text.
+  curl_easy_setopt(handle_, CURLOPT_DEBUGFUNCTION, &CurlTransfer::onDebug);
+  curl_easy_setopt(handle_, CURLOPT_DEBUGDATA, this);
+  curl_easy_setopt(handle_, CURLOPT_VERBOSE, 1L);
 
   if (request.method == "GET") {
     curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
@@ -68,6 +82,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
   curl_easy_setopt(handle_, CURLOPT_XFERINFODATA, this);
   curl_easy_setopt(handle_, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, errorBuffer_);
 }
 
 CurlTransfer::~CurlTransfer() {
@@ -80,8 +95,6 @@ CurlTransfer::Outcome CurlTransfer::perform() {
   windowStart_ = lastActivity_;
   CURLcode code = curl_easy_perform(handle_);
   Outcome outcome;
-  long status = 0;
-  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   if (code != CURLE_OK) {
     long osErrno = 0;
     curl_easy_getinfo(handle_, CURLINFO_OS_ERRNO, &osErrno);
@@ -91,26 +104,69 @@ CurlTransfer::Outcome CurlTransfer::perform() {
       outcome.error = UrlErrorCode::cancelled;
     } else {
       outcome.error = urlErrorCodeForCurl(code, osErrno);
+      describeFailure(code, outcome);
     }
   }
-  if (status > 0) {
-    const char* effectiveUrl = nullptr;
-    curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
-    HttpResponse response;
-    auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
-    response.url = url ? *url : Url();
-    response.statusCode = static_cast<int>(status);
-    response.headers = responseHeaders_;
-    response.expectedContentLength = expectedContentLength();
-    outcome.response = std::move(response);
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  long connectStatus = 0;
+  curl_easy_getinfo(handle_, CURLINFO_HTTP_CONNECTCODE, &connectStatus);
+  // A proxy's demand for credentials is no answer of the server's.
+  if (!proxyVariable_.empty() && (status == 407 || connectStatus == 407) && !cancelled_) {
+    outcome.error = UrlErrorCode::userAuthenticationRequired;
+    outcome.detail =
+        "the proxy (" + proxyVariable_ + ") asks for credentials it accepts: HTTP status 407";
+    return outcome;
   }
+  if (status > 0) outcome.response = response();
   return outcome;
 }
 
+void CurlTransfer::describeFailure(CURLcode code, Outcome& outcome) const {
+  outcome.detail = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(code);
+  if (code == CURLE_UNSUPPORTED_PROTOCOL && startsOnHttps_ && lastLocation_.starts_with("http:")) {
+    outcome.error = UrlErrorCode::secureConnectionRequired;
+    outcome.detail = "refused a redirect from https to plain http: " + lastLocation_;
+    return;
+  }
+  long connectStatus = 0;
+  curl_easy_getinfo(handle_, CURLINFO_HTTP_CONNECTCODE, &connectStatus);
+  bool proxyFailed = code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                     code == CURLE_PROXY || connectStatus >= 300;
+  if (!proxyVariable_.empty() && proxyFailed) {
+    outcome.detail = "the proxy (" + proxyVariable_ + "): " + outcome.detail;
+  }
+}
+
+Error CurlTransfer::errorOf(const Outcome& outcome) {
+  return urlError(outcome.error.value_or(UrlErrorCode::unknown), outcome.detail);
+}
+
+HttpResponse CurlTransfer::response() const {
+  long status = 0;
+  curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+  const char* effectiveUrl = nullptr;
+  curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveUrl);
+  HttpResponse response;
+  auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
+  response.url = url ? *url : Url();
+  response.statusCode = static_cast<int>(status);
+  response.headers = responseHeaders_;
+  response.expectedContentLength = expectedContentLength();
+  return response;
+}
+
 int64_t CurlTransfer::expectedContentLength() const {
+  // The announced length of an encoded body is not the length of the decoded bytes handed on.
+  if (isEncoded()) return -1;
   curl_off_t length = -1;
   curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   return length;
+}
+
+bool CurlTransfer::isEncoded() const {
+  auto encoding = headerValue(responseHeaders_, "Content-Encoding");
+  return encoding && *encoding != "identity";
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
@@ -126,10 +182,24 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
   if (line.starts_with("HTTP/")) {
     transfer->responseHeaders_.clear();
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-    transfer->responseHeaders_.emplace_back(std::string(trimmed(line.substr(0, colon))),
-                                            std::string(trimmed(line.substr(colon + 1))));
+    auto& header = transfer->responseHeaders_.emplace_back(
+        std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+    if (headerValue({header}, "Location")) transfer->lastLocation_ = header.second;
   }
   return size * count;
+}
+
+int CurlTransfer::onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self) {
+  if (type != CURLINFO_TEXT) return 0;
+  // "Uses proxy env variable https_proxy == '…'": only the variable's name is kept, the value
+  // may hold credentials.
+  constexpr std::string_view kPrefix = "Uses proxy env variable ";
+  std::string_view text(data, size);
+  if (text.starts_with(kPrefix)) {
+    text.remove_prefix(kPrefix.size());
+    static_cast<CurlTransfer*>(self)->proxyVariable_ = std::string(text.substr(0, text.find(' ')));
+  }
+  return 0;
 }
 
 // libcurl calls this at least once a second, also while nothing arrives.

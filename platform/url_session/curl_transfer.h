@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/url_session/url_error.h"
 #include "platform/url_session/url_request.h"
@@ -32,6 +33,8 @@ class CurlTransfer {
   struct Outcome {
     // Set when the transfer failed.
     std::optional<UrlErrorCode> error;
+    // What libcurl said about the failure, for the user to read.
+    std::string detail;
     // Set when an HTTP response head arrived, also when the transfer failed afterwards.
     std::optional<HttpResponse> response;
   };
@@ -45,17 +48,32 @@ class CurlTransfer {
   Outcome perform();
   // The length the current response announced, -1 when none. Valid inside the sink.
   int64_t expectedContentLength() const;
+  // Whether the current response's body arrives decoded from a content encoding.
+  bool isEncoded() const;
+  // The head of the current response; inside the sink, the one whose body is arriving.
+  HttpResponse response() const;
+  // The failure as the user reads it: the URL error with libcurl's own account after it.
+  static Error errorOf(const Outcome& outcome);
 
  private:
   static size_t onBody(char* data, size_t size, size_t count, void* self);
   static size_t onHeader(char* data, size_t size, size_t count, void* self);
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+  static int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* self);
+  // The failure's account, naming the proxy or the refused downgrade where one is to blame.
+  void describeFailure(CURLcode code, Outcome& outcome) const;
 
   CURL* handle_;
   curl_slist* headerList_ = nullptr;
   BodySink sink_;
   const std::atomic<bool>& cancelled_;
   HttpHeaders responseHeaders_;
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
+  const bool startsOnHttps_;
+  // The last Location a response named: where a refused redirect led.
+  std::string lastLocation_;
+  // The proxy variable libcurl took for this transfer, empty when it goes direct.
+  std::string proxyVariable_;
 
   // The idle timeout, watched here rather than with libcurl's low-speed limit, whose moving
   // average lets a stall after a burst of data go on for seconds longer than asked.

@@ -31,6 +31,13 @@ class CurlUrlSession final : public UrlSession {
     return std::make_shared<CurlDownloadTask>(std::move(url), configuration_, std::move(delegate));
   }
 
+  std::shared_ptr<UrlSessionTask> resumableDownloadTask(
+      Url url, std::filesystem::path partialFile,
+      std::shared_ptr<DownloadDelegate> delegate) override {
+    return std::make_shared<CurlDownloadTask>(std::move(url), configuration_, std::move(delegate),
+                                              std::move(partialFile));
+  }
+
  private:
   const UrlSessionConfiguration configuration_;
 };

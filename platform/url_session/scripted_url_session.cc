@@ -96,4 +96,9 @@ std::shared_ptr<UrlSessionTask> ScriptedUrlSession::downloadTask(
   });
 }
 
+std::shared_ptr<UrlSessionTask> ScriptedUrlSession::resumableDownloadTask(
+    Url url, std::filesystem::path, std::shared_ptr<DownloadDelegate> delegate) {
+  return downloadTask(std::move(url), std::move(delegate));
+}
+
 }  // namespace lumora

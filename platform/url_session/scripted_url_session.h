@@ -40,6 +40,10 @@ class ScriptedUrlSession final : public UrlSession {
                                            DataTaskCompletion completion) override;
   std::shared_ptr<UrlSessionTask> downloadTask(Url url,
                                                std::shared_ptr<DownloadDelegate> delegate) override;
+  // Answered as a plain download task: the script decides what arrives.
+  std::shared_ptr<UrlSessionTask> resumableDownloadTask(
+      Url url, std::filesystem::path partialFile,
+      std::shared_ptr<DownloadDelegate> delegate) override;
 
  private:
   const std::filesystem::path temporaryDirectory_;

@@ -33,6 +33,8 @@ std::string_view urlErrorDescription(UrlErrorCode code) {
       return "The user name or password is wrong.";
     case C::cannotDecodeRawData:
       return "cannot decode raw data";
+    case C::secureConnectionRequired:
+      return "A secure connection is required.";
     case C::dataLengthExceedsMaximum:
       return "resource exceeds maximum size";
     case C::secureConnectionFailed:
@@ -50,6 +52,19 @@ std::string_view urlErrorDescription(UrlErrorCode code) {
 Error urlError(UrlErrorCode code) {
   return PlatformError(error_domain::kUrl, static_cast<int64_t>(code),
                        std::string(urlErrorDescription(code)));
+}
+
+Error urlError(UrlErrorCode code, std::string_view detail) {
+  std::string description(urlErrorDescription(code));
+  if (!detail.empty()) description += " (" + std::string(detail) + ")";
+  return PlatformError(error_domain::kUrl, static_cast<int64_t>(code), std::move(description));
+}
+
+Error httpStatusError(int statusCode, const std::optional<std::string>& retryAfter) {
+  std::string description = "HTTP status " + std::to_string(statusCode);
+  if (retryAfter) description += ", Retry-After: " + *retryAfter;
+  return PlatformError(error_domain::kUrl, static_cast<int64_t>(UrlErrorCode::badServerResponse),
+                       std::move(description));
 }
 
 }  // namespace lumora

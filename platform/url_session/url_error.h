@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/error/error.h"
@@ -23,6 +25,7 @@ enum class UrlErrorCode : int64_t {
   badServerResponse = -1011,
   userAuthenticationRequired = -1013,
   cannotDecodeRawData = -1015,
+  secureConnectionRequired = -1022,  // a redirect from https to plain http was refused
   dataLengthExceedsMaximum = -1103,
   secureConnectionFailed = -1200,
   serverCertificateUntrusted = -1202,
@@ -34,5 +37,12 @@ enum class UrlErrorCode : int64_t {
 std::string_view urlErrorDescription(UrlErrorCode code);
 // A PlatformError in the URL domain with the code's description.
 Error urlError(UrlErrorCode code);
+// The same, with what the HTTP stack said about the failure after the code's description, so
+// that the user reads the cause ("…invalid. (SSL certificate problem: …)"). An empty detail
+// adds nothing.
+Error urlError(UrlErrorCode code, std::string_view detail);
+// An answer the caller does not take: "HTTP status 404", in the URL domain as a bad server
+// response. A pause the server asked for is quoted: "HTTP status 503, Retry-After: 120".
+Error httpStatusError(int statusCode, const std::optional<std::string>& retryAfter = std::nullopt);
 
 }  // namespace lumora

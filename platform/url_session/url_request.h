@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,9 @@
 namespace lumora {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// The value of the first header named `name`, compared without regard to case.
+std::optional<std::string> headerValue(const HttpHeaders& headers, std::string_view name);
 
 // How a request may use caches. Nothing here caches, so every policy loads from the origin;
 // the value is kept so that callers state what they mean.

@@ -33,11 +33,19 @@ using DataTaskCompletion =
                        std::optional<Error> error)>;
 
 // The delegate of a download task, called on the task's own delegate thread in this order:
-// didReceiveData and didWriteData… (never after didFinishDownloading), then
+// didReceiveResponse once the head has arrived, didReceiveData and didWriteData… (never after
+// didFinishDownloading), then
 // didFinishDownloading when the whole body arrived, then didComplete exactly once.
 class DownloadDelegate {
  public:
+  enum class ResponseDisposition { allow, cancel };
+
   virtual ~DownloadDelegate() = default;
+  // The final answer's head (after redirects), once, before any of its body. `cancel` ends the
+  // task as cancelled without taking the body: for an answer the delegate will not keep.
+  virtual ResponseDisposition didReceiveResponse(const HttpResponse&) {
+    return ResponseDisposition::allow;
+  }
   // Every byte of the body, in order, as it arrives (before it reaches the file). The bytes are
   // valid during the call only. For a delegate that digests the body while it is written.
   virtual void didReceiveData(std::string_view) {}
@@ -88,7 +96,22 @@ class UrlSession {
   // A plain GET of `url` whose body goes to a temporary file.
   virtual std::shared_ptr<UrlSessionTask> downloadTask(
       Url url, std::shared_ptr<DownloadDelegate> delegate) = 0;
+  // A GET of `url` that can be resumed: the body goes to `partialFile`, and the validator the
+  // server gave (ETag, else Last-Modified) is kept beside it. When both are there, only the
+  // rest is asked for (Range and If-Range); the kept part is then passed to didReceiveData
+  // before the new bytes and counts in didWriteData's totals. An answer that does not continue
+  // it (a 200, a changed validator) starts the file over. After a failure the file stays for
+  // the next task when it has a validator; didFinishDownloading hands over `partialFile`.
+  virtual std::shared_ptr<UrlSessionTask> resumableDownloadTask(
+      Url url, std::filesystem::path partialFile, std::shared_ptr<DownloadDelegate> delegate) = 0;
 };
+
+// The User-Agent every request of the process carries from then on, as the platform derives it
+// from the application's name and version ("Lumora Installer/1.2.3"). Set it at start-up.
+void setApplicationUserAgent(std::string_view userAgent);
+
+// Removes what resumable download tasks kept of `partialFile`: the file and its validator.
+void discardPartialDownload(const std::filesystem::path& partialFile);
 
 // Removes the temporary files that download tasks of a killed process left in `folder`. Call it
 // only while no download task uses that folder.

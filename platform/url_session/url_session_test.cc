@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -43,6 +44,11 @@ class LoopbackServer {
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("<html>not found</html>", "text/html");
+    });
+    // Who asked, and from which port (a new one for each connection).
+    server_.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.get_header_value("User-Agent") + "|" + std::to_string(req.remote_port),
+                      "text/plain");
     });
     server_.Get("/nothing",
                 [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
@@ -244,6 +250,70 @@ TEST(UrlSessionDataTaskTest, TransportFailuresCarryNoDataNoResponseAndTheUrlErro
   }
 }
 
+// Every request of the process, whichever session makes it, carries the application's
+// User-Agent.
+TEST(UrlSessionDataTaskTest, RequestsCarryTheApplicationsUserAgent) {
+  LoopbackServer server;
+  setApplicationUserAgent("Lumora Installer/9.8.7");
+  std::set<std::string> answers;
+  for (int i = 0; i < 3; ++i) {
+    auto outcome = runDataTask({.url = server.url("/whoami")});
+    ASSERT_TRUE(outcome.data);
+    answers.insert(*outcome.data);
+    auto other = makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+    Semaphore done(0);
+    other
+        ->dataTask({.url = server.url("/whoami")},
+                   [&](auto data, auto, auto) {
+                     if (data) answers.insert(*data);
+                     done.release();
+                   })
+        ->resume();
+    done.acquire();
+  }
+  ASSERT_FALSE(answers.empty());
+  for (const auto& answer : answers) {
+    EXPECT_TRUE(answer.starts_with("Lumora Installer/9.8.7|")) << answer;
+  }
+}
+
+// libcurl reads the proxy variables; the user's no_proxy is kept, and loopback is exempt only
+// when the user exempts nothing. A proxy that cannot be reached is named in the error.
+TEST(UrlSessionDataTaskTest, ProxiesFollowTheUsersVariables) {
+  LoopbackServer server;
+  std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPortUrl().port().value_or(1));
+  struct Case {
+    const char* noProxy;  // nullptr: unset
+    bool direct;
+  } cases[] = {
+      {nullptr, true},
+      {"127.0.0.1", true},
+      {"elsewhere.example", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    setenv("http_proxy", deadProxy.c_str(), 1);
+    if (c.noProxy) {
+      setenv("no_proxy", c.noProxy, 1);
+    } else {
+      unsetenv("no_proxy");
+    }
+    auto outcome = runDataTask({.url = server.url("/body")});
+    unsetenv("http_proxy");
+    unsetenv("no_proxy");
+    const char* name = c.noProxy ? c.noProxy : "(unset)";
+    if (c.direct) {
+      EXPECT_EQ(outcome.data, "hello") << name;
+      continue;
+    }
+    ASSERT_TRUE(outcome.error) << name;
+    EXPECT_EQ(urlCode(outcome.error), -1004) << name;
+    EXPECT_TRUE(outcome.error->localizedDescription().starts_with(
+        "Could not connect to the server. (the proxy (http_proxy): Failed to connect to"))
+        << outcome.error->localizedDescription();
+  }
+}
+
 TEST(UrlSessionDataTaskTest, CancelEndsTheTaskAsCancelled) {
   LoopbackServer server;
   auto outcome = runDataTask({.url = server.url("/stall"), .timeoutInterval = 30s}, true);
@@ -258,6 +328,12 @@ class RecordingDelegate final : public DownloadDelegate {
     int64_t written, total, expected;
   };
 
+  ResponseDisposition didReceiveResponse(const HttpResponse& response) override {
+    std::lock_guard lock(mutex_);
+    events.push_back("response");
+    responses.push_back(response);
+    return refuse ? ResponseDisposition::cancel : ResponseDisposition::allow;
+  }
   void didWriteData(int64_t written, int64_t total, int64_t expected) override {
     std::lock_guard lock(mutex_);
     events.push_back("progress");
@@ -283,7 +359,9 @@ class RecordingDelegate final : public DownloadDelegate {
   void wait() { done_.acquire(); }
 
   std::optional<std::filesystem::path> moveTo;
+  bool refuse = false;
   // Read after wait().
+  std::vector<HttpResponse> responses;
   std::vector<std::string> events;
   std::vector<Progress> progress;
   std::vector<std::thread::id> threads;
@@ -300,13 +378,15 @@ class UrlSessionDownloadTest : public ::testing::Test {
   UrlSessionDownloadTest() { std::filesystem::create_directory(temporaryFolder); }
 
   std::shared_ptr<RecordingDelegate> download(const Url& url, bool moveAway,
-                                              std::chrono::milliseconds idleTimeout = 30s) {
+                                              std::chrono::milliseconds idleTimeout = 30s,
+                                              bool refuse = false) {
     UrlSessionConfiguration configuration;
     configuration.temporaryDirectory = temporaryFolder;
     configuration.idleTimeout = idleTimeout;
     configuration.fileWriteBufferSize = 1024 * 1024;
     auto delegate = std::make_shared<RecordingDelegate>();
     if (moveAway) delegate->moveTo = scratch / "package.zip";
+    delegate->refuse = refuse;
     makeUrlSession(configuration)->downloadTask(url, delegate)->resume();
     delegate->wait();
     return delegate;
@@ -322,7 +402,8 @@ class UrlSessionDownloadTest : public ::testing::Test {
 TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnThread) {
   auto delegate = download(server.url("/big"), true);
   ASSERT_FALSE(delegate->error) << delegate->error->localizedDescription();
-  ASSERT_GE(delegate->events.size(), 3u);
+  ASSERT_GE(delegate->events.size(), 4u);
+  EXPECT_EQ(delegate->events.front(), "response");
   EXPECT_EQ(delegate->events[delegate->events.size() - 2], "finished");
   EXPECT_EQ(delegate->events.back(), "completed");
   int64_t sum = 0;
@@ -331,7 +412,7 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
     sum += p.written;
     EXPECT_EQ(p.total, sum);
     EXPECT_EQ(p.expected, static_cast<int64_t>(LoopbackServer::kBigSize));
-    EXPECT_EQ(delegate->events[i], "progress");
+    EXPECT_EQ(delegate->events[i + 1], "progress");
   }
   EXPECT_EQ(sum, static_cast<int64_t>(LoopbackServer::kBigSize));
   EXPECT_GT(delegate->progress.size(), 1u);
@@ -346,8 +427,31 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
 TEST_F(UrlSessionDownloadTest, RemovesTheTemporaryFileTheDelegateLeft) {
   auto delegate = download(server.url("/body"), false);
   EXPECT_FALSE(delegate->error);
-  EXPECT_EQ(delegate->events, (std::vector<std::string>{"progress", "finished", "completed"}));
+  EXPECT_EQ(delegate->events,
+            (std::vector<std::string>{"response", "progress", "finished", "completed"}));
   EXPECT_TRUE(temporaryFolderIsEmpty());
+}
+
+// The head the delegate is shown is the final one, with or without a body; refusing it ends the
+// task as cancelled before any of the body is taken.
+TEST_F(UrlSessionDownloadTest, ShowsTheFinalHeadOnceAndARefusedOneTakesNoBody) {
+  struct Case {
+    const char* path;
+    int status;
+    const char* finalPath;
+  } cases[] = {{"/redirect", 200, "/body"},
+               {"/missing", 404, "/missing"},
+               {"/nothing", 204, "/nothing"},
+               {"/big", 200, "/big"}};
+  for (const auto& c : cases) {
+    auto refused = download(server.url(c.path), true, 30s, true);
+    ASSERT_EQ(refused->responses.size(), 1u) << c.path;
+    EXPECT_EQ(refused->responses[0].statusCode, c.status) << c.path;
+    EXPECT_EQ(refused->responses[0].url.absoluteString(), server.url(c.finalPath).absoluteString());
+    EXPECT_EQ(refused->events, (std::vector<std::string>{"response", "completed"})) << c.path;
+    EXPECT_EQ(urlCode(refused->error), -999) << c.path;
+    EXPECT_TRUE(temporaryFolderIsEmpty()) << c.path;
+  }
 }
 
 TEST_F(UrlSessionDownloadTest, AnnouncesAnUnknownLengthAsMinusOne) {

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/installer/run_outcome.h"
 #include "platform/desktop_entry/desktop_entry.h"
 #include "platform/desktop_entry/desktop_entry_doubles.h"
 #include "platform/process/subprocess.h"
@@ -220,6 +221,62 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   EXPECT_TRUE(contains(out, "Reason: DownloadError: MD5 does not match")) << out;
   EXPECT_TRUE(contains(out, "The log is at " + logFile().string())) << out;
   EXPECT_TRUE(fs::exists(logFile()));
+}
+
+// A transport failure hides behind "cant get metadata": the console and the log name it under
+// the error's own text, and analytics still reports the error's code.
+TEST_F(ConsoleInstallerTest, ATransportFailureIsNamedUnderTheReason) {
+  server->setFault(simulator::Endpoint::latest, simulator::Fault::dropAfter(10));
+  EXPECT_EQ(runConsoleInstaller({}), 1);
+  EXPECT_TRUE(contains(out,
+                       "Reason: LatestMetadataError: cant get metadata\n"
+                       "  Cause: The network connection was lost. ("))
+      << out;
+  std::ifstream log(logFile());
+  std::stringstream logged;
+  logged << log.rdbuf();
+  EXPECT_TRUE(contains(logged.str(), "Cause: The network connection was lost. (")) << logFile();
+  auto events = analyticsEvents();
+  EXPECT_TRUE(std::find(events.begin(), events.end(), "networkRequest/getProductVersion/105") !=
+              events.end())
+      << ::testing::PrintToString(events);
+}
+
+// Ctrl+C and SIGTERM are quits like any other: the final event goes out, and the partial
+// package with its validator stays for the next run to resume.
+TEST_F(ConsoleInstallerTest, ASignalQuitsThroughTheLifecycleAndKeepsThePartialPackage) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    server->clearRequests();
+    server->setFault(simulator::Endpoint::package, simulator::Fault::stallAfter(1000));
+    ProcessLaunch launch;
+    launch.executable = LUMORA_CONSOLE_INSTALLER;
+    launch.arguments = {"--servers", server->baseUrl()};
+    auto child = Subprocess::start(std::move(launch));
+    ASSERT_TRUE(child);
+    // The validator is written once the package's head has arrived: the transfer is under way.
+    auto findValidator = [this]() -> std::optional<fs::path> {
+      for (const auto& entry : fs::recursive_directory_iterator(scratch / "tmp")) {
+        if (entry.path().filename() == "package.zip.part.validator") return entry.path();
+      }
+      return std::nullopt;
+    };
+    std::optional<fs::path> found;
+    for (int i = 0; i < 300 && !(found = findValidator()); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    auto validator = found.value_or(scratch / "none");
+    auto partial = validator.parent_path() / "package.zip.part";
+    if (!fs::exists(validator)) ::kill((*child)->pid(), SIGKILL);
+    ASSERT_TRUE(fs::exists(validator)) << "the download never got under way";
+    ::kill((*child)->pid(), signal);
+    EXPECT_EQ((*child)->wait(), exit_status::kStoppedByUser) << signal;
+    auto events = analyticsEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), "browser/closed/") << signal;
+    EXPECT_TRUE(fs::exists(partial)) << signal;
+    EXPECT_TRUE(fs::exists(validator)) << signal;
+    fs::remove_all(validator.parent_path());
+  }
 }
 
 TEST_F(ConsoleInstallerTest, PrepareOnlyEndsWithTheFinalEventAndVerboseShowsTheLog) {

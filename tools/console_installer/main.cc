@@ -19,6 +19,8 @@
 #include "platform/queue/run_loop.h"
 #include "tools/console_installer/console_application.h"
 #include "tools/console_installer/console_options.h"
+#include "tools/console_installer/failure_reason.h"
+#include "tools/console_installer/termination_signals.h"
 
 namespace {
 
@@ -76,6 +78,14 @@ int main(int argc, char** argv) {
                               {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
   console->attach(run.lifecycle);
   run.manager->setDelegate(console);
+  console::routeTerminationSignals(
+      [weakLoop = std::weak_ptr(loop), weakLifecycle = std::weak_ptr(run.lifecycle)] {
+        auto loop = weakLoop.lock();
+        if (!loop) return;
+        loop->async([weakLifecycle] {
+          if (auto lifecycle = weakLifecycle.lock()) lifecycle->requestTermination();
+        });
+      });
 
   run.lifecycle->launch();
   if (options->prepareOnly) {
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
   if (options->prepareOnly && console->sawReadyToInstall()) return exit_status::kInstalled;
   int status = exitStatus(outcome);
   if (status == exit_status::kFailed) {
-    if (outcome.error) fmt::print("Reason: {}\n", outcome.error->localizedDescription());
+    if (outcome.error) fmt::print("{}", console::failureReason(*outcome.error));
     if (!logFile.empty()) fmt::print("The log is at {}\n", logFile.string());
   }
   return status;

@@ -59,6 +59,8 @@ const char* faultUsage() {
          "    stall                 accept the request and never answer\n"
          "    stall-mid-body:N      send N bytes of the body, then nothing more\n"
          "    drop:N                send N bytes of the body, then close the connection\n"
+         "    drop-once:N           the same for the next answer only\n"
+         "    busy-once:SECONDS     answer 503 with Retry-After: SECONDS, once\n"
          "    delay:MS              answer as usual, MS milliseconds late\n"
          "    endless-body          answer 200 with a body that never ends\n"
          "    trickle:N             send the usual body at N bytes a second\n"
@@ -102,10 +104,16 @@ Result<EndpointFault> parseFault(std::string_view text) {
       return std::unexpected(usageError("status needs a code from 100 to 599"));
     }
     fault = Fault::answerStatus(static_cast<int>(*code), kind == "status");
-  } else if (kind == "stall-mid-body" || kind == "drop") {
+  } else if (kind == "stall-mid-body" || kind == "drop" || kind == "drop-once") {
     auto bytes = needsNumber();
     if (!bytes) return std::unexpected(usageError(std::string(kind) + " needs a byte count"));
-    fault = kind == "drop" ? Fault::dropAfter(*bytes) : Fault::stallAfter(*bytes);
+    fault = kind == "stall-mid-body" ? Fault::stallAfter(*bytes)
+            : kind == "drop"         ? Fault::dropAfter(*bytes)
+                                     : Fault::dropOnceAfter(*bytes);
+  } else if (kind == "busy-once") {
+    auto seconds = needsNumber();
+    if (!seconds) return std::unexpected(usageError("busy-once needs seconds"));
+    fault = Fault::busyOnce(503, *seconds);
   } else if (kind == "trickle") {
     auto rate = needsNumber();
     if (!rate || *rate == 0) return std::unexpected(usageError("trickle needs bytes a second"));

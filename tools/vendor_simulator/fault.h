@@ -38,6 +38,7 @@ struct Fault {
     endlessBody,      // 200 with a body that never ends (JSON white space, sent in chunks)
     trickle,          // the usual body at `bytes` bytes a second
     deepNesting,      // (latest, fallback, match) the usual document with an array `bytes` deep
+    busy,             // answer `status` (503 or 429) with "Retry-After: `retryAfter`"
   };
 
   Kind kind = Kind::none;
@@ -46,6 +47,9 @@ struct Fault {
   std::string key{};
   int64_t bytes = 0;
   int64_t milliseconds = 0;
+  int64_t retryAfter = 0;  // seconds
+  // Spoils one answer only; the endpoint answers as usual afterwards.
+  bool once = false;
 
   static Fault answerStatus(int status, bool withBody) {
     return {.kind = Kind::status, .status = status, .withBody = withBody};
@@ -55,6 +59,12 @@ struct Fault {
   }
   static Fault stallAfter(int64_t bytes) { return {.kind = Kind::stallMidBody, .bytes = bytes}; }
   static Fault dropAfter(int64_t bytes) { return {.kind = Kind::dropAfterBytes, .bytes = bytes}; }
+  static Fault dropOnceAfter(int64_t bytes) {
+    return {.kind = Kind::dropAfterBytes, .bytes = bytes, .once = true};
+  }
+  static Fault busyOnce(int status, int64_t retryAfterSeconds) {
+    return {.kind = Kind::busy, .status = status, .retryAfter = retryAfterSeconds, .once = true};
+  }
   static Fault delayedBy(int64_t milliseconds) {
     return {.kind = Kind::delay, .milliseconds = milliseconds};
   }

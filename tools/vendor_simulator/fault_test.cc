@@ -29,6 +29,8 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
       {"package:stall", Endpoint::package, K::stall, 200, true, "", 0},
       {"package:stall-mid-body:1000", Endpoint::package, K::stallMidBody, 200, true, "", 1000},
       {"package:drop:1048576", Endpoint::package, K::dropAfterBytes, 200, true, "", 1048576},
+      {"package:drop-once:500", Endpoint::package, K::dropAfterBytes, 200, true, "", 500},
+      {"latest:busy-once:2", Endpoint::latest, K::busy, 503, true, "", 0},
       {"analytics:delay:250", Endpoint::analytics, K::delay, 200, true, "", 0},
       {"crash:status:503", Endpoint::crash, K::status, 503, true, "", 0},
       {"analytics:endless-body", Endpoint::analytics, K::endlessBody, 200, true, "", 0},
@@ -47,6 +49,9 @@ TEST(FaultTest, ReadsTheCommandLineSpelling) {
     EXPECT_EQ(parsed->fault.bytes, c.bytes) << c.text;
   }
   EXPECT_EQ(parseFault("analytics:delay:250")->fault.milliseconds, 250);
+  EXPECT_EQ(parseFault("latest:busy-once:2")->fault.retryAfter, 2);
+  EXPECT_TRUE(parseFault("package:drop-once:500")->fault.once);
+  EXPECT_FALSE(parseFault("package:drop:500")->fault.once);
 }
 
 TEST(FaultTest, RefusesWhatItCannotServe) {

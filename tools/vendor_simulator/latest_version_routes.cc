@@ -84,7 +84,7 @@ void answerLatest(SimulatorState& state, const httplib::Request& request,
     return;
   }
 
-  Fault fault = state.faultFor(endpoint);
+  Fault fault = state.takeFault(endpoint);
   if (answeredByFault(response, state, fault)) return;
 
   const std::string file =

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,14 @@ namespace {
 
 // Packages may be gigabytes: they are streamed from the file in large slices.
 constexpr size_t kSliceSize = 1 << 20;
+
+std::string httpDate(time_t time) {
+  struct tm parts {};
+  gmtime_r(&time, &parts);
+  char text[64];
+  std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+  return text;
+}
 
 void answerPackage(SimulatorState& state, const httplib::Request& request,
                    httplib::Response& response) {
@@ -27,7 +36,7 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
   }
 
   state.waitWhileHeld(Endpoint::package);
-  Fault fault = state.faultFor(Endpoint::package);
+  Fault fault = state.takeFault(Endpoint::package);
   if (answeredByFault(response, state, fault)) return;
 
   auto file = std::make_shared<UniqueFd>(
@@ -35,6 +44,16 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
   struct stat info {};
   if (!*file || ::fstat(file->get(), &info) != 0 || !S_ISREG(info.st_mode)) return notFound();
   int fd = file->get();
+  auto digest = state.digests.md5(state.config.packagesDirectory / name);
+  FileValidators validators{.etag = "\"" + digest.value_or("") + "\"",
+                            .lastModified = httpDate(info.st_mtime)};
+  response.set_header("ETag", validators.etag);
+  response.set_header("Last-Modified", validators.lastModified);
+  // httplib serves the ranges a request asks for on its own; a range of a file that changed
+  // since is not what was asked for, and the whole file goes instead.
+  if (!ifRangeHolds(request, validators)) {
+    const_cast<httplib::Request&>(request).ranges.clear();
+  }
   auto buffer = std::make_shared<std::vector<char>>(kSliceSize);
   sendBody(
       response, state, fault, static_cast<size_t>(info.st_size), "application/zip",

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct RecordedRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   bool expected = true;  // false: no route serves it
+
+  // The value of the first header named `name`, compared without regard to case.
+  std::optional<std::string> header(std::string_view name) const;
 };
 
 // Every request the simulator received, in arrival order; written to stderr as well when

@@ -18,6 +18,21 @@ Fault SimulatorState::faultFor(Endpoint endpoint) const {
   return found == faults_.end() ? Fault{} : found->second;
 }
 
+Fault SimulatorState::takeFault(Endpoint endpoint) {
+  std::lock_guard lock(mutex_);
+  auto found = faults_.find(endpoint);
+  if (found == faults_.end()) return Fault{};
+  Fault fault = found->second;
+  if (fault.once) faults_.erase(found);
+  return fault;
+}
+
+bool ifRangeHolds(const httplib::Request& request, const FileValidators& validators) {
+  if (!request.has_header("If-Range")) return true;
+  auto asked = request.get_header_value("If-Range");
+  return asked == validators.etag || asked == validators.lastModified;
+}
+
 void SimulatorState::setFault(Endpoint endpoint, Fault fault) {
   std::lock_guard lock(mutex_);
   faults_[endpoint] = std::move(fault);
@@ -169,12 +184,19 @@ bool answeredByFault(httplib::Response& response, SimulatorState& state, const F
       return true;
     case Fault::Kind::endlessBody:
       response.status = 200;
-      // White space keeps the body valid JSON so far: only its length is wrong.
+      // White space keeps the body valid JSON so far: only its length is wrong. Its type keeps
+      // httplib from compressing it for a client that accepts gzip: white space compresses so
+      // well that the compressor would hold it back, and the body must keep arriving.
       response.set_chunked_content_provider(
-          "application/json", [&state](size_t, httplib::DataSink& sink) {
+          "application/octet-stream", [&state](size_t, httplib::DataSink& sink) {
             static const std::string chunk(64 * 1024, ' ');
             return !state.isStopping() && sink.write(chunk.data(), chunk.size());
           });
+      return true;
+    case Fault::Kind::busy:
+      response.status = fault.status;
+      response.set_header("Retry-After", std::to_string(fault.retryAfter));
+      response.set_content(errorPage(fault.status), "text/html");
       return true;
     case Fault::Kind::delay:
       state.waitForStopFor(std::chrono::milliseconds(fault.milliseconds));
