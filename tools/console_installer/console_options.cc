@@ -55,6 +55,8 @@ std::expected<ConsoleOptions, std::string> parseConsoleOptions(
       options.prepareOnly = true;
     } else if (option == "--verbose" || option == "-v") {
       options.verbose = true;
+    } else if (option == "--quiet" || option == "-q") {
+      options.quiet = true;
     } else if (option == "--yes" || option == "-y" || option == "--no") {
       auto answer = option == "--no" ? AlertAnswer::no : AlertAnswer::yes;
       if (options.alerts != AlertAnswer::ask && options.alerts != answer) {
@@ -82,7 +84,8 @@ std::string consoleUsage() {
       "Runs the installer's pipeline against the configured servers: processor, latest\n"
       "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
       "validation, then installs the browser into the Applications folder and opens it.\n"
-      "Each state is printed as a progress line. The server hosts are the build's\n"
+      "Progress is one status line on a terminal (NO_COLOR turns its colour off) and a\n"
+      "line per step elsewhere. The server hosts are the build's\n"
       "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
       "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
       "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
@@ -109,6 +112,7 @@ std::string consoleUsage() {
       "                          running browser and reinstall), for scripts\n"
       "  --no                    answer every alert with its first button (abort)\n"
       "  --verbose, -v           write the log to standard error as well\n"
+      "  --quiet, -q             print only how the run ended, no progress\n"
       "  --help, -h              show this text\n"
       "\n"
       "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"

@@ -33,6 +33,7 @@ struct ConsoleOptions {
   AlertAnswer alerts = AlertAnswer::ask;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
+  bool quiet = false;    // standard output says only how the run ended
   Choices choices = Choices::defaults();
   // The server options given, with their URLs, in their order.
   std::vector<std::pair<std::string, std::string>> serverOptions;
