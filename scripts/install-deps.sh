@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-dejavu-core
   clang libclang-rt-14-dev pkexec polkitd dbus
   xvfb xauth xdotool ccache
+  desktop-file-utils appstream
 )
 
 missing=()
