@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/network/vendor_endpoints.h"
 #include "app/ui/control_accessibility.h"
@@ -168,6 +169,11 @@ void BrowserTextWithLinks::focusInEvent(QFocusEvent* event) {
                   event->reason() == Qt::BacktabFocusReason ||
                   event->reason() == Qt::ShortcutFocusReason;
   focusLink(event->reason() == Qt::BacktabFocusReason ? count - 1 : 0, keyboard);
+  // Qt announces the sentence's own focus after this event; the link's must come after that, or
+  // the whole sentence is what a screen reader reads.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) announceFocusedLink();
+  });
 }
 
 void BrowserTextWithLinks::focusOutEvent(QFocusEvent* event) {
@@ -181,6 +187,7 @@ bool BrowserTextWithLinks::focusNextPrevChild(bool next) {
   int target = focusedLink_ + (next ? 1 : -1);
   if (hasFocus() && target >= 0 && target < static_cast<int>(linkTextToURL_.size())) {
     focusLink(target, true);
+    announceFocusedLink();
     return true;
   }
   return QWidget::focusNextPrevChild(next);
@@ -190,8 +197,11 @@ void BrowserTextWithLinks::focusLink(int index, bool showRing) {
   focusedLink_ = index;
   showsFocusRing_ = showRing;
   if (showRing) placeFocusRing();
+}
+
+void BrowserTextWithLinks::announceFocusedLink() {
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(index);
+  event.setChild(focusedLink_);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -68,6 +68,8 @@ class BrowserTextWithLinks final : public QWidget {
   // Where every token goes at the current width, measured with the font's own metrics.
   std::vector<PlacedToken> layOut() const;
   void focusLink(int index, bool showRing);
+  // Tells assistive tools which link has the focus.
+  void announceFocusedLink();
   void placeFocusRing();
 
   QString text_;
