@@ -14,7 +14,9 @@ install(TARGETS lumora-privileged-agent org.lumora.webinstaller.helper
                     WORLD_EXECUTE)
 
 # Written when installing, so that the action names the agent under the prefix given then.
-set(_lumora_ts "${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_en.ts|${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_de.ts")
+file(GLOB _lumora_ts "${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_*.ts")
+list(SORT _lumora_ts)
+list(JOIN _lumora_ts "|" _lumora_ts)
 install(CODE "
   set(agent \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/lumora-installer/lumora-privileged-agent\")
   set(policy \"\$ENV{DESTDIR}${LUMORA_POLKIT_ACTIONS_DIR}/org.lumora.webinstaller.bless-helper.policy\")

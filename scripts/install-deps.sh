@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev pkexec polkitd dbus
   xvfb xauth xdotool ccache
   desktop-file-utils appstream
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 fonts-wqy-zenhei
 )
 
 missing=()

@@ -48,6 +48,8 @@ class BrowserTextWithLinks final : public QWidget {
 
   // Reports and opens a link's page, as a click on it does.
   void openLink(const QString& linkText);
+  // Where every token goes at the current width, measured with the font's own metrics.
+  std::vector<PlacedToken> layOut() const;
 
   static constexpr double kFontSize = 10.0;
   static constexpr double kWordSpacing = 2.0;
@@ -65,8 +67,6 @@ class BrowserTextWithLinks final : public QWidget {
 
  private:
   QFont fontFor(const LinkTextToken& token) const;
-  // Where every token goes at the current width, measured with the font's own metrics.
-  std::vector<PlacedToken> layOut() const;
   void focusLink(int index, bool showRing);
   // Tells assistive tools which link has the focus.
   void announceFocusedLink();
