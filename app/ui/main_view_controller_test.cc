@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
+#include <QAccessible>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include "app/shared/shared_doubles.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
+#include "app/ui/browser_loading_view.h"
 #include "app/ui/downloading_view_controller.h"
 #include "app/ui/image_view.h"
 #include "app/ui/installer_window.h"
@@ -240,6 +243,36 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
     EXPECT_EQ(window->geometry().bottom(), bottom);
     EXPECT_EQ(screen->otherVC()->geometry(), QRect(0, 0, 800, 561));
   }
+}
+
+// What assistive tools read of the window and of "More", and where the focus goes on Install.
+TEST_F(MainViewControllerTest, AssistiveToolsSeeAFrameAnExpandableMoreAndTheFocusMovesOnInstall) {
+  open();
+  ASSERT_TRUE(settle(682));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Lumora Installer");
+
+  QAccessibleInterface* more = QAccessible::queryAccessibleInterface(screen->ui().moreExpander);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->role(), QAccessible::Button);
+  EXPECT_EQ(more->text(QAccessible::Name), "More");
+  EXPECT_TRUE(more->state().expandable);
+  EXPECT_TRUE(more->state().expanded);
+  more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(screen->isMoreExpanded());
+  EXPECT_TRUE(more->state().collapsed);
+  EXPECT_FALSE(more->state().expanded);
+  ASSERT_TRUE(settle(608));
+
+  screen->ui().installButton->setFocus(Qt::TabFocusReason);
+  screen->installButtonTapped();
+  ASSERT_NE(screen->otherVC(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&screen->otherVC()->loadingView()))
+      << "the focus stayed on the hidden button";
 }
 
 }  // namespace
