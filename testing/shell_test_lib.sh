@@ -11,3 +11,31 @@ wait_for() {
   done
   return 1
 }
+
+# What the window tests share. They keep their scratch folder in `work`, the simulator's program
+# in `simulator`, and the processes to end in the array `pids`.
+
+# Starts the vendor server simulator on a free loopback port, serving $work/packages with the
+# given options besides; sets `server` to its base URL.
+start_simulator() {
+  "$simulator" --packages "$work/packages" --port 0 --version 2.5.0 "$@" \
+    >"$work/simulator.out" 2>"$work/simulator.log" &
+  pids+=($!)
+  wait_for 10 test -s "$work/simulator.out" || fail "the simulator did not start"
+  server=$(head -n1 "$work/simulator.out")
+}
+
+# Starts Xvfb on a free display and points DISPLAY at it (and Qt at X11). The system's D-Bus
+# library, which Qt's X11 platform loads, keeps a buffer to the end: not a leak of ours.
+start_xvfb() {
+  local displayfd display
+  # Xvfb picks a free display number and writes it to the given descriptor.
+  exec {displayfd}<> <(:)
+  Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start"
+  export DISPLAY=":$display"
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  echo "leak:libdbus-1.so" >"$work/lsan.supp"
+  export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}

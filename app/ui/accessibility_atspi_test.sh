@@ -45,21 +45,10 @@ echo "disk image placeholder" >"$work/packages/LumoraBrowser.dmg"
 # The package trickles in over about 12 s, so that the bar is seen rising after the first
 # screen's checks.
 rate=$(( $(stat -c %s "$work/packages/package.zip") / 12 + 1 ))
-"$simulator" --packages "$work/packages" --port 0 --version 2.5.0 --fault "package:trickle:$rate" \
-  >"$work/simulator.out" 2>"$work/simulator.log" &
-pids+=($!)
-wait_for 10 test -s "$work/simulator.out" || fail "the simulator did not start"
-server=$(head -n1 "$work/simulator.out")
+start_simulator --fault "package:trickle:$rate"
+start_xvfb
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # Inside the session bus: the accessibility bus first (the installer looks for it once, as it
 # starts), then the installer with Qt's bridge on whether or not a screen reader asked for it,
 # then the walk.

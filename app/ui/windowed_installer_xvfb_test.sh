@@ -34,23 +34,8 @@ mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 echo "disk image placeholder" >"$work/packages/LumoraBrowser.dmg"
 
 # The package comes 3 s late, so that the progress screen is there to be seen.
-"$simulator" --packages "$work/packages" --port 0 --version 2.5.0 --fault package:delay:3000 \
-  >"$work/simulator.out" 2>"$work/simulator.log" &
-pids+=($!)
-wait_for 10 test -s "$work/simulator.out" || fail "the simulator did not start"
-server=$(head -n1 "$work/simulator.out")
-
-# Xvfb picks a free display number and writes it to the given descriptor.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-# The system's D-Bus library, which Qt's X11 platform loads, keeps a buffer to the end.
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_simulator --fault package:delay:3000
+start_xvfb
 HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=1 \
   "$installer" --servers "$server" 2>"$work/installer.log" &
 installer_pid=$!
