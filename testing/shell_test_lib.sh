@@ -15,6 +15,26 @@ wait_for() {
 # What the window tests share. They keep their scratch folder in `work`, the simulator's program
 # in `simulator`, and the processes to end in the array `pids`.
 
+# Makes the scratch folder (named after `name`) and ends the test, whatever its course, with
+# what it started gone and, when it failed, the installer's and the simulator's logs shown.
+begin_window_test() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-$1-XXXXXX")
+  pids=()
+  trap end_window_test EXIT
+}
+
+end_window_test() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The installed browser, opened at the end, waits for SIGTERM.
+  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
+  if [[ $status -ne 0 ]]; then
+    echo "--- installer log"; tail -n 60 "$work/installer.log" 2>/dev/null || true
+    echo "--- simulator log"; grep -E "^\[vendor-simulator\]" "$work/simulator.log" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+
 # Starts the vendor server simulator on a free loopback port, serving $work/packages with the
 # given options besides; sets `server` to its base URL.
 start_simulator() {

@@ -23,20 +23,8 @@ command -v dbus-send >/dev/null || missing dbus-send dbus
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing at-spi-bus-launcher at-spi2-core
 "$python" -c "import pyatspi" 2>/dev/null || missing "the AT-SPI Python bindings" "python3-pyatspi gir1.2-atspi-2.0"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-atspi-XXXXXX")
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # The installed browser, opened at the end, waits for SIGTERM.
-  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
-  if [[ $status -ne 0 ]]; then
-    echo "--- installer log"; tail -n 40 "$work/installer.log" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$here/../../testing/shell_test_lib.sh"
+begin_window_test atspi
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 # Several times the download's 2 MiB write buffer, so that its progress is reported on the way.

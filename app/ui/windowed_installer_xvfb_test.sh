@@ -13,21 +13,8 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; [[ -n "${CI:-}" ]] && exit 1; exit 77; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-xvfb-XXXXXX")
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # The installed browser, opened at the end, waits for SIGTERM.
-  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
-  if [[ $status -ne 0 ]]; then
-    echo "--- installer log"; tail -n 60 "$work/installer.log" 2>/dev/null || true
-    echo "--- simulator log"; grep -E "^\[vendor-simulator\]" "$work/simulator.log" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/../../testing/shell_test_lib.sh"
+begin_window_test xvfb
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 "$builder" --output "$work/packages/package.zip" --version 2.5.0 --size 4M >/dev/null
