@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "app/network/package_downloader.h"
 #include "platform/digest/streaming_md5.h"
 #include "platform/error/error.h"
 #include "platform/url/url.h"
@@ -16,7 +17,7 @@ namespace lumora {
 // `destination` and reports the result once. All of it runs on the transfer's delegate thread.
 class FileDownloader final : public DownloadDelegate {
  public:
-  using ProgressCompletion = std::function<void(double ratio)>;
+  using ProgressCompletion = ProgressCallback;
   using Completion = std::function<void(Result<std::filesystem::path> result)>;
 
   // `digest`, when given, receives every byte of the body as it arrives.
@@ -27,8 +28,8 @@ class FileDownloader final : public DownloadDelegate {
   const Url& fromURL() const { return fromURL_; }
   const std::filesystem::path& destination() const { return destination_; }
 
-  // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
-  // there is no ratio to give, and nothing is passed on.
+  // Passes totalBytesWritten of totalBytesExpectedToWrite on. Without a known, non-zero length
+  // there is no progress to give, and nothing is passed on.
   // Digests the body as it arrives.
   void didReceiveData(std::string_view bytes) override;
   void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,

@@ -153,7 +153,7 @@ void ConsoleApplication::stateDidChange() {
           fmt::format("Lumora Browser {} (build {})", metadata->Version, metadata->BuildId));
     }
   }
-  display_.show(state, ProgressDisplay::Clock::now());
+  display_.show(state, ProgressDisplay::Clock::now(), manager->downloadProgress());
   animateSpinner();
   if (state.kind() == WebInstallerState::Case::readyToInstall && !sawReady_) {
     sawReady_ = true;

@@ -28,20 +28,37 @@ int columnsOf(std::FILE* out, int fallback) {
 ProgressDisplay::ProgressDisplay(std::FILE* out, ProgressOutput output, LineStyle style)
     : out_(out), output_(output), style_(style) {}
 
-std::optional<std::chrono::seconds> ProgressDisplay::downloadTimeLeft(
-    const WebInstallerState& state, Clock::time_point now) {
-  if (state.kind() != WebInstallerState::Case::downloading) return std::nullopt;
+void ProgressDisplay::estimate(ProgressLine& line, const WebInstallerState& state,
+                               Clock::time_point now,
+                               const std::optional<DownloadProgress>& transfer) {
+  if (state.kind() != WebInstallerState::Case::downloading) return;
   if (!downloadStart_) downloadStart_ = {now, state.ratio()};
-  auto [start, startRatio] = *downloadStart_;
-  double done = state.ratio() - startRatio;
-  std::chrono::duration<double> elapsed = now - start;
-  // Too little seen yet for a rate worth showing.
-  if (elapsed < std::chrono::seconds(1) || done < 0.01) return std::nullopt;
-  double left = elapsed.count() * (1.0 - state.ratio()) / done;
-  return std::chrono::seconds(static_cast<long>(std::ceil(left)));
+  if (transfer && !transferStart_) transferStart_ = {now, transfer->bytes};
+  auto seconds = [](double value) {
+    return std::chrono::seconds(static_cast<long>(std::ceil(value)));
+  };
+  // Too little seen yet for a rate worth showing: less than a second, or nothing new.
+  if (transfer) {
+    line.bytes = transfer->bytes;
+    line.totalBytes = transfer->totalBytes;
+    const std::chrono::duration<double> elapsed = now - transferStart_->first;
+    const int64_t moved = transfer->bytes - transferStart_->second;
+    if (elapsed >= std::chrono::seconds(1) && moved > 0) {
+      double rate = static_cast<double>(moved) / elapsed.count();
+      line.bytesPerSecond = rate;
+      line.timeLeft = seconds(static_cast<double>(transfer->totalBytes - transfer->bytes) / rate);
+    }
+    return;
+  }
+  const std::chrono::duration<double> elapsed = now - downloadStart_->first;
+  double done = state.ratio() - downloadStart_->second;
+  if (elapsed >= std::chrono::seconds(1) && done >= 0.01) {
+    line.timeLeft = seconds(elapsed.count() * (1.0 - state.ratio()) / done);
+  }
 }
 
-void ProgressDisplay::show(const WebInstallerState& state, Clock::time_point now) {
+void ProgressDisplay::show(const WebInstallerState& state, Clock::time_point now,
+                           std::optional<DownloadProgress> transfer) {
   if (output_ == ProgressOutput::quiet) return;
   ProgressLine line = progressLineFor(state);
   if (output_ == ProgressOutput::lines) {
@@ -53,7 +70,7 @@ void ProgressDisplay::show(const WebInstallerState& state, Clock::time_point now
     std::fflush(out_);
     return;
   }
-  line.timeLeft = downloadTimeLeft(state, now);
+  estimate(line, state, now, transfer);
   line.spinnerFrame = status_ ? status_->spinnerFrame : 0;
   status_ = line;
   draw();

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/flow/web_installer_state.h"
+#include "app/network/package_downloader.h"
 #include "tools/console_installer/progress_line.h"
 
 namespace lumora::console {
@@ -24,8 +26,10 @@ class ProgressDisplay {
 
   ProgressOutput output() const { return output_; }
 
-  // A state of the pipeline, seen at `now` (for the time left of the download).
-  void show(const WebInstallerState& state, Clock::time_point now);
+  // A state of the pipeline, seen at `now`, with the package transfer's bytes while downloading
+  // (for the rate and the time left).
+  void show(const WebInstallerState& state, Clock::time_point now,
+            std::optional<DownloadProgress> transfer = std::nullopt);
   // Turns the spinner of a line without a fraction.
   void tick();
   // A line of its own above the status line (the version being installed, a notice). Values
@@ -42,8 +46,9 @@ class ProgressDisplay {
 
  private:
   void draw();
-  std::optional<std::chrono::seconds> downloadTimeLeft(const WebInstallerState& state,
-                                                       Clock::time_point now);
+  // Rate and time left since the download was first seen; nothing until a second has passed.
+  void estimate(ProgressLine& line, const WebInstallerState& state, Clock::time_point now,
+                const std::optional<DownloadProgress>& transfer);
 
   std::FILE* const out_;
   const ProgressOutput output_;
@@ -51,8 +56,10 @@ class ProgressDisplay {
   std::optional<ProgressLine> status_;  // on a terminal: the line on screen
   std::string drawn_;                   // its text as drawn
   std::string lastLine_;                // as lines: the last line written
-  // The first moment and fraction of the download seen; the rate since then gives the time left.
+  // The first moment the download was seen, with its fraction, and the first moment its bytes
+  // were, with them: the rate since then gives the time left.
   std::optional<std::pair<Clock::time_point, double>> downloadStart_;
+  std::optional<std::pair<Clock::time_point, int64_t>> transferStart_;
 };
 
 // The display for standard output: quiet when asked, a status line on a terminal (not on a

@@ -62,6 +62,22 @@ TEST_F(ProgressDisplayTest, OnATerminalOneLineIsRedrawnAndTheOutcomeEndsIt) {
       << text;
 }
 
+// The rate counts from the first report of bytes; the time left is what remains at that rate.
+TEST_F(ProgressDisplayTest, WhileDownloadingTheBytesTheirRateAndTheTimeLeft) {
+  constexpr int64_t kMiB = 1024 * 1024;
+  auto shown = display(ProgressOutput::terminal);
+  shown.show(State::downloading(0), start);
+  shown.show(State::downloading(0.25), start + 5s, DownloadProgress{25 * kMiB, 100 * kMiB});
+  EXPECT_TRUE(written().ends_with("25%  25.0 MiB of 100.0 MiB")) << written();
+  shown.show(State::downloading(0.5), start + 7s, DownloadProgress{50 * kMiB, 100 * kMiB});
+  EXPECT_TRUE(written().ends_with(std::string(kRedraw) +
+                                  "Downloading              50%  50.0 MiB of 100.0 MiB  12.5 "
+                                  "MiB/s  0:04 left"))
+      << written();
+  shown.show(State::unzippingMainZip(0.5), start + 8s, DownloadProgress{100 * kMiB, 100 * kMiB});
+  EXPECT_TRUE(written().ends_with("50%")) << "no bytes outside the download";
+}
+
 TEST_F(ProgressDisplayTest, ANoteGoesAboveTheStatusLineWhichIsDrawnAgain) {
   auto shown = display(ProgressOutput::terminal);
   shown.show(State::downloading(0), start);

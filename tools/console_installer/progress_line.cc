@@ -58,6 +58,15 @@ ProgressLine progressLineFor(const WebInstallerState& state) {
   return {};
 }
 
+std::string byteCountText(int64_t bytes) {
+  constexpr double kKiB = 1024.0;
+  const auto value = static_cast<double>(bytes);
+  if (bytes < 1024) return fmt::format("{} B", bytes);
+  if (value < kKiB * kKiB) return fmt::format("{:.1f} KiB", value / kKiB);
+  if (value < kKiB * kKiB * kKiB) return fmt::format("{:.1f} MiB", value / (kKiB * kKiB));
+  return fmt::format("{:.2f} GiB", value / (kKiB * kKiB * kKiB));
+}
+
 std::string renderProgressLine(const ProgressLine& line, LineStyle style) {
   // A character in the last column makes some terminals wrap, and the redraw would then start
   // a line too low.
@@ -71,13 +80,28 @@ std::string renderProgressLine(const ProgressLine& line, LineStyle style) {
   }
   const std::string phase = fmt::format("{:<{}}", line.phase, kPhaseColumn);
   const std::string percent = fmt::format("{:3}%", percentOf(*line.fraction));
-  const std::string tail = line.timeLeft ? "  " + timeLeftText(*line.timeLeft) : "";
-  const int withoutBar = static_cast<int>(phase.size() + percent.size() + tail.size());
+  const std::string bytes =
+      line.bytes && line.totalBytes
+          ? fmt::format("  {} of {}", byteCountText(*line.bytes), byteCountText(*line.totalBytes))
+          : "";
+  const std::string rate =
+      line.bytesPerSecond
+          ? fmt::format("  {}/s", byteCountText(static_cast<int64_t>(*line.bytesPerSecond)))
+          : "";
+  const std::string left = line.timeLeft ? "  " + timeLeftText(*line.timeLeft) : "";
+  // The details in the order they go when the line is too narrow for them.
+  const std::string tails[] = {bytes + rate + left, bytes + left, left};
+  const std::string& richest = tails[0];
+  const int withoutBar = static_cast<int>(phase.size() + percent.size() + richest.size());
   const int barWidth = std::min(kMaxBar, room - withoutBar - 3);  // the brackets and a blank
   if (barWidth >= kMinBar) {
-    return phase + bar(*line.fraction, barWidth, style.color) + " " + percent + tail;
+    return phase + bar(*line.fraction, barWidth, style.color) + " " + percent + richest;
   }
-  if (withoutBar <= room) return phase + percent + tail;
+  for (const auto& tail : tails) {
+    if (static_cast<int>(phase.size() + percent.size() + tail.size()) <= room) {
+      return phase + percent + tail;
+    }
+  }
   return fitted(phase + percent);
 }
 

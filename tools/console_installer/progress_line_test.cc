@@ -15,6 +15,14 @@ std::string visible(std::string text) {
   return text;
 }
 
+constexpr int64_t kMiB = 1024 * 1024;
+const ProgressLine kDownload{.phase = "Downloading",
+                             .fraction = 0.35,
+                             .timeLeft = seconds(5),
+                             .bytes = 12 * kMiB + 300 * 1024,
+                             .totalBytes = 35 * kMiB,
+                             .bytesPerSecond = 4.1 * kMiB};
+
 TEST(ProgressLineTest, RendersPhaseBarPercentAndTimeLeftWithinTheWidth) {
   struct Case {
     ProgressLine line;
@@ -43,6 +51,14 @@ TEST(ProgressLineTest, RendersPhaseBarPercentAndTimeLeftWithinTheWidth) {
       // Fractions outside 0…1 show an empty or full bar.
       {{.phase = "Installing", .fraction = 1.5}, 42, "Installing              [##########] 100%"},
       {{.phase = "Installing", .fraction = -0.2}, 42, "Installing              [----------]   0%"},
+      // The bytes and the rate while downloading; the rate goes before the bytes, they before
+      // the time left.
+      {kDownload, 120,
+       "Downloading             [##############--------------------------]  35%  12.3 MiB of "
+       "35.0 MiB  4.1 MiB/s  0:05 left"},
+      {kDownload, 80, "Downloading              35%  12.3 MiB of 35.0 MiB  4.1 MiB/s  0:05 left"},
+      {kDownload, 70, "Downloading              35%  12.3 MiB of 35.0 MiB  0:05 left"},
+      {kDownload, 50, "Downloading              35%  0:05 left"},
       // Without a fraction, a spinner.
       {{.phase = "Ready to install", .spinnerFrame = 0}, 80, "Ready to install |"},
       {{.phase = "Ready to install", .spinnerFrame = 5}, 80, "Ready to install /"},
@@ -55,6 +71,15 @@ TEST(ProgressLineTest, RendersPhaseBarPercentAndTimeLeftWithinTheWidth) {
     std::string colored = renderProgressLine(c.line, {.width = c.width, .color = true});
     EXPECT_EQ(visible(colored), plain) << "colour changes no visible character";
   }
+}
+
+TEST(ProgressLineTest, ByteCountsInTheirLargestWholeUnit) {
+  EXPECT_EQ(byteCountText(0), "0 B");
+  EXPECT_EQ(byteCountText(1023), "1023 B");
+  EXPECT_EQ(byteCountText(1024), "1.0 KiB");
+  EXPECT_EQ(byteCountText(kMiB - 1), "1024.0 KiB");
+  EXPECT_EQ(byteCountText(35 * kMiB), "35.0 MiB");
+  EXPECT_EQ(byteCountText(1280 * kMiB), "1.25 GiB");
 }
 
 TEST(ProgressLineTest, ColoursOnlyTheFilledPartOfTheBar) {
