@@ -84,10 +84,9 @@ std::optional<QString> BrowserTextWithLinks::focusedLink() const {
   return linkTextToURL_[focusedLink_].first;
 }
 
-QFont BrowserTextWithLinks::fontFor(const LinkTextToken& token) const {
+QFont BrowserTextWithLinks::textFont() const {
   QFont font = this->font();
   font.setPixelSize(qRound(kFontSize));
-  font.setUnderline(token.isLink);
   return font;
 }
 
@@ -95,7 +94,7 @@ std::vector<PlacedToken> BrowserTextWithLinks::layOut() const {
   auto tokens = cutIntoWords(cutOutLinks(text_, {eulaText_, ppText_}), linkTexts());
   return placeTokens(tokens, width(), kWordSpacing, kLineHeight,
                      [this](const LinkTextToken& token) {
-                       QFontMetricsF metrics(fontFor(token));
+                       QFontMetricsF metrics(textFont());
                        return QSizeF(metrics.horizontalAdvance(token.text), metrics.height());
                      });
 }
@@ -105,9 +104,11 @@ void BrowserTextWithLinks::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(textColor_);
   for (const auto& [token, rect] : placed) {
-    painter.setFont(fontFor(token));
+    const QFont font = textFont();
+    painter.setFont(font);
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, token.text);
     if (!token.isLink) continue;
+    underline(painter, font, rect);
     auto drawn = std::find_if(linkTextToDrawnRect_.begin(), linkTextToDrawnRect_.end(),
                               [&](const auto& entry) { return entry.first == token.text; });
     if (drawn == linkTextToDrawnRect_.end()) {
@@ -116,6 +117,17 @@ void BrowserTextWithLinks::paintEvent(QPaintEvent*) {
       drawn->second = rect;
     }
   }
+}
+
+void BrowserTextWithLinks::underline(QPainter& painter, const QFont& font, const QRectF& rect) {
+  // Drawn here rather than by the font: Qt leaves the font's underline out under glyphs that
+  // come from a fallback font, which is every glyph of the Chinese and Japanese links.
+  QFontMetricsF metrics(font);
+  const qreal y = rect.top() + metrics.ascent() + metrics.underlinePos();
+  painter.save();
+  painter.setPen(QPen(textColor_, metrics.lineWidth()));
+  painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+  painter.restore();
 }
 
 void BrowserTextWithLinks::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,8 @@
 #include "platform/url/url.h"
 #include "platform/workspace/workspace.h"
 
+class QPainter;
+
 namespace lumora::ui {
 
 class FocusRing;
@@ -66,7 +68,10 @@ class BrowserTextWithLinks final : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  QFont fontFor(const LinkTextToken& token) const;
+  // The sentence's font, links included (their underline is drawn apart).
+  QFont textFont() const;
+  // A link's single underline under its drawn rectangle.
+  void underline(QPainter& painter, const QFont& font, const QRectF& rect);
   void focusLink(int index, bool showRing);
   // Tells assistive tools which link has the focus.
   void announceFocusedLink();
