@@ -14,7 +14,9 @@ install(TARGETS lumora-privileged-agent org.lumora.webinstaller.helper
                     WORLD_EXECUTE)
 
 # Written when installing, so that the action names the agent under the prefix given then.
-set(_lumora_ts "${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_en.ts|${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_de.ts")
+file(GLOB _lumora_ts "${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_*.ts")
+list(SORT _lumora_ts)
+list(JOIN _lumora_ts "|" _lumora_ts)
 install(CODE "
   set(agent \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/lumora-installer/lumora-privileged-agent\")
   set(policy \"\$ENV{DESTDIR}${LUMORA_POLKIT_ACTIONS_DIR}/org.lumora.webinstaller.bless-helper.policy\")
@@ -23,4 +25,27 @@ install(CODE "
                           \"-DTS_FILES=${_lumora_ts}\"
                           -P \"${PROJECT_SOURCE_DIR}/cmake/WritePolkitPolicy.cmake\"
                   COMMAND_ERROR_IS_FATAL ANY)
+")
+
+# The desktop's view of the windowed installer: a desktop entry that starts the installed program
+# by its full path (so that a prefix outside PATH works too), its icon in the hicolor theme, and
+# its AppStream metainfo, all named for the installer's identifier.
+set(_lumora_desktop "${PROJECT_SOURCE_DIR}/app/ui/desktop")
+install(FILES "${PROJECT_SOURCE_DIR}/app/ui/resources/images/app_icon.svg"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME org.lumora.webinstaller.svg)
+# The release's date is the build's (SOURCE_DATE_EPOCH, when set, makes it reproducible).
+string(TIMESTAMP LUMORA_RELEASE_DATE "%Y-%m-%d" UTC)
+set(LUMORA_HOMEPAGE "${LUMORA_LEGAL_HOST}")
+configure_file("${_lumora_desktop}/org.lumora.webinstaller.metainfo.xml.in"
+               "${CMAKE_BINARY_DIR}/desktop/org.lumora.webinstaller.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/desktop/org.lumora.webinstaller.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(CODE "
+  set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumora-installer\")
+  set(LUMORA_INSTALLER_EXEC \"\${program}\")
+  set(LUMORA_INSTALLER_EXEC_LINE \"\\\"\${program}\\\"\")
+  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/org.lumora.webinstaller.desktop\")
+  message(STATUS \"Installing: \${entry}\")
+  configure_file(\"${_lumora_desktop}/org.lumora.webinstaller.desktop.in\" \"\${entry}\" @ONLY)
 ")

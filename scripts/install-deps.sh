@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev pkexec polkitd dbus
   xvfb xauth xdotool ccache
   nginx-light tinyproxy
+  desktop-file-utils appstream
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 fonts-wqy-zenhei
 )
 
 missing=()

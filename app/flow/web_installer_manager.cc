@@ -24,6 +24,11 @@ WebInstallerManager::State WebInstallerManager::state() const {
   return state_;
 }
 
+std::optional<DownloadProgress> WebInstallerManager::downloadProgress() const {
+  std::lock_guard lock(mutex_);
+  return downloadProgress_;
+}
+
 std::optional<GetLatestResponse> WebInstallerManager::latestMetadataResponse() const {
   std::lock_guard lock(mutex_);
   return latestMetadataResponse_;
@@ -96,8 +101,13 @@ void WebInstallerManager::runPreparationPipeline() {
   services_.analytics->setBrowserVersionInstalling(response->Version);
 
   auto package = services_.downloader->downloadBrowser(
-      response->LocationUri, response->MD5,
-      [self](double ratio) { self->setState(State::downloading(ratio)); });
+      response->LocationUri, response->MD5, [self](const DownloadProgress& progress) {
+        {
+          std::lock_guard lock(self->mutex_);
+          self->downloadProgress_ = progress;
+        }
+        self->setState(State::downloading(progress.ratio()));
+      });
   if (!package) return handleError(package.error());
 
   if (services_.tessera) {

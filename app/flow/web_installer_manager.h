@@ -43,6 +43,8 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
 
   State state() const;
   std::optional<GetLatestResponse> latestMetadataResponse() const;
+  // The package transfer's bytes, once it has reported any; the state carries only its ratio.
+  std::optional<DownloadProgress> downloadProgress() const;
   std::optional<Url> fallbackDMGURL() const;
   // The error that ended the run, once one has; the lifecycle reports it as the run's outcome.
   std::optional<Error> failure() const;
@@ -70,6 +72,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   State state_ = State::notStarted();
   std::weak_ptr<WebInstallerDelegate> delegate_;
   std::optional<GetLatestResponse> latestMetadataResponse_;
+  std::optional<DownloadProgress> downloadProgress_;
   std::optional<Url> fallbackDMGURL_;
   std::optional<Error> failure_;
 

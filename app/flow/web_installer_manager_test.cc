@@ -160,6 +160,8 @@ TEST_F(WebInstallerManagerTest, PublishesEveryStateInOrderOnTheMainQueue) {
                                        "installing(ratio: 1.0)",
                                        "finished(didReinstall: false)"};
   EXPECT_EQ(publishedStates(), expected);
+  // The transfer's bytes beside its ratio: the last report, 1000 of the double's 1000.
+  EXPECT_EQ(manager->downloadProgress(), (DownloadProgress{.bytes = 1000, .totalBytes = 1000}));
 
   // One notification per assignment, each on the main queue, never going backwards.
   EXPECT_FALSE(delegate->calledOffMainQueue);

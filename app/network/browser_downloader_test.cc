@@ -49,9 +49,9 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
   Result<std::filesystem::path> download(BrowserDownloader& downloader, const Url& from,
                                          const std::string& md5) {
     ratios.clear();
-    return downloader.downloadBrowser(from, md5, [this](double ratio) {
+    return downloader.downloadBrowser(from, md5, [this](const DownloadProgress& progress) {
       std::lock_guard lock(mutex);
-      ratios.push_back(ratio);
+      ratios.push_back(progress.ratio());
     });
   }
 

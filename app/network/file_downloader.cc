@@ -59,8 +59,7 @@ void FileDownloader::didReceiveData(std::string_view bytes) {
 void FileDownloader::didWriteData(int64_t, int64_t totalBytesWritten,
                                   int64_t totalBytesExpectedToWrite) {
   if (totalBytesExpectedToWrite <= 0) return;
-  progressCompletion_(static_cast<double>(totalBytesWritten) /
-                      static_cast<double>(totalBytesExpectedToWrite));
+  progressCompletion_({.bytes = totalBytesWritten, .totalBytes = totalBytesExpectedToWrite});
 }
 
 void FileDownloader::didFinishDownloading(const Url& location) {

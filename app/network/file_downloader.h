@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/network/package_downloader.h"
 #include "platform/digest/streaming_md5.h"
 #include "platform/error/error.h"
 #include "platform/url/url.h"
@@ -17,7 +18,7 @@ namespace lumora {
 // `destination` and reports the result once. All of it runs on the transfer's delegate thread.
 class FileDownloader final : public DownloadDelegate {
  public:
-  using ProgressCompletion = std::function<void(double ratio)>;
+  using ProgressCompletion = ProgressCallback;
   using Completion = std::function<void(Result<std::filesystem::path> result)>;
 
   // `digest`, when given, receives every byte of the body as it arrives.
@@ -31,8 +32,8 @@ class FileDownloader final : public DownloadDelegate {
   // Takes only a 2xx answer: anything else (an error page, a redirect that was not followed)
   // is no package, and the transfer ends as downloadFailed naming the status.
   ResponseDisposition didReceiveResponse(const HttpResponse& response) override;
-  // Passes totalBytesWritten / totalBytesExpectedToWrite on. Without a known, non-zero length
-  // there is no ratio to give, and nothing is passed on.
+  // Passes totalBytesWritten of totalBytesExpectedToWrite on. Without a known, non-zero length
+  // there is no progress to give, and nothing is passed on.
   // Digests the body as it arrives.
   void didReceiveData(std::string_view bytes) override;
   void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,

@@ -18,7 +18,7 @@ class FileDownloaderTest : public ::testing::Test {
   FileDownloader make() {
     return FileDownloader(
         *Url::parse("http://127.0.0.1:1/packages/package.zip"), destination,
-        [this](double ratio) { ratios.push_back(ratio); },
+        [this](const DownloadProgress& progress) { passedOn.push_back(progress); },
         [this](Result<std::filesystem::path> result) { results.push_back(std::move(result)); });
   }
 
@@ -37,7 +37,7 @@ class FileDownloaderTest : public ::testing::Test {
 
   testing::ScratchDir scratch;
   std::filesystem::path destination = scratch / "package.zip";
-  std::vector<double> ratios;
+  std::vector<DownloadProgress> passedOn;
   std::vector<Result<std::filesystem::path>> results;
   LogCapture capture;
 };
@@ -48,7 +48,8 @@ TEST_F(FileDownloaderTest, PassesEveryKnownRatioOnUnchanged) {
     int64_t total, expected;
   } cases[] = {{0, 100}, {25, 100}, {100, 100}, {150, 100}, {10, -1}, {10, 0}};
   for (const auto& c : cases) downloader.didWriteData(1, c.total, c.expected);
-  EXPECT_EQ(ratios, (std::vector<double>{0.0, 0.25, 1.0, 1.5}));
+  EXPECT_EQ(passedOn, (std::vector<DownloadProgress>{{0, 100}, {25, 100}, {100, 100}, {150, 100}}));
+  EXPECT_EQ(passedOn[1].ratio(), 0.25);
 }
 
 TEST_F(FileDownloaderTest, MovesTheFinishedFileOverAnOldOne) {

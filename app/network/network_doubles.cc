@@ -22,7 +22,10 @@ std::vector<Url> FakeLatestMetadataFetcher::requestedURLs() const {
 
 Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(const Url&, const std::string&,
                                                                      ProgressCallback progress) {
-  for (double step : progressSteps) progress(step);
+  // In thousandths of a package of 1000 bytes.
+  for (double step : progressSteps) {
+    progress({.bytes = static_cast<int64_t>(step * 1000), .totalBytes = 1000});
+  }
   if (gate) gate->wait();
   return result;
 }

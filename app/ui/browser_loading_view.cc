@@ -1,10 +1,12 @@
 #include "app/ui/browser_loading_view.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "app/ui/control_accessibility.h"
 #include "app/ui/fatal_error.h"
 #include "app/ui/named_assets.h"
 
@@ -26,10 +28,18 @@ BrowserLoadingView::BrowserLoadingView(QWidget* parent)
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &BrowserLoadingView::tick);
+  installControlAccessibility();
+  // Focusable, so that the progress screen can hand it the focus and a screen reader reads it.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void BrowserLoadingView::setRatio(double target, double duration) {
   timer_.stop();
+  if (target != loadedRatioTarget_) {
+    // Assistive tools hear where the installation is, once per new ratio.
+    QAccessibleValueChangeEvent changed(this, std::clamp(target, 0.0, 1.0) * 100);
+    QAccessible::updateAccessibility(&changed);
+  }
   loadedRatioTarget_ = target;
   int64_t steps = animationSteps(duration);
   if (steps <= 0) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "app/network/vendor_endpoints.h"
 #include "app/ui/control_accessibility.h"
@@ -83,10 +84,9 @@ std::optional<QString> BrowserTextWithLinks::focusedLink() const {
   return linkTextToURL_[focusedLink_].first;
 }
 
-QFont BrowserTextWithLinks::fontFor(const LinkTextToken& token) const {
+QFont BrowserTextWithLinks::textFont() const {
   QFont font = this->font();
   font.setPixelSize(qRound(kFontSize));
-  font.setUnderline(token.isLink);
   return font;
 }
 
@@ -94,7 +94,7 @@ std::vector<PlacedToken> BrowserTextWithLinks::layOut() const {
   auto tokens = cutIntoWords(cutOutLinks(text_, {eulaText_, ppText_}), linkTexts());
   return placeTokens(tokens, width(), kWordSpacing, kLineHeight,
                      [this](const LinkTextToken& token) {
-                       QFontMetricsF metrics(fontFor(token));
+                       QFontMetricsF metrics(textFont());
                        return QSizeF(metrics.horizontalAdvance(token.text), metrics.height());
                      });
 }
@@ -104,9 +104,11 @@ void BrowserTextWithLinks::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(textColor_);
   for (const auto& [token, rect] : placed) {
-    painter.setFont(fontFor(token));
+    const QFont font = textFont();
+    painter.setFont(font);
     painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, token.text);
     if (!token.isLink) continue;
+    underline(painter, font, rect);
     auto drawn = std::find_if(linkTextToDrawnRect_.begin(), linkTextToDrawnRect_.end(),
                               [&](const auto& entry) { return entry.first == token.text; });
     if (drawn == linkTextToDrawnRect_.end()) {
@@ -115,6 +117,17 @@ void BrowserTextWithLinks::paintEvent(QPaintEvent*) {
       drawn->second = rect;
     }
   }
+}
+
+void BrowserTextWithLinks::underline(QPainter& painter, const QFont& font, const QRectF& rect) {
+  // Drawn here rather than by the font: Qt leaves the font's underline out under glyphs that
+  // come from a fallback font, which is every glyph of the Chinese and Japanese links.
+  QFontMetricsF metrics(font);
+  const qreal y = rect.top() + metrics.ascent() + metrics.underlinePos();
+  painter.save();
+  painter.setPen(QPen(textColor_, metrics.lineWidth()));
+  painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+  painter.restore();
 }
 
 void BrowserTextWithLinks::resizeEvent(QResizeEvent* event) {
@@ -168,6 +181,11 @@ void BrowserTextWithLinks::focusInEvent(QFocusEvent* event) {
                   event->reason() == Qt::BacktabFocusReason ||
                   event->reason() == Qt::ShortcutFocusReason;
   focusLink(event->reason() == Qt::BacktabFocusReason ? count - 1 : 0, keyboard);
+  // Qt announces the sentence's own focus after this event; the link's must come after that, or
+  // the whole sentence is what a screen reader reads.
+  QTimer::singleShot(0, this, [this] {
+    if (hasFocus()) announceFocusedLink();
+  });
 }
 
 void BrowserTextWithLinks::focusOutEvent(QFocusEvent* event) {
@@ -181,6 +199,7 @@ bool BrowserTextWithLinks::focusNextPrevChild(bool next) {
   int target = focusedLink_ + (next ? 1 : -1);
   if (hasFocus() && target >= 0 && target < static_cast<int>(linkTextToURL_.size())) {
     focusLink(target, true);
+    announceFocusedLink();
     return true;
   }
   return QWidget::focusNextPrevChild(next);
@@ -190,8 +209,11 @@ void BrowserTextWithLinks::focusLink(int index, bool showRing) {
   focusedLink_ = index;
   showsFocusRing_ = showRing;
   if (showRing) placeFocusRing();
+}
+
+void BrowserTextWithLinks::announceFocusedLink() {
   QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(index);
+  event.setChild(focusedLink_);
   QAccessible::updateAccessibility(&event);
 }
 

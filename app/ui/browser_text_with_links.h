@@ -15,6 +15,8 @@
 #include "platform/url/url.h"
 #include "platform/workspace/workspace.h"
 
+class QPainter;
+
 namespace lumora::ui {
 
 class FocusRing;
@@ -48,6 +50,8 @@ class BrowserTextWithLinks final : public QWidget {
 
   // Reports and opens a link's page, as a click on it does.
   void openLink(const QString& linkText);
+  // Where every token goes at the current width, measured with the font's own metrics.
+  std::vector<PlacedToken> layOut() const;
 
   static constexpr double kFontSize = 10.0;
   static constexpr double kWordSpacing = 2.0;
@@ -64,10 +68,13 @@ class BrowserTextWithLinks final : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  QFont fontFor(const LinkTextToken& token) const;
-  // Where every token goes at the current width, measured with the font's own metrics.
-  std::vector<PlacedToken> layOut() const;
+  // The sentence's font, links included (their underline is drawn apart).
+  QFont textFont() const;
+  // A link's single underline under its drawn rectangle.
+  void underline(QPainter& painter, const QFont& font, const QRectF& rect);
   void focusLink(int index, bool showRing);
+  // Tells assistive tools which link has the focus.
+  void announceFocusedLink();
   void placeFocusRing();
 
   QString text_;

@@ -8,6 +8,7 @@
 
 #include "app/shared/shared_doubles.h"
 #include "app/ui/focus_ring.h"
+#include "app/ui/localization.h"
 #include "platform/workspace/recording_workspace.h"
 
 namespace lumora::ui {
@@ -148,6 +149,42 @@ TEST_F(TextWithLinksTest, AssistiveToolsSeeTheSentenceWithTwoLinks) {
 
   privacy->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(openedURLs(), (std::vector<std::string>{"https://legal.example/privacy"}));
+}
+
+// Whether a line runs under the whole of a link: a row of its drawn rectangle where nearly every
+// pixel is inked, which glyphs alone never give.
+bool underlined(const QImage& image, const QRectF& link) {
+  const QRect area = link.toAlignedRect().intersected(image.rect());
+  for (int y = area.top() + area.height() / 2; y <= area.bottom(); ++y) {
+    int inked = 0;
+    for (int x = area.left(); x <= area.right(); ++x) inked += qGray(image.pixel(x, y)) < 200;
+    if (inked >= area.width() * 9 / 10) return true;
+  }
+  return false;
+}
+
+// The links are underlined in every language, also where their glyphs come from a font other
+// than the sentence's own (Chinese, Japanese).
+TEST(TextWithLinksUnderlineTest, EveryLinkIsUnderlinedInEveryLanguage) {
+  const QLocale languages[] = {
+      QLocale(QLocale::English), QLocale(QLocale::German), QLocale(QLocale::Japanese),
+      QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)};
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.name().toStdString());
+    installTranslations(language);
+    BrowserTextWithLinks view;
+    view.setLegalHost("https://legal.example");
+    view.resize(420, 48);
+    QImage image(view.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    view.render(&image);
+    for (const QString& link : view.linkTexts()) {
+      auto rect = view.drawnRectOf(link);
+      ASSERT_TRUE(rect.has_value()) << link.toStdString();
+      EXPECT_TRUE(underlined(image, *rect)) << link.toStdString();
+    }
+  }
+  installTranslations(QLocale(QLocale::English));
 }
 
 TEST(TextWithLinksBeforeDrawingTest, AClickBeforeTheFirstDrawingDoesNothing) {

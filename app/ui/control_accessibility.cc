@@ -1,10 +1,14 @@
 #include "app/ui/control_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
 
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
+#include "app/ui/browser_loading_view.h"
 #include "app/ui/browser_text_with_links.h"
+#include "app/ui/disclosure_button.h"
+#include "app/ui/installer_window.h"
 
 namespace lumora::ui {
 namespace {
@@ -149,7 +153,74 @@ class TextWithLinksAccessible final : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> links_;
 };
 
+// The "More" expander: a button that says whether the options are open, and opens or closes
+// them when pressed.
+class DisclosureAccessible final : public QAccessibleWidget {
+ public:
+  explicit DisclosureAccessible(DisclosureButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+
+  QString text(QAccessible::Text kind) const override {
+    QString text = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Name && text.isEmpty()) text = disclosure()->text();
+    return text;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = disclosure()->isExpanded();
+    state.collapsed = !disclosure()->isExpanded();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      disclosure()->activate();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  DisclosureButton* disclosure() const { return static_cast<DisclosureButton*>(widget()); }
+};
+
+// The progress bar, with the fraction it is heading for as a percentage: where the
+// installation is, not where the animation has got to.
+class ProgressAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ProgressAccessible(BrowserLoadingView* bar)
+      : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QVariant currentValue() const override { return percentOf(bar()->loadedRatioTarget()); }
+  void setCurrentValue(const QVariant&) override {}  // read only
+  QVariant maximumValue() const override { return 100.0; }
+  QVariant minimumValue() const override { return 0.0; }
+  QVariant minimumStepSize() const override { return 0.0; }
+
+  static double percentOf(double ratio) { return std::clamp(ratio, 0.0, 1.0) * 100; }
+
+ private:
+  BrowserLoadingView* bar() const { return static_cast<BrowserLoadingView*>(widget()); }
+};
+
 QAccessibleInterface* controlFactory(const QString&, QObject* object) {
+  // A plain widget as a window reads as a filler; the installer's window is a frame.
+  if (auto* window = qobject_cast<InstallerWindow*>(object)) {
+    return new QAccessibleWidget(window, QAccessible::Window);
+  }
+  if (auto* disclosure = qobject_cast<DisclosureButton*>(object)) {
+    return new DisclosureAccessible(disclosure);
+  }
+  if (auto* bar = qobject_cast<BrowserLoadingView*>(object)) {
+    return new ProgressAccessible(bar);
+  }
   if (auto* text = qobject_cast<BrowserTextWithLinks*>(object)) {
     return new TextWithLinksAccessible(text);
   }

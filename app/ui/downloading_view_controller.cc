@@ -61,6 +61,10 @@ void DownloadingViewController::viewDidLoad() {
   QSizePolicy versionPolicy = ui_->versionLabel->sizePolicy();
   versionPolicy.setRetainSizeWhenHidden(true);
   ui_->versionLabel->setSizePolicy(versionPolicy);
+  // The screen's focus is the bar: a screen reader announces it, named, with the status line
+  // as its description, when the screen takes over from the first one.
+  ui_->loadingView->setAccessibleName(localizedString("Installation progress"));
+  setFocusProxy(ui_->loadingView);
 
   stateDidChange();
 
@@ -88,6 +92,7 @@ void DownloadingViewController::stateDidChange() {
   RenderedState rendered = renderedState(installManager_->state());
   if (rendered.statusKey) {
     ui_->doingLabel->setText(localizedString(*rendered.statusKey) + rendered.suffix);
+    ui_->loadingView->setAccessibleDescription(ui_->doingLabel->text());
   }
   ui_->loadingView->setRatio(rendered.overallFraction, kBarAnimationDuration);
 }

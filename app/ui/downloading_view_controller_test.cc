@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 
 #include "app/ui/browser_loading_view.h"
@@ -91,6 +92,26 @@ TEST_F(DownloadingViewControllerTest, RendersEachStateAsItIsPublishedAndFinished
   EXPECT_EQ(screen.doingLabel().text(), "Please wait, installing....");
   EXPECT_EQ(screen.loadingView().loadedRatioTarget(), 1.0);
   EXPECT_EQ(screen.versionLabel().text(), "v. 2.4.1");
+}
+
+// The bar as assistive tools read it: a named progress bar, the status line as its description,
+// and where the installation is as its value.
+TEST_F(DownloadingViewControllerTest, AssistiveToolsReadTheBarsNameStatusAndValue) {
+  DownloadingViewController screen(progress);
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&screen.loadingView());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(bar->text(QAccessible::Name), "Installation progress");
+  ASSERT_NE(bar->valueInterface(), nullptr);
+  EXPECT_EQ(bar->valueInterface()->minimumValue().toDouble(), 0);
+  EXPECT_EQ(bar->valueInterface()->maximumValue().toDouble(), 100);
+  progress->publish(State::downloading(0.5));
+  EXPECT_EQ(bar->text(QAccessible::Description), "Please wait, downloading content...");
+  // Where the run is, not where the animation has got to.
+  EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 20, 1e-9);
+  progress->publish(State::installing(1.0));
+  EXPECT_NEAR(bar->valueInterface()->currentValue().toDouble(), 100, 1e-9);
+  EXPECT_TRUE(bar->state().focusable);
 }
 
 TEST_F(DownloadingViewControllerTest, VersionLabelAppearsOnceTheMetadataArrivesLate) {

@@ -1,5 +1,6 @@
 #include "app/ui/image_view.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <cmath>
@@ -62,8 +63,10 @@ void ImageView::paintEvent(QPaintEvent*) {
     image_->render(painter, target);
     return;
   }
-  QImage drawn =
-      tint_ ? tintedImage(size(), devicePixelRatioF()) : image_->image(size(), devicePixelRatioF());
+  // The bitmap takes the density of what is painted on (a screen, or an image being rendered
+  // into at another scale), not the widget's screen's: anything less is blurred when drawn.
+  const qreal density = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+  QImage drawn = tint_ ? tintedImage(size(), density) : image_->image(size(), density);
   if (verticalScale_ < 0) drawn = drawn.mirrored(false, true);
   painter.drawImage(target, drawn);
 }

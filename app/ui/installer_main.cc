@@ -6,7 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <string>
 #include <string_view>
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
   // Quitting is the lifecycle's decision, not the last window's.
   QApplication::setQuitOnLastWindowClosed(false);
   ui::loadUiResources();
+  // The desktop matches the window to its installed entry (name, icon) by this identifier.
+  QGuiApplication::setDesktopFileName(constants::kInstallerBundleIdentifier);
+  QApplication::setWindowIcon(
+      QPixmap::fromImage(ui::NamedImage::named("app_icon").image({128, 128}, 2.0)));
   ui::installTranslations(QLocale::system());
   bindMainQueue(std::make_shared<ui::QtMainQueue>());
 

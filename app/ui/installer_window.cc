@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/ui/control_accessibility.h"
+
 namespace lumora::ui {
 
 InstallerWindow::InstallerWindow(const QString& title, int width, int height)
@@ -18,6 +20,7 @@ InstallerWindow::InstallerWindow(const QString& title, int width, int height)
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);
+  installControlAccessibility();
 }
 
 void InstallerWindow::setContentView(QWidget* view) {

@@ -11,6 +11,9 @@ namespace lumora::ui {
 // Installs the string tables for a locale: English as the base, the locale's own language over
 // it when the installer has one. Replaces the tables installed before. GUI thread only.
 void installTranslations(const QLocale& locale);
+// Installs the pseudo-locale in place of them: the English table's texts as pseudoLocalized
+// gives them. For renderings and tests of the layout.
+void installPseudoTranslations();
 
 // The localized text of a key (the keys are the English texts, or upper-case keys for the legal
 // sentence). A key without translation stands for itself. The arguments fill the placeholders

@@ -1,8 +1,6 @@
 #include "app/ui/main_view_controller.h"
 
-#include <QEvent>
 #include <QGraphicsOpacityEffect>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -11,6 +9,7 @@
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/browser_text_with_links.h"
+#include "app/ui/disclosure_button.h"
 #include "app/ui/downloading_view_controller.h"
 #include "app/ui/image_view.h"
 #include "app/ui/installer_window.h"
@@ -51,9 +50,8 @@ MainViewController::MainViewController(InstallerWindow* window,
   ui_->legalTextView->setLegalHost(legalHost);
   connect(ui_->installButton, &BrowserButton::triggered, this,
           &MainViewController::installButtonTapped);
-  // The expander is the "More" label and its arrow; a click or Space/Enter on it toggles.
-  ui_->moreExpander->installEventFilter(this);
-  ui_->moreExpander->setFocusPolicy(Qt::StrongFocus);
+  connect(ui_->moreExpander, &DisclosureButton::activated, this,
+          &MainViewController::moreArrowDownClicked);
   viewDidLoad();
 }
 
@@ -158,6 +156,7 @@ void MainViewController::moreArrowDownClicked() {
   int target = isMoreExpanded_ ? window_layout::expandedWindowHeight(optionRows_)
                                : window_layout::kCollapsedMainWindowHeight;
   if (window_) window_->setFrameHeight(target, true, InstallerWindow::FixedEdge::top);
+  ui_->moreExpander->setExpanded(isMoreExpanded_);
   setArrowOrientation(isMoreExpanded_, true);
 }
 
@@ -180,28 +179,10 @@ void MainViewController::installButtonTapped() {
   if (!window_) return;
   otherVC_ = new DownloadingViewController(installManager_, window_);
   window_->setContentView(otherVC_);
+  // The pressed button is gone with its screen; the focus goes where the news now is.
+  otherVC_->setFocus(Qt::OtherFocusReason);
   window_->setFrameHeight(window_layout::kProgressScreenWindowHeight, true,
                           InstallerWindow::FixedEdge::bottom);
-}
-
-bool MainViewController::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ui_->moreExpander) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        ui_->moreExpander->rect().contains(
-            static_cast<QMouseEvent*>(event)->position().toPoint())) {
-      moreArrowDownClicked();
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-      int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        moreArrowDownClicked();
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace lumora::ui

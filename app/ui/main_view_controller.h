@@ -59,9 +59,6 @@ class MainViewController final : public QWidget {
   static constexpr double kRowFadeSeconds = 0.3;
   static constexpr double kArrowFlipSeconds = 0.2;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void viewDidLoad();
   void localizeViewTree();

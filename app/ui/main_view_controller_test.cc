@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractAnimation>
+#include <QAccessible>
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTest>
@@ -11,7 +13,9 @@
 #include "app/shared/shared_doubles.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
+#include "app/ui/browser_loading_view.h"
 #include "app/ui/downloading_view_controller.h"
+#include "app/ui/fake_installer_control.h"
 #include "app/ui/image_view.h"
 #include "app/ui/installer_window.h"
 #include "app/ui/localization.h"
@@ -27,16 +31,12 @@ using Rows = MainViewController::OptionRows;
 
 using O = InstallerOption;
 
-class FakeControl final : public InstallerControl {
- public:
-  WebInstallerState state() const override { return WebInstallerState::downloading(0.25); }
-  std::optional<GetLatestResponse> latestMetadataResponse() const override { return {}; }
-  void setDelegate(std::weak_ptr<WebInstallerDelegate> delegate) override { delegate_ = delegate; }
-  void userTappedInstall(InstallerChoices chosen) override { choices.push_back(chosen); }
-
-  std::vector<InstallerChoices> choices;
-  std::weak_ptr<WebInstallerDelegate> delegate_;
-};
+// A run that is downloading when the screen opens.
+std::shared_ptr<FakeInstallerControl> downloadingRun() {
+  auto control = std::make_shared<FakeInstallerControl>();
+  control->currentState = WebInstallerState::downloading(0.25);
+  return control;
+}
 
 // The shipped rows: import settings and run at startup hidden, the other two on.
 constexpr Rows kShipped = window_layout::kOptionRows;
@@ -83,7 +83,7 @@ class MainViewControllerTest : public ::testing::Test {
                       screen->ui().moreExpander->rect().center());
   }
 
-  std::shared_ptr<FakeControl> control = std::make_shared<FakeControl>();
+  std::shared_ptr<FakeInstallerControl> control = downloadingRun();
   std::shared_ptr<testing::RecordingAnalyticsSender> analytics =
       std::make_shared<testing::RecordingAnalyticsSender>();
   std::unique_ptr<InstallerWindow> window;
@@ -208,7 +208,7 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    control = std::make_shared<FakeControl>();
+    control = downloadingRun();
     analytics = std::make_shared<testing::RecordingAnalyticsSender>();
     open(c.rows);
     ASSERT_TRUE(settle(window_layout::expandedWindowHeight(c.rows)));
@@ -219,8 +219,8 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
 
     QTest::mouseClick(ui.installButton, Qt::LeftButton, {}, ui.installButton->rect().center());
 
-    ASSERT_EQ(control->choices.size(), 1u);
-    EXPECT_EQ(control->choices[0], c.expected);
+    ASSERT_EQ(control->presses.size(), 1u);
+    EXPECT_EQ(control->presses[0], c.expected);
     auto events = analytics->events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(),
@@ -229,11 +229,41 @@ TEST_F(MainViewControllerTest, InstallPressSendsTheChoicesAndSwitchesToTheProgre
     ASSERT_NE(screen->otherVC(), nullptr);
     EXPECT_EQ(window->contentView(), screen->otherVC());
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_FALSE(control->delegate_.expired());  // the progress screen follows the run
+    EXPECT_FALSE(control->delegate.expired());  // the progress screen follows the run
     ASSERT_TRUE(settle(561));
     EXPECT_EQ(window->geometry().bottom(), bottom);
     EXPECT_EQ(screen->otherVC()->geometry(), QRect(0, 0, 800, 561));
   }
+}
+
+// What assistive tools read of the window and of "More", and where the focus goes on Install.
+TEST_F(MainViewControllerTest, AssistiveToolsSeeAFrameAnExpandableMoreAndTheFocusMovesOnInstall) {
+  open();
+  ASSERT_TRUE(settle(682));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->role(), QAccessible::Window);
+  EXPECT_EQ(frame->text(QAccessible::Name), "Lumora Installer");
+
+  QAccessibleInterface* more = QAccessible::queryAccessibleInterface(screen->ui().moreExpander);
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->role(), QAccessible::Button);
+  EXPECT_EQ(more->text(QAccessible::Name), "More");
+  EXPECT_TRUE(more->state().expandable);
+  EXPECT_TRUE(more->state().expanded);
+  more->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_FALSE(screen->isMoreExpanded());
+  EXPECT_TRUE(more->state().collapsed);
+  EXPECT_FALSE(more->state().expanded);
+  ASSERT_TRUE(settle(608));
+
+  screen->ui().installButton->setFocus(Qt::TabFocusReason);
+  screen->installButtonTapped();
+  ASSERT_NE(screen->otherVC(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&screen->otherVC()->loadingView()))
+      << "the focus stayed on the hidden button";
 }
 
 }  // namespace

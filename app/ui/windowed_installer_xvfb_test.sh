@@ -13,44 +13,16 @@ for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; [[ -n "${CI:-}" ]] && exit 1; exit 77; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-xvfb-XXXXXX")
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # The installed browser, opened at the end, waits for SIGTERM.
-  pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
-  if [[ $status -ne 0 ]]; then
-    echo "--- installer log"; tail -n 60 "$work/installer.log" 2>/dev/null || true
-    echo "--- simulator log"; grep -E "^\[vendor-simulator\]" "$work/simulator.log" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
 source "$(dirname "$0")/../../testing/shell_test_lib.sh"
+begin_window_test xvfb
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"
 "$builder" --output "$work/packages/package.zip" --version 2.5.0 --size 4M >/dev/null
 echo "disk image placeholder" >"$work/packages/LumoraBrowser.dmg"
 
 # The package comes 3 s late, so that the progress screen is there to be seen.
-"$simulator" --packages "$work/packages" --port 0 --version 2.5.0 --fault package:delay:3000 \
-  >"$work/simulator.out" 2>"$work/simulator.log" &
-pids+=($!)
-wait_for 10 test -s "$work/simulator.out" || fail "the simulator did not start"
-server=$(head -n1 "$work/simulator.out")
-
-# Xvfb picks a free display number and writes it to the given descriptor.
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" display || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-# The system's D-Bus library, which Qt's X11 platform loads, keeps a buffer to the end.
-echo "leak:libdbus-1.so" >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+start_simulator --fault package:delay:3000
+start_xvfb
 HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=1 \
   "$installer" --servers "$server" 2>"$work/installer.log" &
 installer_pid=$!

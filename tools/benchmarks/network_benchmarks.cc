@@ -79,7 +79,7 @@ void BM_DownloadFromSimulator(benchmark::State& state) {
         return makeUrlSession(configuration);
       });
   for (auto _ : state) {
-    auto file = downloader.downloadBrowser(from, md5, [](double) {});
+    auto file = downloader.downloadBrowser(from, md5, [](const DownloadProgress&) {});
     if (!file) state.SkipWithError("the download failed");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kPackageSize));

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
           configuration.temporaryDirectory = temporary;
           return makeUrlSession(configuration);
         });
-    auto file = downloader.downloadBrowser(*url, argv[3], [](double) {});
+    auto file = downloader.downloadBrowser(*url, argv[3], [](const DownloadProgress&) {});
     if (!file) {
       fmt::print(stderr, "{}\n", file.error().localizedDescription());
       return 1;
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (!url) return 2;
     auto done = std::make_shared<HandOver<Result<std::filesystem::path>>>();
     auto delegate = std::make_shared<FileDownloader>(
-        *url, std::filesystem::absolute(argv[3]), [](double) {},
+        *url, std::filesystem::absolute(argv[3]), [](const DownloadProgress&) {},
         [done](Result<std::filesystem::path> outcome) { done->put(std::move(outcome)); });
     makeUrlSession(UrlSessionConfiguration::defaultConfiguration())
         ->downloadTask(*url, delegate)

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -27,32 +26,6 @@ std::string text(const LocalizedText& localized) {
   return result;
 }
 
-std::string progressLine(const WebInstallerState& state) {
-  using C = WebInstallerState::Case;
-  auto percent = [&](const char* phase) {
-    return fmt::format("{:<26} {:3}%", phase, static_cast<int>(std::floor(state.ratio() * 100)));
-  };
-  switch (state.kind()) {
-    case C::downloading:
-      return percent("Downloading");
-    case C::waitingForTessera:
-      return percent("Waiting for attribution");
-    case C::unzippingMainZip:
-      return percent("Unzipping package");
-    case C::unarchivingBrowserVia7Z:
-      return percent("Extracting browser");
-    case C::installing:
-      return percent("Installing");
-    case C::finished:
-      return "Finished";
-    case C::notStarted:
-      return "Not started";
-    case C::readyToInstall:
-      return "Ready to install";
-  }
-  return "";
-}
-
 }  // namespace
 
 int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
@@ -65,6 +38,12 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
   if (answering_.answer == AlertAnswer::no) chosen = safe;
   bool nobodyToAsk = answering_.answer == AlertAnswer::ask && !answering_.terminal;
   if (nobodyToAsk || alert.buttons.size() <= 1) chosen = chosen.value_or(safe);
+  display_.clear();
+  // Quiet, an alert answered in advance is no outcome; one that asks, or ends the run, is.
+  bool answeredInAdvance = answering_.answer != AlertAnswer::ask && alert.buttons.size() > 1;
+  if (display_.output() == ProgressOutput::quiet && answeredInAdvance) {
+    return kAlertFirstButtonReturn + static_cast<int>(*chosen);
+  }
   fmt::print("\n*** {}\n", text(alert.message));
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
     fmt::print("    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
@@ -118,6 +97,7 @@ size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton)
 }
 
 void ConsoleApplication::openURL(const Url& url) {
+  display_.clear();
   fmt::print("Full installer: {}\n", url.absoluteString());
   std::fflush(stdout);
 }
@@ -139,8 +119,7 @@ void ConsoleApplication::noticeWaitingForAttribution(int generation) {
     auto self = weak.lock();
     // Only while nothing else has been printed since.
     if (!self || self->lineCount_ != generation || self->quit_) return;
-    fmt::print("Still waiting for the attribution server (it is tried again after 30 s)\n");
-    std::fflush(stdout);
+    self->display_.note("Still waiting for the attribution server (it is tried again after 30 s)");
     self->noticeWaitingForAttribution(generation);
   });
 }
@@ -153,25 +132,51 @@ void ConsoleApplication::stateDidChange() {
   if (state.kind() == WebInstallerState::Case::installing && state.ratio() > 0) {
     sawCopyProgress_ = true;
   }
+  if (state.kind() == WebInstallerState::Case::finished) {
+    display_.finish(finishedLine(*manager));
+    return;
+  }
+  // A new step: the waiting notice counts from here.
+  auto line = plainProgressLine(progressLineFor(state));
+  if (line != lastLine_) {
+    lastLine_ = line;
+    ++lineCount_;
+    if (state.kind() == WebInstallerState::Case::waitingForTessera) {
+      noticeWaitingForAttribution(lineCount_);
+    }
+  }
+  // The build being installed, once the update server has named it.
+  if (!namedVersion_ && state.kind() != WebInstallerState::Case::notStarted) {
+    if (auto metadata = manager->latestMetadataResponse()) {
+      namedVersion_ = true;
+      display_.note(
+          fmt::format("Lumora Browser {} (build {})", metadata->Version, metadata->BuildId));
+    }
+  }
+  display_.show(state, ProgressDisplay::Clock::now(), manager->downloadProgress());
+  animateSpinner();
   if (state.kind() == WebInstallerState::Case::readyToInstall && !sawReady_) {
     sawReady_ = true;
     if (onReady_) onReady_();
   }
-  auto line = state.kind() == WebInstallerState::Case::finished ? finishedLine(*manager)
-                                                                : progressLine(state);
-  if (line == lastLine_) return;  // many transfer callbacks fall on the same percentage
-  lastLine_ = line;
-  ++lineCount_;
-  if (state.kind() == WebInstallerState::Case::waitingForTessera) {
-    noticeWaitingForAttribution(lineCount_);
-  }
-  if (state.kind() == WebInstallerState::Case::downloading && state.ratio() == 0) {
-    if (auto metadata = manager->latestMetadataResponse()) {
-      fmt::print("Lumora Browser {} (build {})\n", metadata->Version, metadata->BuildId);
-    }
-  }
-  fmt::print("{}\n", line);
-  std::fflush(stdout);
+}
+
+void ConsoleApplication::animateSpinner() {
+  if (animating_ || display_.output() != ProgressOutput::terminal) return;
+  animating_ = true;
+  std::weak_ptr<ConsoleApplication> weak = weak_from_this();
+  mainQueue()->asyncAfter(std::chrono::milliseconds(125), [weak] {
+    auto self = weak.lock();
+    if (!self || self->quit_) return;
+    self->animating_ = false;
+    self->display_.tick();
+    self->animateSpinner();
+  });
+}
+
+void ConsoleApplication::quit() {
+  display_.end();
+  quit_ = true;
 }
 
 void ConsoleApplication::terminate() {

@@ -9,6 +9,7 @@
 #include "app/installer/application_lifecycle.h"
 #include "app/shared/application_shell.h"
 #include "tools/console_installer/console_options.h"
+#include "tools/console_installer/progress_display.h"
 
 namespace lumora::console {
 
@@ -20,14 +21,15 @@ struct AlertAnswering {
 };
 
 // The console stands in for the window system: alerts are printed and asked at the terminal (or
-// answered as the options say), web pages are named rather than opened, each state is printed
-// as a progress line, and every request to quit goes to the lifecycle, which defers it as the
+// answered as the options say), web pages are named rather than opened, each state goes to the
+// progress display, and every request to quit goes to the lifecycle, which defers it as the
 // windowed installer does.
 class ConsoleApplication final : public ApplicationShell,
                                  public WebInstallerDelegate,
                                  public std::enable_shared_from_this<ConsoleApplication> {
  public:
-  explicit ConsoleApplication(AlertAnswering answering) : answering_(answering) {}
+  ConsoleApplication(AlertAnswering answering, ProgressDisplay display)
+      : answering_(answering), display_(display) {}
 
   void attach(std::weak_ptr<ApplicationLifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 
@@ -37,7 +39,9 @@ class ConsoleApplication final : public ApplicationShell,
   void stateDidChange() override;
 
   // The lifecycle's quit: the main loop ends then.
-  void quit() { quit_ = true; }
+  void quit();
+  // The run's outcome on a line of its own (also with --quiet).
+  void finish(std::string_view text) { display_.finish(text); }
   bool shouldQuit() const { return quit_.load(); }
   bool sawReadyToInstall() const { return sawReady_; }
   // Called once, on the main queue, when the package is first ready to install.
@@ -52,11 +56,16 @@ class ConsoleApplication final : public ApplicationShell,
   const AlertAnswering answering_;
   // While attribution is awaited nothing else moves (its retry waits half a minute): say so.
   void noticeWaitingForAttribution(int generation);
+  // Turns the terminal's spinner until the run quits.
+  void animateSpinner();
 
   std::weak_ptr<ApplicationLifecycle> lifecycle_;
   // Main queue only.
   bool sawReady_ = false;
   bool sawCopyProgress_ = false;
+  bool animating_ = false;
+  bool namedVersion_ = false;
+  ProgressDisplay display_;
   int lineCount_ = 0;
   std::string lastLine_;
   std::function<void()> onReady_;

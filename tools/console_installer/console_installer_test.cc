@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <mutex>
@@ -208,9 +210,13 @@ TEST_F(ConsoleInstallerTest, SaysWhatEachRunDidAndKeepsTheLogOffTheTerminal) {
       contains(out, "Finished: Lumora Browser 2.0.0 is already installed; nothing was replaced"))
       << out;
 
+  EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char c) {
+    return std::iscntrl(static_cast<unsigned char>(c)) && c != '\n';
+  })) << "output that is no terminal holds no control characters";
+
   setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
-  ASSERT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
-  EXPECT_TRUE(contains(out, "Finished: the installed browser was replaced")) << out;
+  ASSERT_EQ(runConsoleInstaller({"--yes", "--quiet"}), 0) << output;
+  EXPECT_EQ(out, "Finished: the installed browser was replaced\n");
 }
 
 TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
@@ -343,6 +349,48 @@ std::pair<int, std::string> runOnTerminal(const std::vector<std::string>& argume
   int status = 0;
   ::waitpid(pid, &status, 0);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, shown};
+}
+
+// Splits what a terminal showed into its lines (the terminal ends each with "\r\n").
+std::vector<std::string> terminalLines(const std::string& shown) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = shown.find("\r\n", from)) != std::string::npos; from = at + 2) {
+    lines.push_back(shown.substr(from, at - from));
+  }
+  if (from < shown.size()) lines.push_back(shown.substr(from));
+  return lines;
+}
+
+// On a terminal the progress is one line drawn again and again; the outcome replaces it on a
+// line of its own. NO_COLOR takes the colour away, and nothing else.
+TEST_F(ConsoleInstallerTest, OnATerminalProgressIsOneLineDrawnInPlace) {
+  const std::string redraw = "\r\x1b[K";
+  auto [status, shown] = runOnTerminal({"--servers", server->baseUrl()}, "");
+  ASSERT_EQ(status, 0) << shown;
+  auto lines = terminalLines(shown);
+  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  // The build named on a line of its own, above the status line.
+  EXPECT_TRUE(lines[0].ends_with(redraw + "Lumora Browser 2.0.0 (build 4242)")) << lines[0];
+  // Every phase drew on the same line; the outcome cleared it last.
+  const std::string& statusLine = lines[1];
+  EXPECT_GT(std::count(statusLine.begin(), statusLine.end(), '\r'), 3) << statusLine;
+  for (const char* phase : {"Downloading", "Installing"}) {
+    EXPECT_TRUE(contains(statusLine, redraw + phase)) << phase;
+  }
+  EXPECT_TRUE(contains(statusLine, "] 100%")) << statusLine;
+  EXPECT_TRUE(contains(statusLine, "\x1b[32m#")) << "the bar is coloured";
+  EXPECT_TRUE(statusLine.ends_with(redraw + "Finished: the browser was installed")) << statusLine;
+
+  setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
+  setenv("NO_COLOR", "1", 1);
+  auto [again, plain] = runOnTerminal({"--servers", server->baseUrl(), "--yes"}, "");
+  unsetenv("NO_COLOR");
+  ASSERT_EQ(again, 0) << plain;
+  EXPECT_FALSE(contains(plain, "\x1b[3")) << plain;
+  EXPECT_TRUE(contains(plain, redraw + "Installing")) << plain;
+  EXPECT_TRUE(plain.ends_with(redraw + "Finished: the installed browser was replaced\r\n"))
+      << plain;
 }
 
 // With the browser running, the alert waits for the person at the terminal; its default is the

@@ -13,7 +13,8 @@ constexpr const char* kDescription =
     "Runs the installer's pipeline against the configured servers: processor, latest\n"
     "version, download (reusing a cached package whose MD5 matches), unpacking and\n"
     "validation, then installs the browser into the Applications folder and opens it.\n"
-    "Each state is printed as a progress line. The server hosts are the build's\n"
+    "Progress is one status line on a terminal (NO_COLOR turns its colour off) and a\n"
+    "line per step elsewhere. The server hosts are the build's\n"
     "(LUMORA_*_SERVER) unless given here. System locations resolve under\n"
     "LUMORA_SYSTEM_ROOT; the flags DOWNLOADER_SKIP_ON_DISK_CACHE,\n"
     "INSTALLER_FORCE_NON_ADMIN and INSTALLER_SKIP_VERSION_CHECK apply as in the\n"
@@ -68,6 +69,7 @@ std::unique_ptr<CLI::App> consoleCommandLine(ConsoleOptions& options) {
       "--no", [&options] { options.alerts = AlertAnswer::no; },
       "answer every alert with its first button (abort)");
   app->add_flag("-v,--verbose", options.verbose, "write the log to standard error as well");
+  app->add_flag("-q,--quiet", options.quiet, "print only how the run ended, no progress");
   return app;
 }
 

@@ -23,6 +23,7 @@ struct ConsoleOptions {
   AlertAnswer alerts = AlertAnswer::ask;
   bool prepareOnly = false;
   bool verbose = false;  // log lines on standard error too
+  bool quiet = false;    // standard output says only how the run ended
   // Each choice starts as the window shows its row (on only when it is shown checked).
   InstallerChoices choices = InstallerChoices::defaults();
   ServerOptions servers;

@@ -1,5 +1,5 @@
-// lumora-console-installer: runs the installer's real pipeline without a window, printing each
-// state as a progress line. Used by the demo, the benchmarks and scripts.
+// lumora-console-installer: runs the installer's real pipeline without a window, showing its
+// progress. Used by the demo, the benchmarks and scripts.
 
 #include <fmt/format.h>
 
@@ -72,8 +72,10 @@ int main(int argc, char** argv) {
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
-  auto console = std::make_shared<console::ConsoleApplication>(console::AlertAnswering{
-      .answer = options->alerts, .terminal = ::isatty(0) && ::isatty(1), .input = stdin});
+  auto console = std::make_shared<console::ConsoleApplication>(
+      console::AlertAnswering{
+          .answer = options->alerts, .terminal = ::isatty(0) && ::isatty(1), .input = stdin},
+      console::standardOutputDisplay(options->quiet));
   auto run = makeInstallerRun(configuration, console,
                               {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
   console->attach(run.lifecycle);
@@ -90,7 +92,10 @@ int main(int argc, char** argv) {
   run.lifecycle->launch();
   if (options->prepareOnly) {
     // Stopping once the package is ready is a quit like any other: it sends the final event.
-    console->onReadyToInstall([lifecycle = run.lifecycle] { lifecycle->requestTermination(); });
+    console->onReadyToInstall([weak = std::weak_ptr(console), lifecycle = run.lifecycle] {
+      if (auto self = weak.lock()) self->finish("Ready to install");
+      lifecycle->requestTermination();
+    });
   } else {
     // The console presses install at once; the manager installs as soon as the package is ready.
     loop->async([manager = run.manager, choices = options->choices] {

@@ -208,8 +208,8 @@ void renderLegalText(Gallery& gallery) {
 }
 
 // The first screen's layout as the interface file gives it, with the shipped option rows (import
-// settings and open at login hidden), at both window heights.
-void renderMainView(Gallery& gallery) {
+// settings and open at login hidden), expanded, and collapsed unless only the language matters.
+void renderMainView(Gallery& gallery, const QString& suffix = "", bool collapsedToo = true) {
   QWidget window;  // the collapsed window, shorter than the view it shows
   QWidget view;
   Ui::MainView ui;
@@ -240,7 +240,8 @@ void renderMainView(Gallery& gallery) {
   view.resize(800, 682);
   view.show();
   QApplication::processEvents();
-  gallery.save(view, "main-view-expanded");
+  gallery.save(view, "main-view-expanded" + suffix);
+  if (!collapsedToo) return;
   window.resize(800, 608);
   view.setParent(&window);
   view.move(0, 0);
@@ -248,6 +249,34 @@ void renderMainView(Gallery& gallery) {
   QApplication::processEvents();
   gallery.save(window, "main-view-collapsed");
   view.setParent(nullptr);
+}
+
+// The first screen and the progress screen in every language of the string tables, and in the
+// pseudo-locale whose texts are half as long again.
+void renderLanguages(Gallery& gallery) {
+  const std::pair<const char*, std::function<void()>> languages[] = {
+      {"de", [] { installTranslations(QLocale(QLocale::German)); }},
+      {"fr", [] { installTranslations(QLocale(QLocale::French)); }},
+      {"es", [] { installTranslations(QLocale(QLocale::Spanish)); }},
+      {"ja", [] { installTranslations(QLocale(QLocale::Japanese)); }},
+      {"zh_CN",
+       [] {
+         installTranslations(
+             QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
+       }},
+      {"pseudo", [] { installPseudoTranslations(); }},
+  };
+  for (const auto& [name, install] : languages) {
+    install();
+    renderMainView(gallery, QString("-") + name, false);
+    DownloadingViewController screen(
+        std::make_shared<StillProgress>(WebInstallerState::downloading(0.6), "2.4.1"));
+    screen.resize(800, 561);
+    screen.show();
+    while (screen.loadingView().isAnimating()) screen.loadingView().tick();
+    gallery.save(screen, QString("progress-screen-downloading-") + name);
+  }
+  installTranslations(QLocale(QLocale::English));
 }
 
 void renderAlerts(Gallery& gallery) {
@@ -313,5 +342,6 @@ int main(int argc, char** argv) {
   lumora::ui::renderLegalText(gallery);
   lumora::ui::renderMainView(gallery);
   lumora::ui::renderAlerts(gallery);
+  lumora::ui::renderLanguages(gallery);
   return gallery.failed() ? 1 : 0;
 }

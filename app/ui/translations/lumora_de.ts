@@ -21,6 +21,10 @@
         <translation>Bitte warten, Installation läuft</translation>
     </message>
     <message>
+        <source>Installation progress</source>
+        <translation>Installationsfortschritt</translation>
+    </message>
+    <message>
         <source>Install</source>
         <translation>Installieren</translation>
     </message>

@@ -21,6 +21,10 @@
         <translation>Please wait, installing</translation>
     </message>
     <message>
+        <source>Installation progress</source>
+        <translation>Installation progress</translation>
+    </message>
+    <message>
         <source>Install</source>
         <translation>Install</translation>
     </message>

@@ -1,0 +1,92 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<!-- The string table: the keys are the source texts. -->
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Please wait</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>Please wait, downloading content</source>
+        <translation>请稍候，正在下载内容</translation>
+    </message>
+    <message>
+        <source>Please wait, optimizing content</source>
+        <translation>请稍候，正在优化内容</translation>
+    </message>
+    <message>
+        <source>Please wait, installing</source>
+        <translation>请稍候，正在安装</translation>
+    </message>
+    <message>
+        <source>Installation progress</source>
+        <translation>安装进度</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Import settings from your current browser</source>
+        <translation>从当前浏览器导入设置</translation>
+    </message>
+    <message>
+        <source>Open at login</source>
+        <translation>登录时打开</translation>
+    </message>
+    <message>
+        <source>Add to Dock</source>
+        <translation>添加到程序坞</translation>
+    </message>
+    <message>
+        <source>Set as default browser</source>
+        <translation>设为默认浏览器</translation>
+    </message>
+    <message>
+        <source>BOTTOM_EULA_AND_PP_TEXT</source>
+        <translation>点击“安装”即表示您同意 %1 的 服务条款 并确认已阅读 隐私政策</translation>
+    </message>
+    <message>
+        <source>EULA_TEXT_TO_HYPERLINK</source>
+        <translation>服务条款</translation>
+    </message>
+    <message>
+        <source>PP_TEXT_TO_HYPERLINK</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Browser could not be installed</source>
+        <translation>无法安装 %1 Browser</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Download DMG</source>
+        <translation>下载完整安装程序</translation>
+    </message>
+    <message>
+        <source>Browser is already installed &amp; running</source>
+        <translation>%1 Browser 已安装并正在运行。 要退出 %2 Browser 并重新安装吗？</translation>
+    </message>
+    <message>
+        <source>Abort Reinstall</source>
+        <translation>取消重新安装</translation>
+    </message>
+    <message>
+        <source>Quit Browser &amp; Continue Reinstall</source>
+        <translation>退出 %1 Browser 并继续重新安装</translation>
+    </message>
+    <message>
+        <source>The installer needs your permission to install Browser for all users</source>
+        <translation>安装程序需要您的许可，才能为所有用户安装 %1 Browser</translation>
+    </message>
+</context>
+</TS>
