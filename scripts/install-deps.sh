@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libplist-dev libcpp-httplib-dev libglib2.0-dev
   unzip zip 7zip curl time procps
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools fonts-dejavu-core
-  clang libclang-rt-14-dev pkexec polkitd dbus
+  clang-19 libclang-rt-19-dev pkexec polkitd dbus
   xvfb xauth xdotool ccache
   nginx-light tinyproxy
   desktop-file-utils appstream

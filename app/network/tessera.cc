@@ -2,9 +2,7 @@
 
 #include <fstream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 
-#include "app/network/bounded_json.h"
 #include "platform/filesystem/atomic_write.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
@@ -86,12 +84,11 @@ void Tessera::handleResponse(const std::string& appInstanceUid, std::optional<st
   if (response->statusCode != 200) {
     return retryOrGiveUp(appInstanceUid, response->statusCode, std::nullopt);
   }
-  // A document nested too deeply counts as no document, like any other that does not parse.
-  nlohmann::json body = data ? parseBoundedJson(*data) : nlohmann::json();
-  if (body.is_object()) {
+  auto answer = data ? decodeTesseraAnswer(*data) : TesseraAnswer{};
+  if (answer.isObject) {
     log_.info("Tessera response with json ");
     send(AnalyticsAction::registered, "0");
-    saveInitialPreferences(body.dump());
+    saveInitialPreferences(answer.rawData);
   } else {
     log_.info("Tessera response is empty");
     send(AnalyticsAction::registered, "1");
@@ -145,10 +142,8 @@ void Tessera::waitUntilFinished(std::function<void(double)> progress) {
   finished.acquire();
 }
 
-void Tessera::saveInitialPreferences(const std::string& rawDataObjectJson) {
-  auto object = nlohmann::json::parse(rawDataObjectJson);
-  auto rawData = object.find("rawData");
-  if (rawData == object.end() || !rawData->is_string()) {
+void Tessera::saveInitialPreferences(const std::optional<std::string>& rawData) {
+  if (!rawData) {
     log_.info("Tessera no raw data received to save");
     return;
   }
@@ -159,16 +154,12 @@ void Tessera::saveInitialPreferences(const std::string& rawDataObjectJson) {
     log_.info("Tessera removing already existing raw data file");
     std::filesystem::remove(file, ignored);
   }
-  std::string text;
-  try {
-    nlohmann::json preferences = {
-        {"distribution", {{kInitialPreferencesDistributionKey, rawData->get<std::string>()}}}};
-    text = preferences.dump();
-  } catch (const nlohmann::json::exception&) {
+  auto text = initialPreferencesDocument(*rawData);
+  if (!text) {
     log_.error("Tessera couldn't serialize raw data to JSON");
     return;
   }
-  GlobalQueue::userInitiated().async([text, file, log = analyticsLog_] {
+  GlobalQueue::userInitiated().async([text = *text, file, log = analyticsLog_] {
     auto written = writeCreatingParentDirectory(text, file, true);
     if (written) {
       log.debug("Tessera saved raw data in file: {}", text);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/network/attribution_fetcher.h"
+#include "app/network/tessera_answer.h"
 #include "app/shared/analytics_sender.h"
 #include "platform/error/error.h"
 #include "platform/log/logger.h"
@@ -17,9 +18,6 @@
 
 namespace lumora {
 
-// The name of the one member inside "distribution" of the initial-preferences file; the
-// browser reads its attribution from there.
-inline constexpr const char* kInitialPreferencesDistributionKey = "tessera";
 inline constexpr const char* kInitialPreferencesFileName = "Lumora Browser Initial Preferences";
 
 // The attribution request: asks the match endpoint about this installation once (one retry),
@@ -52,7 +50,7 @@ class Tessera final : public AttributionFetcher, public std::enable_shared_from_
   void retryOrGiveUp(const std::string& appInstanceUid, std::optional<int> statusCode,
                      std::optional<Error> otherError);
   void finishAttempts();
-  void saveInitialPreferences(const std::string& rawDataObjectJson);
+  void saveInitialPreferences(const std::optional<std::string>& rawData);
   void send(AnalyticsAction action, std::string value);
 
   const Configuration configuration_;

@@ -1,26 +1,24 @@
-// libFuzzer target: arbitrary bytes as a match answer, taken the way the attribution client
-// takes one: parsed with the nesting bound, an object serialised and read again, its "rawData"
-// string put into the initial preferences document. Nothing may crash, and an object must
-// survive the round trip unchanged.
+// libFuzzer target: arbitrary bytes as a match answer, decoded by the attribution request's own
+// decoder. Nothing may crash or throw; a "rawData" string, which comes from parsed JSON, must
+// make an initial-preferences document that carries it back unchanged; and the bytes themselves
+// as raw data either make a document or are refused, never thrown.
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "app/network/bounded_json.h"
+#include "app/network/tessera_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto body = lumora::parseBoundedJson(text);
-  if (!body.is_object()) return 0;
-  auto serialised = body.dump();
-  auto object = nlohmann::json::parse(serialised, nullptr, /*allow_exceptions=*/false);
-  if (object != body) std::abort();
-  auto rawData = object.find("rawData");
-  if (rawData == object.end() || !rawData->is_string()) return 0;
-  try {
-    nlohmann::json preferences = {{"distribution", {{"tessera", rawData->get<std::string>()}}}};
-    (void)preferences.dump();
-  } catch (const nlohmann::json::exception&) {
-    // The client logs and saves nothing; no other exception may escape.
-  }
+  (void)lumora::initialPreferencesDocument(text);
+  auto answer = lumora::decodeTesseraAnswer(text);
+  if (!answer.rawData) return 0;
+  if (!answer.isObject) std::abort();
+  auto document = lumora::initialPreferencesDocument(*answer.rawData);
+  if (!document) std::abort();
+  auto preferences = nlohmann::json::parse(*document, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json expected = {
+      {"distribution", {{lumora::kInitialPreferencesDistributionKey, *answer.rawData}}}};
+  if (preferences != expected) std::abort();
   return 0;
 }

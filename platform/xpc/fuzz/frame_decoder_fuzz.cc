@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes through the frame decoder, fed in uneven pieces. Whatever
-// decodes must encode back to the very bytes it came from.
+// decodes must encode back to the very bytes it came from. testing/fuzz/run_fuzz.sh builds it.
 #include <cstdlib>
 #include <vector>
 
