@@ -15,6 +15,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -227,6 +228,41 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   EXPECT_TRUE(contains(out, "Reason: DownloadError: MD5 does not match")) << out;
   EXPECT_TRUE(contains(out, "The log is at " + logFile().string())) << out;
   EXPECT_TRUE(fs::exists(logFile()));
+}
+
+// The package is the vendor's: an answer whose manifest is missing, expired or signed by a key the
+// build does not trust stops the run before the package is asked for; a second key the build
+// trusted would do as well as the first (see the signed-manifest tests).
+TEST_F(ConsoleInstallerTest, AnUpdateAnswerNotSignedByTheVendorInstallsNothing) {
+  server.reset();
+  struct Case {
+    const char* name;
+    std::function<void(simulator::VendorSimulatorConfig&)> change;
+    std::string reason;
+  } cases[] = {
+      {"unsigned", [](auto& config) { config.signingKey.reset(); }, "the answer has no manifest"},
+      {"expired", [](auto& config) { config.manifestLifetime = -std::chrono::hours(1); },
+       "the manifest expired at "},
+      {"another key",
+       [](auto& config) {
+         config.signingKey = config.testSigningKey().parent_path() / "untrusted-ed25519.pem";
+       },
+       "the signature is not the manifest's under any trusted vendor key"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    simulator::VendorSimulatorConfig config{.packagesDirectory = scratch / "packages",
+                                            .version = "2.0.0"};
+    c.change(config);
+    server = testing::startSimulator(config);
+    ASSERT_TRUE(server);
+    EXPECT_EQ(runConsoleInstaller({"--yes"}), 1) << out;
+    EXPECT_TRUE(contains(out, "Reason: LatestMetadataError: manifest not trusted: " + c.reason))
+        << out;
+    EXPECT_TRUE(server->requestsTo("/packages/").empty());
+    EXPECT_FALSE(fs::exists(scratch / "root/Applications/Lumora Browser.app"));
+    EXPECT_TRUE(server->unexpectedRequests().empty());
+  }
 }
 
 // A transport failure hides behind "cant get metadata": the console and the log name it under

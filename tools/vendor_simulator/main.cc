@@ -42,6 +42,12 @@ void printUsage(std::FILE* out) {
       "  --fault ENDPOINT:KIND[:ARGUMENT]\n"
       "                        spoil an endpoint's answers; may be repeated\n"
       "{}"
+      "  --signing-key FILE    Ed25519 private key (PEM) that signs the answers' release\n"
+      "                        manifests (default: the repository's test key)\n"
+      "  --unsigned            answer without Manifest and Signature\n"
+      "  --manifest-expires SECONDS\n"
+      "                        how long a signed manifest holds (default 86400; a negative\n"
+      "                        value answers with one that has already expired)\n"
       "  --quiet               do not write requests to standard error\n"
       "  --help                show this text\n"
       "\n"
@@ -78,6 +84,10 @@ int main(int argc, char** argv) {
       config.echoRequests = false;
       continue;
     }
+    if (flag == "--unsigned") {
+      config.signingKey.reset();
+      continue;
+    }
     if (i + 1 >= argc) fail(fmt::format("{} needs a value", flag));
     std::string value = argv[++i];
     if (flag == "--packages") {
@@ -105,6 +115,13 @@ int main(int argc, char** argv) {
       config.publicUrl = value;
     } else if (flag == "--match-raw-data") {
       config.matchRawData = value;
+    } else if (flag == "--signing-key") {
+      config.signingKey = value;
+    } else if (flag == "--manifest-expires") {
+      char* end = nullptr;
+      long long seconds = std::strtoll(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0') fail("bad number of seconds " + value);
+      config.manifestLifetime = std::chrono::seconds(seconds);
     } else if (flag == "--fault") {
       auto fault = lumora::simulator::parseFault(value);
       if (!fault) fail(fault.error().localizedDescription());
