@@ -49,6 +49,8 @@ CaseEntry entry(BrowserDownloadErrors::Case kind) {
       return {5, "DownloadError: generic error"};
     case C::md5Mismatch:
       return {6, "DownloadError: MD5 does not match"};
+    case C::manifestMismatch:
+      return {7, "DownloadError: package does not match its signed manifest"};
   }
   return {0, ""};
 }
@@ -255,10 +257,10 @@ std::string BrowserInstallErrors::errorDescription() const {
 
 std::optional<Error> BrowserInstallErrors::cause() const {
   if (!cause_) return std::nullopt;
-  std::string description = cause_->description.empty()
-                                ? fmt::format("{} error {}", cause_->domain, cause_->code)
-                                : fmt::format("{} ({} {})", cause_->description, cause_->domain,
-                                              cause_->code);
+  std::string description =
+      cause_->description.empty()
+          ? fmt::format("{} error {}", cause_->domain, cause_->code)
+          : fmt::format("{} ({} {})", cause_->description, cause_->domain, cause_->code);
   return Error(PlatformError(cause_->domain, cause_->code, std::move(description)));
 }
 

@@ -55,7 +55,8 @@ class BrowserDownloadErrors final : public BrowserError {
     badLocationURI,
     cantCalculateMD5,
     genericError,
-    md5Mismatch,  // a fresh download whose digest differs from the server's
+    md5Mismatch,       // a fresh download whose digest differs from the server's
+    manifestMismatch,  // a download whose size or SHA-256 differs from the signed manifest's
   };
   static constexpr int64_t kErrorCodeBase = 200;
 
@@ -69,6 +70,9 @@ class BrowserDownloadErrors final : public BrowserError {
   }
   static BrowserDownloadErrors genericError() { return BrowserDownloadErrors(Case::genericError); }
   static BrowserDownloadErrors md5Mismatch() { return BrowserDownloadErrors(Case::md5Mismatch); }
+  static BrowserDownloadErrors manifestMismatch() {
+    return BrowserDownloadErrors(Case::manifestMismatch);
+  }
 
   Case kind() const { return kind_; }
   const std::optional<Error>& error() const { return error_; }

@@ -89,10 +89,13 @@ void WebInstallerManager::runPreparationPipeline() {
 
   auto response = services_.latestMetadata->fetchLatestMetadata(latestURL);
   if (!response) return handleError(response.error());
-  // Nothing is downloaded, let alone unpacked or run, for an answer that is not the vendor's.
+  // Nothing is downloaded, let alone unpacked or run, for an answer that is not the vendor's;
+  // what is downloaded must then be the package its manifest describes.
+  ExpectedPackage expected(response->MD5);
   if (services_.releaseTrust) {
     auto trusted = services_.releaseTrust->trust(*response, constants::archName(processor));
     if (!trusted) return handleError(trusted.error());
+    if (*trusted) expected = ExpectedPackage(response->MD5, (*trusted)->Size, (*trusted)->SHA256);
   }
   {
     std::lock_guard lock(mutex_);
@@ -101,7 +104,7 @@ void WebInstallerManager::runPreparationPipeline() {
   services_.analytics->setBrowserVersionInstalling(response->Version);
 
   auto package = services_.downloader->downloadBrowser(
-      response->LocationUri, response->MD5, [self](const DownloadProgress& progress) {
+      response->LocationUri, expected, [self](const DownloadProgress& progress) {
         {
           std::lock_guard lock(self->mutex_);
           self->downloadProgress_ = progress;

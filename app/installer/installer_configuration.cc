@@ -50,15 +50,26 @@ RuntimeFlags readRuntimeFlags(const std::function<const char*(const char*)>& get
 
 // An installed installer uses the agent and the helper of its own installation, whatever the
 // prefix it was installed under (<prefix>/bin beside <prefix>/libexec/lumora-installer);
-// elsewhere, the configured folder.
+// elsewhere the configured folder, and a program run from its build tree, where the configured
+// folder holds no agent, the tree's own.
 std::filesystem::path privilegedToolsFolder() {
+  auto holdsAgent = [](const std::filesystem::path& folder) {
+    std::error_code ignored;
+    return std::filesystem::exists(folder / "lumora-privileged-agent", ignored);
+  };
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     auto installed = self.parent_path().parent_path() / "libexec/lumora-installer";
-    if (std::filesystem::exists(installed / "lumora-privileged-agent", ec)) return installed;
+    if (holdsAgent(installed)) return installed;
   }
-  return build_config::kPrivilegedToolsDirectory;
+  std::filesystem::path configured = build_config::kPrivilegedToolsDirectory;
+  std::filesystem::path buildTree = build_config::kBuildToolsDirectory;
+  if (!holdsAgent(configured) && !ec &&
+      self.string().starts_with(buildTree.parent_path().string()) && holdsAgent(buildTree)) {
+    return buildTree;
+  }
+  return configured;
 }
 
 Locations locationsFromEnvironment() {

@@ -5,6 +5,7 @@
 
 #include "engine/browser_errors.h"
 #include "platform/digest/md5.h"
+#include "platform/digest/sha256.h"
 #include "platform/digest/streaming_md5.h"
 #include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
@@ -32,11 +33,24 @@ std::optional<std::string> packageFileName(const Url& location) {
   return name;
 }
 
+namespace {
+
+// Whether bytes of `size` with `sha256` are the package the vendor's manifest describes; true
+// where no manifest was signed.
+bool matchesManifest(const ExpectedPackage& expected, uint64_t size,
+                     const std::optional<std::string>& sha256) {
+  if (expected.size && *expected.size != size) return false;
+  if (expected.sha256 && sha256 != expected.sha256) return false;
+  return true;
+}
+
+}  // namespace
+
 struct BrowserDownloader::Transfer {
   Url from;
   std::filesystem::path localFile;
   std::filesystem::path partialFile;
-  std::string md5;
+  ExpectedPackage expected;
   ProgressCallback progress;
   Completion completion;
   std::shared_ptr<UrlSession> session;
@@ -52,16 +66,16 @@ BrowserDownloader::BrowserDownloader(bool skipOnDiskCache,
       retry_(retry) {}
 
 Result<std::filesystem::path> BrowserDownloader::downloadBrowser(const Url& from,
-                                                                 const std::string& md5,
+                                                                 const ExpectedPackage& expected,
                                                                  ProgressCallback progress) {
   auto result = std::make_shared<HandOver<Result<std::filesystem::path>>>();
-  download(from, md5, std::move(progress),
+  download(from, expected, std::move(progress),
            [result](Result<std::filesystem::path> outcome) { result->put(std::move(outcome)); });
   return result->take();
 }
 
-void BrowserDownloader::download(const Url& from, const std::string& md5, ProgressCallback progress,
-                                 Completion completion) {
+void BrowserDownloader::download(const Url& from, const ExpectedPackage& expected,
+                                 ProgressCallback progress, Completion completion) {
   auto folder = workingDirectory_();
   if (!folder) {
     completion(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(folder.error()))));
@@ -77,7 +91,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
   auto localFile = *folder / *name;
   log().info("Will try to downloading browser at {}", Url::fileURL(localFile).absoluteString());
 
-  auto cached = cachedDownload(localFile, md5);
+  auto cached = cachedDownload(localFile, expected);
   if (!cached) {
     completion(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(cached.error()))));
     return;
@@ -97,7 +111,7 @@ void BrowserDownloader::download(const Url& from, const std::string& md5, Progre
       .from = from,
       .localFile = localFile,
       .partialFile = partialFile,
-      .md5 = md5,
+      .expected = expected,
       .progress = std::move(progress),
       .completion = std::move(completion),
       .session = makeSession_(*folder),
@@ -111,7 +125,7 @@ void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
   // The delegate is made after its completion, which asks it what was refused.
   auto delegate = std::make_shared<std::weak_ptr<FileDownloader>>();
   auto checkDigest = [this, transfer, received, delegate](Result<std::filesystem::path> outcome) {
-    const auto& md5 = transfer->md5;
+    const auto& md5 = transfer->expected.md5;
     const auto& completion = transfer->completion;
     if (!outcome) {
       auto tried = delegate->lock();
@@ -128,6 +142,15 @@ void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
     if (!digest) {
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
+    }
+    // The signed size and SHA-256 bind the package to the vendor's signature; the MD5 alone
+    // does not.
+    if (!matchesManifest(transfer->expected, received->size(), received->sha256())) {
+      log().error("The package does not match its signed manifest: {} bytes, SHA-256 {}",
+                  received->size(), received->sha256().value_or("unknown"));
+      std::error_code ignored;
+      std::filesystem::remove(*outcome, ignored);
+      return completion(std::unexpected(Error(BrowserDownloadErrors::manifestMismatch())));
     }
     if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
@@ -173,7 +196,8 @@ std::optional<std::chrono::milliseconds> BrowserDownloader::pauseBeforeRetry(
 }
 
 Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
-    const std::filesystem::path& localFile, const std::string& md5) const {
+    const std::filesystem::path& localFile, const ExpectedPackage& expected) const {
+  const auto& md5 = expected.md5;
   if (skipOnDiskCache_) {
     log().info("Skip checking on-disk cache");
     return std::nullopt;
@@ -189,10 +213,15 @@ Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
     log().error("Could not calculate md5 for it");
     return std::nullopt;
   }
-  if (sameDigest(*digest, md5)) {
+  std::error_code sizeError;
+  uint64_t size = std::filesystem::file_size(localFile, sizeError);
+  bool signedMatch =
+      !expected.sha256 || (!sizeError && matchesManifest(expected, size, sha256OfFile(localFile)));
+  if (sameDigest(*digest, md5) && signedMatch) {
     log().info("MD5 matches, using it from now on");
     return localFile;
   }
+  if (!signedMatch) log().error("The cached package does not match its signed manifest");
   log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
   if (!std::filesystem::remove(localFile, error) && error) {
     return std::unexpected(posixError(error));

@@ -35,17 +35,18 @@ class BrowserDownloader final : public PackageDownloader {
   BrowserDownloader(bool skipOnDiskCache, WorkingDirectoryProvider workingDirectory,
                     SessionFactory makeSession, RetryPolicy retry = {});
 
-  Result<std::filesystem::path> downloadBrowser(const Url& from, const std::string& md5,
+  Result<std::filesystem::path> downloadBrowser(const Url& from, const ExpectedPackage& expected,
                                                 ProgressCallback progress) override;
 
   // The asynchronous work of downloadBrowser: `completion` runs exactly once, on the caller's
   // thread when the cache decides, else on the transfer's delegate thread.
-  void download(const Url& from, const std::string& md5, ProgressCallback progress,
+  void download(const Url& from, const ExpectedPackage& expected, ProgressCallback progress,
                 Completion completion);
-  // The on-disk cache check: the local file when its digest is `md5`; nothing when there is no
-  // usable file (a file with another digest is removed); the removal's error if that fails.
+  // The on-disk cache check: the local file when it is the expected package (its MD5 and, where
+  // the manifest is signed, its size and SHA-256); nothing when there is no usable file (another
+  // file is removed); the removal's error if that fails.
   Result<std::optional<std::filesystem::path>> cachedDownload(
-      const std::filesystem::path& localFile, const std::string& md5) const;
+      const std::filesystem::path& localFile, const ExpectedPackage& expected) const;
 
   bool skipOnDiskCache() const { return skipOnDiskCache_; }
 

@@ -10,6 +10,7 @@
 
 #include "engine/browser_errors.h"
 #include "platform/digest/md5.h"
+#include "platform/digest/sha256.h"
 #include "platform/log/log_capture.h"
 #include "testing/vendor_simulator_fixture.h"
 #include "tools/vendor_simulator/file_digest.h"
@@ -47,9 +48,9 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
   }
 
   Result<std::filesystem::path> download(BrowserDownloader& downloader, const Url& from,
-                                         const std::string& md5) {
+                                         const ExpectedPackage& expected) {
     ratios.clear();
-    return downloader.downloadBrowser(from, md5, [this](const DownloadProgress& progress) {
+    return downloader.downloadBrowser(from, expected, [this](const DownloadProgress& progress) {
       std::lock_guard lock(mutex);
       ratios.push_back(progress.ratio());
     });
@@ -310,6 +311,53 @@ TEST_F(BrowserDownloaderTest, AFreshPackageWithAnotherDigestIsRejectedAndRemoved
         kCategory, LogLevel::error,
         "MD5 does not match. Got: '" + packageMd5 + "', expected: '" + expected + "'"));
   }
+}
+
+// Where the vendor signed a manifest, the package must have its size and SHA-256 as well as the
+// answer's MD5: one changed byte, or a size the manifest does not give, and the file is refused
+// and removed; a cached file is reused only when it matches them too.
+TEST_F(BrowserDownloaderTest, APackageIsTakenOnlyWithTheSignedSizeAndSha256) {
+  const std::string sha256 = sha256OfText(package);
+  std::string otherSha256 = sha256;
+  otherSha256.back() = otherSha256.back() == '0' ? '1' : '0';
+  struct Case {
+    const char* name;
+    ExpectedPackage expected;
+    bool taken;
+  } cases[] = {
+      {"as signed", {packageMd5, package.size(), sha256}, true},
+      {"another SHA-256", {packageMd5, package.size(), otherSha256}, false},
+      {"smaller than the file", {packageMd5, package.size() - 1, sha256}, false},
+      {"larger than the file", {packageMd5, package.size() + 1, sha256}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(localFile);
+    auto result = download(*downloader(true), packageUrl(), c.expected);
+    if (c.taken) {
+      ASSERT_TRUE(result) << result.error().localizedDescription();
+      EXPECT_EQ(read(*result), package);
+      continue;
+    }
+    const auto* error = downloadError(result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->kind(), DC::manifestMismatch);
+    EXPECT_EQ(error->fullErrorCode(), 207);
+    EXPECT_EQ(error->localizedDescription(),
+              "DownloadError: package does not match its signed manifest");
+    EXPECT_FALSE(std::filesystem::exists(localFile));
+  }
+
+  // A cached package is reused when it is the signed one, and fetched again when it only has the
+  // answer's MD5.
+  ASSERT_TRUE(download(false));
+  size_t before = packageRequests();
+  EXPECT_TRUE(
+      download(*downloader(), packageUrl(), ExpectedPackage(packageMd5, package.size(), sha256)));
+  EXPECT_EQ(packageRequests(), before);
+  EXPECT_FALSE(download(*downloader(), packageUrl(),
+                        ExpectedPackage(packageMd5, package.size(), otherSha256)));
+  EXPECT_EQ(packageRequests(), before + 1);
 }
 
 TEST_F(BrowserDownloaderTest, AnErrorAnswerIsDownloadFailedNamingItsStatus) {

@@ -64,8 +64,9 @@ TEST(GetLatestResponseTest, RefusesDocumentsThatAreNoResponse) {
 }
 
 TEST(GetLatestResponseTest, EncodesWhatItDecodes) {
-  GetLatestResponse response{-7, *Url::parse("http://127.0.0.1:1/packages/p.zip"), "d41d", "2.0",
-                             "{\"BuildId\":-7}", "AAAA"};
+  GetLatestResponse response{
+      -7,    *Url::parse("http://127.0.0.1:1/packages/p.zip"), "d41d", "2.0", "{\"BuildId\":-7}",
+      "AAAA"};
   auto decoded = decodeGetLatestResponse(encodeGetLatestResponse(response));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->BuildId, response.BuildId);

@@ -20,7 +20,8 @@ std::vector<Url> FakeLatestMetadataFetcher::requestedURLs() const {
   return requested_;
 }
 
-Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(const Url&, const std::string&,
+Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(const Url&,
+                                                                     const ExpectedPackage&,
                                                                      ProgressCallback progress) {
   // In thousandths of a package of 1000 bytes.
   for (double step : progressSteps) {

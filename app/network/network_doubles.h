@@ -23,9 +23,13 @@ class FakeLatestMetadataFetcher : public LatestMetadataFetcher {
   std::optional<Url> fetchFallbackDMGURL() override;
   std::vector<Url> requestedURLs() const;
 
-  Result<GetLatestResponse> response = GetLatestResponse{
-      42, *Url::parse("http://127.0.0.1/package.zip"), "0123456789abcdef0123456789abcdef", "1.2.3",
-      std::nullopt, std::nullopt};
+  Result<GetLatestResponse> response =
+      GetLatestResponse{42,
+                        *Url::parse("http://127.0.0.1/package.zip"),
+                        "0123456789abcdef0123456789abcdef",
+                        "1.2.3",
+                        std::nullopt,
+                        std::nullopt};
   std::optional<Url> fallback;
   Gate* fallbackGate = nullptr;
 
@@ -36,7 +40,7 @@ class FakeLatestMetadataFetcher : public LatestMetadataFetcher {
 
 class FakePackageDownloader : public PackageDownloader {
  public:
-  Result<std::filesystem::path> downloadBrowser(const Url& from, const std::string& md5,
+  Result<std::filesystem::path> downloadBrowser(const Url& from, const ExpectedPackage& expected,
                                                 ProgressCallback progress) override;
 
   std::vector<double> progressSteps = {0.5, 1.0};

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
@@ -9,5 +11,8 @@ namespace lumora {
 // descriptor's offset is left alone), as 64 lower-case hexadecimal characters; nothing when it
 // cannot be read.
 std::optional<std::string> sha256OfDescriptor(int fd);
+// The same of a file, and of bytes in memory.
+std::optional<std::string> sha256OfFile(const std::filesystem::path& file);
+std::string sha256OfText(std::string_view text);
 
 }  // namespace lumora

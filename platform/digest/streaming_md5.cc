@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "platform/digest/evp_digest.h"
+
 namespace lumora {
 
 StreamingMd5::StreamingMd5() : hasher_([this] { hashQueued(); }) {
@@ -40,10 +42,23 @@ std::optional<std::string> StreamingMd5::finish() {
   return digest_;
 }
 
+std::optional<std::string> StreamingMd5::sha256() const {
+  if (failed_ || sha256_.empty()) return std::nullopt;
+  return sha256_;
+}
+
+namespace {
+
+using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+}  // namespace
+
 void StreamingMd5::hashQueued() {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                  EVP_MD_CTX_free);
-  bool ok = context && EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) == 1;
+  Context md5(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  Context sha256(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  bool ok = md5 && sha256 && EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr) == 1 &&
+            EVP_DigestInit_ex(sha256.get(), EVP_sha256(), nullptr) == 1;
+  uint64_t size = 0;
   for (;;) {
     std::vector<char> chunk;
     {
@@ -54,16 +69,20 @@ void StreamingMd5::hashQueued() {
       queued_.pop_front();
     }
     changed_.notify_all();
-    if (ok) ok = EVP_DigestUpdate(context.get(), chunk.data(), chunk.size()) == 1;
+    if (ok) {
+      ok = EVP_DigestUpdate(md5.get(), chunk.data(), chunk.size()) == 1 &&
+           EVP_DigestUpdate(sha256.get(), chunk.data(), chunk.size()) == 1;
+    }
+    size += chunk.size();
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (ok) ok = EVP_DigestFinal_ex(context.get(), digest, &length) == 1;
-  std::string text;
-  for (unsigned int i = 0; ok && i < length; ++i) text += fmt::format("{:02x}", digest[i]);
+  std::string md5Text = ok ? finishHex(md5.get()) : "";
+  std::string sha256Text = ok ? finishHex(sha256.get()) : "";
+  ok = ok && !md5Text.empty() && !sha256Text.empty();
   std::lock_guard lock(mutex_);
   failed_ = !ok;
-  digest_ = std::move(text);
+  digest_ = std::move(md5Text);
+  sha256_ = std::move(sha256Text);
+  size_ = size;
 }
 
 }  // namespace lumora

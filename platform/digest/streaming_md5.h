@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,10 +13,10 @@
 
 namespace lumora {
 
-// The MD5 digest of bytes as they arrive, computed on a thread of its own so that hashing runs
-// beside the transfer instead of after it: a fresh download is verified without reading the
-// file a second time. The producer blocks only when the hashing falls behind by more than a few
-// buffers. Use from one producer thread.
+// The MD5 digest of bytes as they arrive, and their SHA-256 and count in the same pass, computed
+// on a thread of its own so that hashing runs beside the transfer instead of after it: a fresh
+// download is verified without reading the file a second time. The producer blocks only when the
+// hashing falls behind by more than a few buffers. Use from one producer thread.
 class StreamingMd5 {
  public:
   StreamingMd5();
@@ -28,6 +29,10 @@ class StreamingMd5 {
   // The digest of everything appended, as 32 lower-case hexadecimal characters; nothing when
   // the digest could not be computed. No append may follow.
   std::optional<std::string> finish();
+  // After finish(): the SHA-256 of everything appended (64 lower-case hexadecimal characters;
+  // nothing when it could not be computed) and how many bytes that was.
+  std::optional<std::string> sha256() const;
+  uint64_t size() const { return size_; }
 
  private:
   void hashQueued();
@@ -42,6 +47,8 @@ class StreamingMd5 {
   bool finished_ = false;
   bool failed_ = false;
   std::string digest_;
+  std::string sha256_;
+  uint64_t size_ = 0;
   std::thread hasher_;
 };
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/digest/md5.h"
+#include "platform/digest/sha256.h"
 
 namespace lumora {
 namespace {
@@ -38,6 +39,9 @@ TEST(StreamingMd5Test, DigestsTheWholeWhateverThePieces) {
       digest.append(std::string_view(bytes).substr(at, c.piece));
     }
     EXPECT_EQ(digest.finish(), md5OfText(bytes)) << c.size << " in " << c.piece;
+    // The same pass gives the SHA-256 and the count.
+    EXPECT_EQ(digest.sha256(), sha256OfText(bytes)) << c.size << " in " << c.piece;
+    EXPECT_EQ(digest.size(), c.size);
   }
 }
 

@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
           configuration.temporaryDirectory = temporary;
           return makeUrlSession(configuration);
         });
-    auto file = downloader.downloadBrowser(*url, argv[3], [](const DownloadProgress&) {});
+    auto file =
+        downloader.downloadBrowser(*url, std::string(argv[3]), [](const DownloadProgress&) {});
     if (!file) {
       fmt::print(stderr, "{}\n", file.error().localizedDescription());
       return 1;

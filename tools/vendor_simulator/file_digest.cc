@@ -1,10 +1,7 @@
 #include "tools/vendor_simulator/file_digest.h"
 
-#include <fcntl.h>
-
 #include "platform/digest/md5.h"
 #include "platform/digest/sha256.h"
-#include "platform/filesystem/unique_fd.h"
 
 namespace lumora::simulator {
 
@@ -22,8 +19,7 @@ std::optional<FileDigests::Entry> FileDigests::entry(const std::filesystem::path
     }
   }
   auto md5 = md5OfFile(file);
-  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  auto sha256 = fd.get() >= 0 ? sha256OfDescriptor(fd.get()) : std::nullopt;
+  auto sha256 = sha256OfFile(file);
   if (!md5 || !sha256) return std::nullopt;
   Entry made{size, time, *md5, *sha256};
   std::lock_guard lock(mutex_);
