@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -370,7 +371,11 @@ TEST_F(WebInstallerManagerTest, AnAnswerNotTrustedStopsTheRunBeforeTheDownload) 
   EXPECT_EQ(manager->failure()->localizedDescription(),
             "LatestMetadataError: manifest not trusted: the answer has no signature");
   EXPECT_EQ(fakes.installer->installCount, 0);
-  EXPECT_EQ(fakes.analytics->events().back().value, "106");
+  // The error is reported like every other; the install press's own events may come after it.
+  auto events = fakes.analytics->events();
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const AnalyticsEvent& event) {
+    return event.category == AnalyticsCategory::webInstallerError && event.value == "106";
+  }));
 }
 
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
