@@ -38,33 +38,19 @@ trap cleanup EXIT
 source "$(dirname "$0")/shell_test_lib.sh"
 
 # Version 2 is the package the rows fail to install; it is served as is, and with faults.
-serve() {
-  local name=$1 version=$2 size=$3
-  shift 3
-  local folder=$work/packages-$version
-  if [[ ! -e $folder/package.zip ]]; then
-    mkdir -p "$folder"
-    "$builder" --output "$folder/package.zip" --version "$version" --size "$size" >/dev/null
-    echo "disk image placeholder" >"$folder/LumoraBrowser.dmg"
-  fi
-  "$simulator" --packages "$folder" --port 0 --version "$version" --quiet "$@" \
-    >"$work/simulator-$name.out" 2>/dev/null &
-  pids+=($!)
-  wait_for 10 test -s "$work/simulator-$name.out" || fail "the simulator $name did not start"
-  head -n1 "$work/simulator-$name.out"
-}
-version1=$(serve version1 1.0.0 256K)
-version2=$(serve version2 2.0.0 6M)
-metadata_dropped=$(serve metadata-dropped 2.0.0 6M --fault latest:drop:20)
-package_dropped=$(serve package-dropped 2.0.0 6M --fault package:drop:100000)
+serve_version version1 1.0.0 256K
+version1=$served
+serve_version version2 2.0.0 6M
+version2=$served
+serve_version metadata-dropped 2.0.0 6M --fault latest:drop:20
+metadata_dropped=$served
+serve_version package-dropped 2.0.0 6M --fault package:drop:100000
+package_dropped=$served
 
 small_fs() {
   mkdir -p "$1"
   mount -t tmpfs -o "size=$2" tmpfs "$1"
   mounts+=("$1")
-}
-fingerprint() {
-  (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)
 }
 
 # One row: a fresh machine with version 1 installed, the fault set up by `$setup`, then an
@@ -80,7 +66,7 @@ row() {
     fail "$name: installing version 1 failed: $(tail -n 3 "$machine/install.out")"
   pkill -f "$app" 2>/dev/null || true
   local before
-  before=$(fingerprint "$app")
+  before=$(bundle_fingerprint "$app")
   "$setup" "$machine"
   local force=false status=0
   [[ $road == privileged ]] && force=true
@@ -92,7 +78,7 @@ row() {
   # The reason, or the cause printed under it, names the fault.
   grep -A1 "^Reason: " "$machine/run.out" | grep -q "$reason" ||
     problems+=("no reason naming \"$reason\"")
-  [[ -d $app && $(fingerprint "$app") == "$before" ]] || problems+=("the installed copy changed")
+  [[ -d $app && $(bundle_fingerprint "$app") == "$before" ]] || problems+=("the installed copy changed")
   local stray
   stray=$(find "$root/Applications" -mindepth 1 -maxdepth 1 ! -name "Lumora Browser.app" -printf '%f ')
   [[ -z $stray ]] || problems+=("left in Applications: $stray")

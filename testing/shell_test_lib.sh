@@ -12,6 +12,33 @@ wait_for() {
   return 1
 }
 
+# What the tests that install versions over each other share. They keep their scratch folder in
+# `work`, the package builder in `builder`, the simulator's program in `simulator`, and the
+# processes to end in the array `pids`.
+
+# Serves a package of version $2 (filler of size $3, built once per version) from a simulator of
+# its own named $1, started with the options after those; sets `served` to its base URL.
+serve_version() {
+  local name=$1 version=$2 size=$3
+  shift 3
+  local folder=$work/packages-$version
+  if [[ ! -e $folder/package.zip ]]; then
+    mkdir -p "$folder"
+    "$builder" --output "$folder/package.zip" --version "$version" --size "$size" >/dev/null
+    echo "disk image placeholder" >"$folder/LumoraBrowser.dmg"
+  fi
+  "$simulator" --packages "$folder" --port 0 --version "$version" --quiet "$@" \
+    >"$work/simulator-$name.out" 2>/dev/null &
+  pids+=($!)
+  wait_for 10 test -s "$work/simulator-$name.out" || fail "the simulator $name did not start"
+  served=$(head -n1 "$work/simulator-$name.out")
+}
+
+# What a bundle holds, file for file: paths, sizes and contents.
+bundle_fingerprint() {
+  (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)
+}
+
 # What the window tests share. They keep their scratch folder in `work`, the simulator's program
 # in `simulator`, and the processes to end in the array `pids`.
 

@@ -143,25 +143,26 @@ void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
       log().error("Could not calculate MD5 of downloaded file. Abandoning");
       return completion(std::unexpected(Error(BrowserDownloadErrors::cantCalculateMD5())));
     }
+    // A package that is not the one described is never handed on; removing it keeps it from
+    // being taken for a cache hit later.
+    auto refuse = [&](BrowserDownloadErrors error) {
+      std::error_code ignored;
+      std::filesystem::remove(*outcome, ignored);
+      completion(std::unexpected(Error(std::move(error))));
+    };
     // The signed size and SHA-256 bind the package to the vendor's signature; the MD5 alone
     // does not.
     if (!matchesManifest(transfer->expected, received->size(), received->sha256())) {
       log().error("The package does not match its signed manifest: {} bytes, SHA-256 {}",
                   received->size(), received->sha256().value_or("unknown"));
-      std::error_code ignored;
-      std::filesystem::remove(*outcome, ignored);
-      return completion(std::unexpected(Error(BrowserDownloadErrors::manifestMismatch())));
+      return refuse(BrowserDownloadErrors::manifestMismatch());
     }
     if (sameDigest(*digest, md5)) {
       log().info("MD5 matches");
       return completion(std::move(outcome));
     }
-    // A package that is not the one the server described is never handed on; removing it
-    // keeps it from being taken for a cache hit later.
     log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
-    std::error_code ignored;
-    std::filesystem::remove(*outcome, ignored);
-    completion(std::unexpected(Error(BrowserDownloadErrors::md5Mismatch())));
+    refuse(BrowserDownloadErrors::md5Mismatch());
   };
   auto fileDownloader = std::make_shared<FileDownloader>(
       transfer->from, transfer->localFile, transfer->progress, std::move(checkDigest), received);
@@ -208,21 +209,31 @@ Result<std::optional<std::filesystem::path>> BrowserDownloader::cachedDownload(
     return std::nullopt;
   }
   log().info("Checking on-disk cache & found already downloaded zip at that location");
-  auto digest = md5OfFile(localFile);
+  // Where the manifest is signed, one read of the file gives both digests.
+  std::optional<std::string> digest;
+  std::optional<std::string> sha256;
+  if (expected.sha256) {
+    if (auto both = md5AndSha256OfFile(localFile)) {
+      digest = both->md5;
+      sha256 = both->sha256;
+    }
+  } else {
+    digest = md5OfFile(localFile);
+  }
   if (!digest) {
     log().error("Could not calculate md5 for it");
     return std::nullopt;
   }
   std::error_code sizeError;
   uint64_t size = std::filesystem::file_size(localFile, sizeError);
-  bool signedMatch =
-      !expected.sha256 || (!sizeError && matchesManifest(expected, size, sha256OfFile(localFile)));
-  if (sameDigest(*digest, md5) && signedMatch) {
+  bool signedMatch = !sizeError && matchesManifest(expected, size, sha256);
+  bool md5Match = sameDigest(*digest, md5);
+  if (md5Match && signedMatch) {
     log().info("MD5 matches, using it from now on");
     return localFile;
   }
   if (!signedMatch) log().error("The cached package does not match its signed manifest");
-  log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
+  if (!md5Match) log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
   if (!std::filesystem::remove(localFile, error) && error) {
     return std::unexpected(posixError(error));
   }

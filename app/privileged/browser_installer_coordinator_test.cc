@@ -19,6 +19,7 @@
 #include "platform/service_management/service_locations.h"
 #include "testing/bundle_fixture.h"
 #include "testing/file_tree.h"
+#include "testing/processes.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -497,8 +498,7 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
       // The helper's own error: the case stays for what is reported, its cause says why.
       {"error NSPOSIXErrorDomain 28 No space left on device", C::wrongError, std::nullopt,
        "No space left on device (NSPOSIXErrorDomain 28)"},
-      {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt,
-       "NSCocoaErrorDomain error 30"},
+      {"error NSCocoaErrorDomain 30", C::wrongError, std::nullopt, "NSCocoaErrorDomain error 30"},
       {"goodbye", C::xpcInvalidated, std::nullopt, nullptr},
       {"close", C::xpcInterrupted, std::nullopt, nullptr},
   };
@@ -531,12 +531,9 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
 
 // The process whose executable is the file, or nothing.
 std::optional<pid_t> processRunning(const fs::path& executable) {
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::error_code ec;
-    auto target = fs::read_symlink(entry.path() / "exe", ec);
-    if (!ec && target == executable) return std::stoi(entry.path().filename().string());
-  }
-  return std::nullopt;
+  auto running = testing::processesRunning(executable);
+  if (running.empty()) return std::nullopt;
+  return running.begin()->first;
 }
 
 TEST_F(PrivilegedRoadTest, AHelperKilledInTheMiddleOfTheCopyLeavesTheInstalledCopyIntact) {

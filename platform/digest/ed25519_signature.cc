@@ -20,6 +20,18 @@ struct BioFree {
   void operator()(BIO* bio) const { BIO_free(bio); }
 };
 
+using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
+
+// The Ed25519 key in the PEM text, read by `read` (PEM_read_bio_PUBKEY or
+// PEM_read_bio_PrivateKey); nothing for anything else.
+template <typename Reader>
+Key ed25519Key(std::string_view pem, Reader read) {
+  std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  Key key(bio ? read(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  if (key && EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) key.reset();
+  return key;
+}
+
 bool isBase64Character(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
          c == '/';
@@ -29,13 +41,8 @@ bool isBase64Character(char c) {
 
 Result<bool> verifyEd25519(std::string_view publicKeyPem, std::string_view message,
                            const std::vector<unsigned char>& signature) {
-  std::unique_ptr<BIO, BioFree> bio(
-      BIO_new_mem_buf(publicKeyPem.data(), static_cast<int>(publicKeyPem.size())));
-  std::unique_ptr<EVP_PKEY, KeyFree> key(
-      bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-  if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
-    return std::unexpected(posixError(EINVAL, "The key is not an Ed25519 public key"));
-  }
+  auto key = ed25519Key(publicKeyPem, PEM_read_bio_PUBKEY);
+  if (!key) return std::unexpected(posixError(EINVAL, "The key is not an Ed25519 public key"));
   if (signature.size() != 64) return false;
   std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
   if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
@@ -48,13 +55,8 @@ Result<bool> verifyEd25519(std::string_view publicKeyPem, std::string_view messa
 
 Result<std::vector<unsigned char>> signEd25519(std::string_view privateKeyPem,
                                                std::string_view message) {
-  std::unique_ptr<BIO, BioFree> bio(
-      BIO_new_mem_buf(privateKeyPem.data(), static_cast<int>(privateKeyPem.size())));
-  std::unique_ptr<EVP_PKEY, KeyFree> key(
-      bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
-  if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) {
-    return std::unexpected(posixError(EINVAL, "The key is not an Ed25519 private key"));
-  }
+  auto key = ed25519Key(privateKeyPem, PEM_read_bio_PrivateKey);
+  if (!key) return std::unexpected(posixError(EINVAL, "The key is not an Ed25519 private key"));
   std::unique_ptr<EVP_MD_CTX, ContextFree> context(EVP_MD_CTX_new());
   std::vector<unsigned char> signature(64);
   size_t length = signature.size();

@@ -22,10 +22,16 @@ std::string finishHex(EVP_MD_CTX* context) {
   return text;
 }
 
-std::optional<std::string> digestOfDescriptor(int fd, const EVP_MD* kind) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                  &EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), kind, nullptr) != 1) return std::nullopt;
+std::optional<std::vector<std::string>> digestsOfDescriptor(
+    int fd, std::initializer_list<const EVP_MD*> kinds) {
+  using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+  std::vector<Context> contexts;
+  for (const EVP_MD* kind : kinds) {
+    contexts.emplace_back(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!contexts.back() || EVP_DigestInit_ex(contexts.back().get(), kind, nullptr) != 1) {
+      return std::nullopt;
+    }
+  }
   std::vector<unsigned char> chunk(0x100000);
   off_t offset = 0;
   while (true) {
@@ -33,9 +39,27 @@ std::optional<std::string> digestOfDescriptor(int fd, const EVP_MD* kind) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) break;
-    EVP_DigestUpdate(context.get(), chunk.data(), static_cast<size_t>(got));
+    for (auto& context : contexts) {
+      EVP_DigestUpdate(context.get(), chunk.data(), static_cast<size_t>(got));
+    }
     offset += got;
   }
+  std::vector<std::string> digests;
+  for (auto& context : contexts) digests.push_back(finishHex(context.get()));
+  return digests;
+}
+
+std::optional<std::string> digestOfDescriptor(int fd, const EVP_MD* kind) {
+  auto digests = digestsOfDescriptor(fd, {kind});
+  if (!digests) return std::nullopt;
+  return digests->front();
+}
+
+std::string digestOfText(std::string_view text, const EVP_MD* kind) {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                  &EVP_MD_CTX_free);
+  if (!context || EVP_DigestInit_ex(context.get(), kind, nullptr) != 1) return "";
+  EVP_DigestUpdate(context.get(), text.data(), text.size());
   return finishHex(context.get());
 }
 

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 
-#include <memory>
-
 #include "platform/digest/evp_digest.h"
 #include "platform/filesystem/unique_fd.h"
 
@@ -19,12 +17,17 @@ std::optional<std::string> sha256OfFile(const std::filesystem::path& file) {
   return sha256OfDescriptor(fd.get());
 }
 
+std::optional<Md5AndSha256> md5AndSha256OfFile(const std::filesystem::path& file) {
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return std::nullopt;
+  ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  auto digests = digestsOfDescriptor(fd.get(), {EVP_md5(), EVP_sha256()});
+  if (!digests) return std::nullopt;
+  return Md5AndSha256{(*digests)[0], (*digests)[1]};
+}
+
 std::string sha256OfText(std::string_view text) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                  EVP_MD_CTX_free);
-  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return "";
-  EVP_DigestUpdate(context.get(), text.data(), text.size());
-  return finishHex(context.get());
+  return digestOfText(text, EVP_sha256());
 }
 
 }  // namespace lumora

@@ -15,4 +15,11 @@ std::optional<std::string> sha256OfDescriptor(int fd);
 std::optional<std::string> sha256OfFile(const std::filesystem::path& file);
 std::string sha256OfText(std::string_view text);
 
+// A file's MD5 and SHA-256 digests, taken in one read of it.
+struct Md5AndSha256 {
+  std::string md5;
+  std::string sha256;
+};
+std::optional<Md5AndSha256> md5AndSha256OfFile(const std::filesystem::path& file);
+
 }  // namespace lumora

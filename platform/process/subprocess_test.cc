@@ -15,6 +15,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/running_applications/running_applications.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -116,14 +117,6 @@ TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
   }
 }
 
-// Whether the process is gone (or a zombie nobody has reaped yet).
-bool hasDied(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  auto state = text.rfind(") ");
-  return text.empty() || (state != std::string::npos && text[state + 2] == 'Z');
-}
-
 std::string waitForText(const std::filesystem::path& file) {
   for (int i = 0; i < 500; ++i) {
     std::ifstream in(file);
@@ -156,7 +149,7 @@ TEST(SubprocessTest, AChildDiesWithTheProcessThatStartedIt) {
   ::waitpid(installer, nullptr, 0);
   bool died = false;
   for (int i = 0; i < 200 && !died; ++i) {
-    died = hasDied(tool);
+    died = isTerminated(tool);
     if (!died) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(died) << "the tool " << tool << " outlived its installer";

@@ -10,13 +10,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
-#include <sstream>
 #include <thread>
 
 #include "platform/service_management/job_definition.h"
 #include "platform/service_management/service_locations.h"
+#include "testing/processes.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -274,31 +272,12 @@ TEST_F(ServiceManagementTest, ReleasingTheAuthorizationRemovesWhatIsStillLoaded)
   EXPECT_TRUE(nothingInstalled());
 }
 
-// The processes running the program, with their parents.
-std::map<pid_t, pid_t> processesOf(const fs::path& program) {
-  std::map<pid_t, pid_t> found;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::error_code ec;
-    if (fs::read_symlink(entry.path() / "exe", ec) != program) continue;
-    std::ifstream stat(entry.path() / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    auto after = text.rfind(") ");
-    if (after == std::string::npos) continue;
-    std::istringstream rest(text.substr(after + 2));
-    char state;
-    pid_t parent;
-    rest >> state >> parent;
-    found[std::stoi(entry.path().filename().string())] = parent;
-  }
-  return found;
-}
-
 // However the agent ends, what it blessed goes: killed, it cannot clean up itself, and the
 // process it runs under does.
 TEST_F(ServiceManagementTest, AKilledAgentLeavesNothingBlessedBehind) {
   ASSERT_TRUE(blessJob(kLabel, authorization));
   ASSERT_FALSE(nothingInstalled());
-  auto processes = processesOf(tools() / "lumora-privileged-agent");
+  auto processes = testing::processesRunning(tools() / "lumora-privileged-agent");
   pid_t agentProcess = 0;
   for (const auto& [pid, parent] : processes) {
     if (processes.contains(parent)) agentProcess = pid;

@@ -44,20 +44,10 @@ cleanup() {
 trap cleanup EXIT
 source "$(dirname "$0")/../../testing/shell_test_lib.sh"
 
-# One simulator per version, each with its package.
-serve() {
-  local version=$1 folder=$work/packages-$1
-  mkdir -p "$folder"
-  "$builder" --output "$folder/package.zip" --version "$version" --size "$size" >/dev/null
-  echo "disk image placeholder" >"$folder/LumoraBrowser.dmg"
-  "$simulator" --packages "$folder" --port 0 --version "$version" --quiet \
-    >"$work/simulator-$version.out" 2>/dev/null &
-  pids+=($!)
-  wait_for 10 test -s "$work/simulator-$version.out" || fail "the simulator of $version did not start"
-  head -n1 "$work/simulator-$version.out"
-}
-server1=$(serve 1.0.0)
-server2=$(serve 2.0.0)
+serve_version version1 1.0.0 "$size"
+server1=$served
+serve_version version2 2.0.0 "$size"
+server2=$served
 
 mkdir -p "$work/home" "$work/tmp" "$root/Applications"
 log=$work/home/Library/Logs/Lumora\ Installer/lumora-console-installer.log
@@ -85,11 +75,6 @@ run_to_end() {
   return $status
 }
 
-# What a bundle holds, file for file: paths, sizes and contents.
-fingerprint() {
-  (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)
-}
-
 # Everything of the privileged road that must be gone once a run has ended.
 root_leftovers() {
   local left=()
@@ -104,17 +89,17 @@ tools_left() { pgrep -f "$work/tmp/" >/dev/null && echo "tool process" || true; 
 stray_files() {
   find "$root/Applications" -mindepth 1 -maxdepth 1 ! -name "Lumora Browser.app" -printf '%f\n'
 }
-installed_is() { [[ -d $app ]] && [[ $(fingerprint "$app") == "$1" ]]; }
+installed_is() { [[ -d $app ]] && [[ $(bundle_fingerprint "$app") == "$1" ]]; }
 
 # Version 1 installed, and version 2 once, for their fingerprints; the run's length sets how late
 # a kill may come.
 run_to_end "$server1" direct || fail "installing version 1 failed: $(tail -n 3 "$work/run.out")"
-v1=$(fingerprint "$app")
+v1=$(bundle_fingerprint "$app")
 cp -a "$app" "$work/version-1.app"
 started=$(date +%s%N)
 run_to_end "$server2" direct || fail "installing version 2 failed: $(tail -n 3 "$work/run.out")"
 length_ms=$((($(date +%s%N) - started) / 1000000))
-v2=$(fingerprint "$app")
+v2=$(bundle_fingerprint "$app")
 [[ $v1 != "$v2" ]] || fail "versions 1 and 2 are the same bundle"
 
 declare -A count broken root_left tool_left stray follow_failed

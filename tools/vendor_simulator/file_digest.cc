@@ -1,6 +1,5 @@
 #include "tools/vendor_simulator/file_digest.h"
 
-#include "platform/digest/md5.h"
 #include "platform/digest/sha256.h"
 
 namespace lumora::simulator {
@@ -18,10 +17,9 @@ std::optional<FileDigests::Entry> FileDigests::entry(const std::filesystem::path
       return found->second;
     }
   }
-  auto md5 = md5OfFile(file);
-  auto sha256 = sha256OfFile(file);
-  if (!md5 || !sha256) return std::nullopt;
-  Entry made{size, time, *md5, *sha256};
+  auto digests = md5AndSha256OfFile(file);
+  if (!digests) return std::nullopt;
+  Entry made{size, time, digests->md5, digests->sha256};
   std::lock_guard lock(mutex_);
   entries_[file] = made;
   return made;
