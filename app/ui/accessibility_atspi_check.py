@@ -164,9 +164,16 @@ values = []
 
 
 def value_changed(event):
+    # The event names the bar, not its value, so the value is read back. Near the run's end the
+    # window may be gone by then, and the bindings can then hand back an unset double instead of
+    # raising; a value counts only when the bar still answers its range right after it.
     try:
-        if event.source.getRoleName() == "progress bar":
-            values.append(event.source.queryValue().currentValue)
+        if event.source.getRoleName() != "progress bar":
+            return
+        value = event.source.queryValue()
+        current = value.currentValue
+        if value.maximumValue == 100.0 and value.minimumValue == 0.0:
+            values.append(current)
     except Exception:  # the window is gone with the run's end
         pass
 
