@@ -1,5 +1,7 @@
 #include "platform/url_session/curl_transfer.h"
 
+#include <openssl/crypto.h>
+
 #include <algorithm>
 #include <mutex>
 #include <string_view>
@@ -10,6 +12,16 @@
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {
+namespace {
+
+// A transfer's thread may still be ending (freeing its TLS connection) when the program exits
+// right after the completion it waited for. OpenSSL's own clean-up at exit would free what that
+// thread still holds, and the thread frees it again; the system frees it all anyway. The first
+// initialisation of OpenSSL decides, hence at load time, before anything uses it.
+[[maybe_unused]] const bool openSslKeptUntilExit =
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
+
+}  // namespace
 
 void ensureCurlInitialized() {
   static std::once_flag once;
