@@ -164,8 +164,9 @@ void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
     log().error("MD5 does not match. Got: '{}', expected: '{}'", *digest, md5);
     refuse(BrowserDownloadErrors::md5Mismatch());
   };
-  auto fileDownloader = std::make_shared<FileDownloader>(
-      transfer->from, transfer->localFile, transfer->progress, std::move(checkDigest), received);
+  auto fileDownloader =
+      std::make_shared<FileDownloader>(transfer->from, transfer->localFile, transfer->progress,
+                                       std::move(checkDigest), received, transfer->expected.size);
   *delegate = fileDownloader;
   {
     std::lock_guard lock(mutex_);

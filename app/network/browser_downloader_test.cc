@@ -360,6 +360,34 @@ TEST_F(BrowserDownloaderTest, APackageIsTakenOnlyWithTheSignedSizeAndSha256) {
   EXPECT_EQ(packageRequests(), before + 1);
 }
 
+// A body longer than the signed size is stopped where it passes it: a server that would go on
+// sending (here it stalls after 100 000 bytes, which would end in a time-out) is not waited for,
+// and neither the part received nor an earlier kept part is kept for resuming.
+TEST_F(BrowserDownloaderTest, ATransferStopsOnceItPassesTheSignedSize) {
+  const std::string sha256 = sha256OfText(package);
+  simulator->setFault(Endpoint::package, Fault::stallAfter(100000));
+  auto stopped = download(*downloader(), packageUrl(), ExpectedPackage(packageMd5, 50000, sha256));
+  ASSERT_NE(downloadError(stopped), nullptr);
+  EXPECT_EQ(downloadError(stopped)->kind(), DC::manifestMismatch);
+  EXPECT_EQ(simulator->requestsTo("/packages/").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(partialFile));
+  EXPECT_FALSE(std::filesystem::exists(localFile));
+  EXPECT_TRUE(leftovers().empty());
+
+  // A kept part already longer than the signed size is refused as it is read back.
+  simulator->setFault(Endpoint::package, Fault::dropAfter(200000));
+  ASSERT_FALSE(download());
+  ASSERT_EQ(std::filesystem::file_size(partialFile), 200000u);
+  simulator->clearFaults();
+  simulator->clearRequests();
+  auto resumed = download(*downloader(), packageUrl(), ExpectedPackage(packageMd5, 150000, sha256));
+  ASSERT_NE(downloadError(resumed), nullptr);
+  EXPECT_EQ(downloadError(resumed)->kind(), DC::manifestMismatch);
+  EXPECT_EQ(simulator->requestsTo("/packages/").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(partialFile));
+  EXPECT_TRUE(leftovers().empty());
+}
+
 TEST_F(BrowserDownloaderTest, AnErrorAnswerIsDownloadFailedNamingItsStatus) {
   for (auto [status, withBody] : {std::pair{404, true}, {403, false}, {500, true}}) {
     simulator->setFault(Endpoint::package, Fault::answerStatus(status, withBody));

@@ -35,12 +35,14 @@ std::error_code moveFile(const std::filesystem::path& from, const std::filesyste
 
 FileDownloader::FileDownloader(Url fromURL, std::filesystem::path destination,
                                ProgressCompletion progressCompletion, Completion completion,
-                               std::shared_ptr<StreamingMd5> digest)
+                               std::shared_ptr<StreamingMd5> digest,
+                               std::optional<uint64_t> maximumSize)
     : fromURL_(std::move(fromURL)),
       destination_(std::move(destination)),
       progressCompletion_(std::move(progressCompletion)),
       completion_(std::move(completion)),
-      digest_(std::move(digest)) {}
+      digest_(std::move(digest)),
+      maximumSize_(maximumSize) {}
 
 DownloadDelegate::ResponseDisposition FileDownloader::didReceiveResponse(
     const HttpResponse& response) {
@@ -52,8 +54,14 @@ DownloadDelegate::ResponseDisposition FileDownloader::didReceiveResponse(
   return ResponseDisposition::cancel;
 }
 
-void FileDownloader::didReceiveData(std::string_view bytes) {
+DownloadDelegate::ResponseDisposition FileDownloader::didReceiveData(std::string_view bytes) {
+  received_ += bytes.size();
+  if (maximumSize_ && received_ > *maximumSize_) {
+    tooLong_ = true;
+    return ResponseDisposition::cancel;
+  }
   if (digest_) digest_->append(bytes);
+  return ResponseDisposition::allow;
 }
 
 void FileDownloader::didWriteData(int64_t, int64_t totalBytesWritten,
@@ -79,6 +87,12 @@ void FileDownloader::didFinishDownloading(const Url& location) {
 void FileDownloader::didComplete(std::optional<Error> error) {
   // Success was reported when the file was moved.
   if (!error) return;
+  if (tooLong_) {
+    log().error("The package is longer than its signed manifest's {} bytes; stopped there",
+                *maximumSize_);
+    completion_(std::unexpected(Error(BrowserDownloadErrors::manifestMismatch())));
+    return;
+  }
   Error failure = refusal_.value_or(*error);
   log().error("Error when downloading file {}", failure.localizedDescription());
   completion_(std::unexpected(Error(BrowserDownloadErrors::downloadFailed(failure))));

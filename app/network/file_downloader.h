@@ -21,10 +21,12 @@ class FileDownloader final : public DownloadDelegate {
   using ProgressCompletion = ProgressCallback;
   using Completion = std::function<void(Result<std::filesystem::path> result)>;
 
-  // `digest`, when given, receives every byte of the body as it arrives.
+  // `digest`, when given, receives every byte of the body as it arrives. A body that grows
+  // past `maximumSize` stops there and ends as a package that does not match its manifest.
   FileDownloader(Url fromURL, std::filesystem::path destination,
                  ProgressCompletion progressCompletion, Completion completion,
-                 std::shared_ptr<StreamingMd5> digest = nullptr);
+                 std::shared_ptr<StreamingMd5> digest = nullptr,
+                 std::optional<uint64_t> maximumSize = std::nullopt);
 
   const Url& fromURL() const { return fromURL_; }
   const std::filesystem::path& destination() const { return destination_; }
@@ -34,8 +36,8 @@ class FileDownloader final : public DownloadDelegate {
   ResponseDisposition didReceiveResponse(const HttpResponse& response) override;
   // Passes totalBytesWritten of totalBytesExpectedToWrite on. Without a known, non-zero length
   // there is no progress to give, and nothing is passed on.
-  // Digests the body as it arrives.
-  void didReceiveData(std::string_view bytes) override;
+  // Digests the body as it arrives and stops it once it is longer than the maximum size.
+  ResponseDisposition didReceiveData(std::string_view bytes) override;
   void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
                     int64_t totalBytesExpectedToWrite) override;
   void didFinishDownloading(const Url& location) override;
@@ -50,6 +52,10 @@ class FileDownloader final : public DownloadDelegate {
   const ProgressCompletion progressCompletion_;
   const Completion completion_;
   const std::shared_ptr<StreamingMd5> digest_;
+  const std::optional<uint64_t> maximumSize_;
+  // Delegate thread only: the bytes of the body so far, and whether they went past the maximum.
+  uint64_t received_ = 0;
+  bool tooLong_ = false;
   // Delegate thread only: the answer that was refused and its status error.
   std::optional<HttpResponse> refused_;
   std::optional<Error> refusal_;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -18,9 +19,10 @@ namespace {
 constexpr size_t kDirectWriteSize = 64 * 1024;
 constexpr size_t kReplayChunkSize = 1024 * 1024;
 
-// Hands the kept part of a partial file to the delegate, so that a digest taken from
-// didReceiveData covers the whole file.
-bool replayKeptPart(const std::filesystem::path& file, int64_t length, DownloadDelegate& delegate) {
+// Hands the kept part of a partial file to `receive`, so that a digest taken from
+// didReceiveData covers the whole file. False when it could not be read or was refused.
+bool replayKeptPart(const std::filesystem::path& file, int64_t length,
+                    const std::function<bool(std::string_view)>& receive) {
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd) return false;
   std::vector<char> chunk(kReplayChunkSize);
@@ -29,7 +31,7 @@ bool replayKeptPart(const std::filesystem::path& file, int64_t length, DownloadD
     ssize_t got = ::read(fd.get(), chunk.data(), wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) return false;
-    delegate.didReceiveData(std::string_view(chunk.data(), static_cast<size_t>(got)));
+    if (!receive(std::string_view(chunk.data(), static_cast<size_t>(got)))) return false;
     length -= got;
   }
   return true;
@@ -110,13 +112,18 @@ void CurlDownloadTask::run() {
   // after its kept part when the answer continues it, and starts over otherwise.
   bool headSeen = false;
   bool refused = false;
+  bool bodyRefused = false;
+  auto receive = [&](std::string_view bytes) {
+    bodyRefused = delegate_->didReceiveData(bytes) == DownloadDelegate::ResponseDisposition::cancel;
+    return !bodyRefused;
+  };
   auto admitHead = [&](const HttpResponse& response) {
     headSeen = true;
     refused =
         delegate_->didReceiveResponse(response) == DownloadDelegate::ResponseDisposition::cancel;
     if (refused || !partialFile_) return !refused;
     if (kept > 0 && continuesFrom(response, kept)) {
-      if (!file.continueAtEnd() || !replayKeptPart(*partialFile_, kept, *delegate_)) return false;
+      if (!file.continueAtEnd() || !replayKeptPart(*partialFile_, kept, receive)) return false;
       base = totalWritten = kept;
     } else if (!file.startOver()) {
       return false;
@@ -129,7 +136,7 @@ void CurlDownloadTask::run() {
       request, limits,
       [&](const char* data, size_t size) {
         if (!headSeen && !admitHead(transferPtr->response())) return false;
-        delegate_->didReceiveData(std::string_view(data, size));
+        if (!receive(std::string_view(data, size))) return false;
         // Large reads go straight to the file: copying a gigabyte once more costs more than
         // the write calls it would save.
         if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);
@@ -142,7 +149,7 @@ void CurlDownloadTask::run() {
   if (!headSeen && !outcome.error && outcome.response) admitHead(*outcome.response);
 
   std::optional<Error> failure;
-  if (refused) {
+  if (refused || bodyRefused) {
     failure = urlError(UrlErrorCode::cancelled);
   } else if (outcome.error) {
     failure = CurlTransfer::errorOf(outcome);
@@ -151,7 +158,7 @@ void CurlDownloadTask::run() {
   }
   if (failure) {
     // A partial file that can be continued stays, with what the buffer still held.
-    if (partialFile_ && readKeptValidator(*partialFile_)) {
+    if (partialFile_ && !bodyRefused && readKeptValidator(*partialFile_)) {
       (void)flush();  // what does not reach the file is asked for again
       file.keep();
       (void)file.close();  // the same: a short file is only a shorter kept part

@@ -48,7 +48,11 @@ class DownloadDelegate {
   }
   // Every byte of the body, in order, as it arrives (before it reaches the file). The bytes are
   // valid during the call only. For a delegate that digests the body while it is written.
-  virtual void didReceiveData(std::string_view) {}
+  // `cancel` ends the task as cancelled at once, and nothing of the body is kept, not even a
+  // partial file's earlier part: for a body the delegate has seen is not the one it wants.
+  virtual ResponseDisposition didReceiveData(std::string_view) {
+    return ResponseDisposition::allow;
+  }
   // `totalBytesExpectedToWrite` is -1 when the server announced no length.
   virtual void didWriteData(int64_t bytesWritten, int64_t totalBytesWritten,
                             int64_t totalBytesExpectedToWrite) = 0;
