@@ -34,6 +34,11 @@ std::optional<GetLatestResponse> WebInstallerManager::latestMetadataResponse() c
   return latestMetadataResponse_;
 }
 
+bool WebInstallerManager::packageCheckedByMd5Alone() const {
+  std::lock_guard lock(mutex_);
+  return checkedByMd5Alone_;
+}
+
 std::optional<Url> WebInstallerManager::fallbackDMGURL() const {
   std::lock_guard lock(mutex_);
   return fallbackDMGURL_;
@@ -100,6 +105,7 @@ void WebInstallerManager::runPreparationPipeline() {
   {
     std::lock_guard lock(mutex_);
     latestMetadataResponse_ = *response;
+    checkedByMd5Alone_ = !expected.sha256;
   }
   services_.analytics->setBrowserVersionInstalling(response->Version);
 

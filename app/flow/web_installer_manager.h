@@ -43,6 +43,9 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
 
   State state() const;
   std::optional<GetLatestResponse> latestMetadataResponse() const;
+  // Whether the answer came without a signed manifest (a build that accepts that), so the
+  // package is checked by its MD5 alone; known once latestMetadataResponse() is.
+  bool packageCheckedByMd5Alone() const;
   // The package transfer's bytes, once it has reported any; the state carries only its ratio.
   std::optional<DownloadProgress> downloadProgress() const;
   std::optional<Url> fallbackDMGURL() const;
@@ -72,6 +75,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   State state_ = State::notStarted();
   std::weak_ptr<WebInstallerDelegate> delegate_;
   std::optional<GetLatestResponse> latestMetadataResponse_;
+  bool checkedByMd5Alone_ = false;
   std::optional<DownloadProgress> downloadProgress_;
   std::optional<Url> fallbackDMGURL_;
   std::optional<Error> failure_;

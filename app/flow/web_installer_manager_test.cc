@@ -378,6 +378,55 @@ TEST_F(WebInstallerManagerTest, AnAnswerNotTrustedStopsTheRunBeforeTheDownload) 
   }));
 }
 
+// The signed size and SHA-256 go to the download with the answer's MD5; a build that accepts an
+// unsigned answer downloads by the MD5 alone and says so.
+class WebInstallerManagerTrustTest : public WebInstallerManagerTest {
+ protected:
+  struct AnsweringTrust : ReleaseTrust {
+    Result<std::optional<ReleaseManifest>> trust(const GetLatestResponse&,
+                                                 std::string_view) override {
+      return manifest;
+    }
+    std::optional<ReleaseManifest> manifest;
+  };
+
+  // Runs the job with the trust answering `manifest`; what the download was asked to check.
+  ExpectedPackage downloadedWith(std::optional<ReleaseManifest> manifest) {
+    auto trust = std::make_shared<AnsweringTrust>();
+    trust->manifest = std::move(manifest);
+    auto services = fakes.services();
+    services.releaseTrust = trust;
+    services.browserDataFolder = home.path() / "LumoraBrowser";
+    ServerConfig servers;
+    servers.updateServer = "http://127.0.0.1:9";
+    manager = WebInstallerManager::create(std::move(services), servers);
+    manager->startDownloadInBackground();
+    manager->userTappedInstall({});
+    EXPECT_TRUE(waitForTermination());
+    return fakes.downloader->expected().value();
+  }
+};
+
+TEST_F(WebInstallerManagerTrustTest, ASignedManifestAddsItsSizeAndSha256) {
+  const std::string sha256(64, 'a');
+  ReleaseManifest manifest;
+  manifest.Size = 4096;
+  manifest.SHA256 = sha256;
+  auto expected = downloadedWith(manifest);
+  EXPECT_EQ(expected.md5, fakes.metadata->response->MD5);
+  EXPECT_EQ(expected.size, std::optional<uint64_t>(4096));
+  EXPECT_EQ(expected.sha256, sha256);
+  EXPECT_FALSE(manager->packageCheckedByMd5Alone());
+}
+
+TEST_F(WebInstallerManagerTrustTest, AnAcceptedUnsignedAnswerIsCheckedByTheMd5Alone) {
+  auto expected = downloadedWith(std::nullopt);
+  EXPECT_EQ(expected.md5, fakes.metadata->response->MD5);
+  EXPECT_FALSE(expected.size);
+  EXPECT_FALSE(expected.sha256);
+  EXPECT_TRUE(manager->packageCheckedByMd5Alone());
+}
+
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {
   fakes.installer->result =
       SuccessfulInstallationType::reinstall(Url::fileURL("/Applications/Lumora Browser.app", true));

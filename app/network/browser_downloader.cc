@@ -121,7 +121,7 @@ void BrowserDownloader::download(const Url& from, const ExpectedPackage& expecte
 void BrowserDownloader::attempt(std::shared_ptr<Transfer> transfer) {
   // The digest is computed while the bytes arrive, the kept part of a resumed download first:
   // a fresh download is not read again.
-  auto received = std::make_shared<StreamingMd5>();
+  auto received = std::make_shared<StreamingMd5>(transfer->expected.sha256.has_value());
   // The delegate is made after its completion, which asks it what was refused.
   auto delegate = std::make_shared<std::weak_ptr<FileDownloader>>();
   auto checkDigest = [this, transfer, received, delegate](Result<std::filesystem::path> outcome) {

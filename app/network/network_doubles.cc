@@ -20,15 +20,23 @@ std::vector<Url> FakeLatestMetadataFetcher::requestedURLs() const {
   return requested_;
 }
 
-Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(const Url&,
-                                                                     const ExpectedPackage&,
-                                                                     ProgressCallback progress) {
+Result<std::filesystem::path> FakePackageDownloader::downloadBrowser(
+    const Url&, const ExpectedPackage& expected, ProgressCallback progress) {
+  {
+    std::lock_guard lock(mutex_);
+    expected_ = expected;
+  }
   // In thousandths of a package of 1000 bytes.
   for (double step : progressSteps) {
     progress({.bytes = static_cast<int64_t>(step * 1000), .totalBytes = 1000});
   }
   if (gate) gate->wait();
   return result;
+}
+
+std::optional<ExpectedPackage> FakePackageDownloader::expected() const {
+  std::lock_guard lock(mutex_);
+  return expected_;
 }
 
 void FakeAttributionFetcher::start(const std::string& appInstanceUid) {

@@ -43,10 +43,17 @@ class FakePackageDownloader : public PackageDownloader {
   Result<std::filesystem::path> downloadBrowser(const Url& from, const ExpectedPackage& expected,
                                                 ProgressCallback progress) override;
 
+  // What the last download was asked to get.
+  std::optional<ExpectedPackage> expected() const;
+
   std::vector<double> progressSteps = {0.5, 1.0};
   Result<std::filesystem::path> result =
       std::filesystem::path("/tmp/LumoraWebInstaller/package.zip");
   Gate* gate = nullptr;  // waited at before the result is given
+
+ private:
+  mutable std::mutex mutex_;
+  std::optional<ExpectedPackage> expected_;
 };
 
 class FakeAttributionFetcher : public AttributionFetcher {

@@ -11,7 +11,7 @@ Result<std::optional<ReleaseManifest>> SignedManifestTrust::trust(const GetLates
                                                                   std::string_view arch) {
   const Logger log("ReleaseTrust");
   if (allowUnsigned_ && !answer.Manifest && !answer.Signature) {
-    log.error("The answer is not signed: the package is checked by MD5 alone");
+    log.error("Warning: the answer is not signed: the package is checked by MD5 alone");
     return std::nullopt;
   }
   auto manifest = trustedManifest(answer, trustedKeys_, arch, std::chrono::system_clock::now());

@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-StreamingMd5::StreamingMd5() : hasher_([this] { hashQueued(); }) {
+StreamingMd5::StreamingMd5(bool withSha256)
+    : withSha256_(withSha256), hasher_([this] { hashQueued(); }) {
   filling_.reserve(kChunkSize);
 }
 
@@ -55,9 +56,10 @@ using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
 void StreamingMd5::hashQueued() {
   Context md5(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  Context sha256(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  bool ok = md5 && sha256 && EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr) == 1 &&
-            EVP_DigestInit_ex(sha256.get(), EVP_sha256(), nullptr) == 1;
+  Context sha256(withSha256_ ? EVP_MD_CTX_new() : nullptr, EVP_MD_CTX_free);
+  bool ok =
+      md5 && EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr) == 1 &&
+      (!withSha256_ || (sha256 && EVP_DigestInit_ex(sha256.get(), EVP_sha256(), nullptr) == 1));
   uint64_t size = 0;
   for (;;) {
     std::vector<char> chunk;
@@ -71,13 +73,13 @@ void StreamingMd5::hashQueued() {
     changed_.notify_all();
     if (ok) {
       ok = EVP_DigestUpdate(md5.get(), chunk.data(), chunk.size()) == 1 &&
-           EVP_DigestUpdate(sha256.get(), chunk.data(), chunk.size()) == 1;
+           (!withSha256_ || EVP_DigestUpdate(sha256.get(), chunk.data(), chunk.size()) == 1);
     }
     size += chunk.size();
   }
   std::string md5Text = ok ? finishHex(md5.get()) : "";
-  std::string sha256Text = ok ? finishHex(sha256.get()) : "";
-  ok = ok && !md5Text.empty() && !sha256Text.empty();
+  std::string sha256Text = ok && withSha256_ ? finishHex(sha256.get()) : "";
+  ok = ok && !md5Text.empty() && (!withSha256_ || !sha256Text.empty());
   std::lock_guard lock(mutex_);
   failed_ = !ok;
   digest_ = std::move(md5Text);

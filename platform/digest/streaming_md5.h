@@ -13,13 +13,14 @@
 
 namespace lumora {
 
-// The MD5 digest of bytes as they arrive, and their SHA-256 and count in the same pass, computed
-// on a thread of its own so that hashing runs beside the transfer instead of after it: a fresh
-// download is verified without reading the file a second time. The producer blocks only when the
-// hashing falls behind by more than a few buffers. Use from one producer thread.
+// The MD5 digest of bytes as they arrive, their count and, when asked for, their SHA-256 in the
+// same pass, computed on a thread of its own so that hashing runs beside the transfer instead of
+// after it: a fresh download is verified without reading the file a second time. The producer
+// blocks only when the hashing falls behind by more than a few buffers. Use from one producer
+// thread.
 class StreamingMd5 {
  public:
-  StreamingMd5();
+  explicit StreamingMd5(bool withSha256 = true);
   // Waits for the hashing thread.
   ~StreamingMd5();
   StreamingMd5(const StreamingMd5&) = delete;
@@ -30,7 +31,7 @@ class StreamingMd5 {
   // the digest could not be computed. No append may follow.
   std::optional<std::string> finish();
   // After finish(): the SHA-256 of everything appended (64 lower-case hexadecimal characters;
-  // nothing when it could not be computed) and how many bytes that was.
+  // nothing when it was not asked for or could not be computed) and how many bytes that was.
   std::optional<std::string> sha256() const;
   uint64_t size() const { return size_; }
 
@@ -40,6 +41,7 @@ class StreamingMd5 {
   static constexpr size_t kChunkSize = 4 * 1024 * 1024;
   static constexpr size_t kMaximumQueued = 4;
 
+  const bool withSha256_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::vector<char>> queued_;  // full chunks waiting for the hashing thread

@@ -45,5 +45,15 @@ TEST(StreamingMd5Test, DigestsTheWholeWhateverThePieces) {
   }
 }
 
+// Without a SHA-256 asked for, the MD5 and the count are the same and no SHA-256 is claimed.
+TEST(StreamingMd5Test, TheSha256IsTakenOnlyWhenAskedFor) {
+  auto bytes = randomBytes(5 * 1024 * 1024 + 3);
+  StreamingMd5 digest(false);
+  digest.append(bytes);
+  EXPECT_EQ(digest.finish(), md5OfText(bytes));
+  EXPECT_EQ(digest.sha256(), std::nullopt);
+  EXPECT_EQ(digest.size(), bytes.size());
+}
+
 }  // namespace
 }  // namespace lumora

@@ -151,6 +151,9 @@ void ConsoleApplication::stateDidChange() {
       namedVersion_ = true;
       display_.note(
           fmt::format("Lumora Browser {} (build {})", metadata->Version, metadata->BuildId));
+      if (manager->packageCheckedByMd5Alone()) {
+        display_.note("The update answer is not signed: the package is checked by MD5 alone");
+      }
     }
   }
   display_.show(state, ProgressDisplay::Clock::now(), manager->downloadProgress());
