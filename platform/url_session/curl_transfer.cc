@@ -9,6 +9,7 @@
 #include "platform/text/unicode_text.h"
 #include "platform/url_session/curl_connection_cache.h"
 #include "platform/url_session/curl_environment.h"
+#include "platform/url_session/curl_handle_pool.h"
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {
@@ -30,7 +31,7 @@ void ensureCurlInitialized() {
 
 CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
                            const std::atomic<bool>& cancelled)
-    : handle_(curl_easy_init()),
+    : handle_(curl_handle_pool::take()),
       sink_(std::move(sink)),
       cancelled_(cancelled),
       startsOnHttps_(request.url.scheme() == "https"),
@@ -98,7 +99,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
 }
 
 CurlTransfer::~CurlTransfer() {
-  curl_easy_cleanup(handle_);
+  curl_handle_pool::giveBack(handle_);
   curl_slist_free_all(headerList_);
 }
 

@@ -14,7 +14,7 @@
 namespace lumora {
 
 // One libcurl transfer of a request, performed on the calling thread. Both task kinds build on
-// it; it owns its easy handle.
+// it; it has an easy handle of the pool to itself while it lives.
 class CurlTransfer {
  public:
   struct Limits {

@@ -91,6 +91,9 @@ class LoopbackServer {
                                });
     });
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response&) { waitForStop(); });
+    // The transfers keep their connections for the next request; the server's workers wait
+    // this long on an idle one when it stops.
+    server_.set_keep_alive_timeout(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     // httplib's stop() does nothing before the accept loop runs.
@@ -275,6 +278,39 @@ TEST(UrlSessionDataTaskTest, RequestsCarryTheApplicationsUserAgent) {
   for (const auto& answer : answers) {
     EXPECT_TRUE(answer.starts_with("Lumora Installer/9.8.7|")) << answer;
   }
+}
+
+// Requests made one after the other, by whichever session, go over the connection the first one
+// opened (the server sees one client port); one made while another is under way opens its own.
+TEST(UrlSessionDataTaskTest, RequestsOneAfterAnotherShareOneConnection) {
+  LoopbackServer server;
+  auto port = [](const std::optional<std::string>& answer) {
+    return answer ? answer->substr(answer->rfind('|') + 1) : std::string("none");
+  };
+  std::set<std::string> ports;
+  for (int i = 0; i < 3; ++i) ports.insert(port(runDataTask({.url = server.url("/whoami")}).data));
+  auto other = makeUrlSession(UrlSessionConfiguration::defaultConfiguration());
+  Semaphore done(0);
+  std::optional<std::string> answer;
+  other
+      ->dataTask({.url = server.url("/whoami")},
+                 [&](auto data, auto, auto) {
+                   answer = data;
+                   done.release();
+                 })
+      ->resume();
+  done.acquire();
+  ports.insert(port(answer));
+  EXPECT_EQ(ports.size(), 1u) << ::testing::PrintToString(ports);
+  EXPECT_FALSE(ports.contains("none"));
+
+  // A slow download holds its connection; a request meanwhile gets another, and works.
+  auto slow =
+      other->dataTask({.url = server.url("/big")}, [&](auto, auto, auto) { done.release(); });
+  slow->resume();
+  auto meanwhile = port(runDataTask({.url = server.url("/whoami")}).data);
+  EXPECT_NE(meanwhile, "none");
+  done.acquire();
 }
 
 // libcurl reads the proxy variables; the user's no_proxy is kept, and loopback is exempt only
