@@ -5,8 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/file_error.h"
 #include "platform/filesystem/directory_entries.h"
@@ -19,13 +24,75 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files from this size on are handed to the disk as soon as they are copied.
+// Files from this size on are handed to the disk as soon as they are copied, and may be copied
+// by the second thread.
 constexpr off_t kEarlyWritebackBytes = off_t{1} << 20;
+
+// Fills one opened destination file with the data of its source, on whichever thread runs it,
+// with that thread's own copier.
+using FileJob = std::move_only_function<Result<void>(FileDataCopier& copier)>;
+
+// A second thread for large files: while it fills one, the walk goes on with the next entries,
+// so that two files are in the kernel's hands at once. It takes a file only when it is idle;
+// otherwise the walk copies the file itself.
+class FileCopyWorker {
+ public:
+  FileCopyWorker() : thread_([this] { run(); }) {}
+  ~FileCopyWorker() { (void)finish(); }  // a failure is the business of finish()'s caller
+  FileCopyWorker(const FileCopyWorker&) = delete;
+  FileCopyWorker& operator=(const FileCopyWorker&) = delete;
+
+  // Takes `job` when idle and gives true; leaves it to the caller and gives false when busy.
+  bool offer(FileJob& job) {
+    std::lock_guard lock(mutex_);
+    if (job_ || stopping_) return false;
+    job_ = std::move(job);
+    changed_.notify_all();
+    return true;
+  }
+
+  // Waits for the job in hand and ends the thread; the first failure of the jobs it ran.
+  Result<void> finish() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    if (failure_) return std::unexpected(*failure_);
+    return {};
+  }
+
+ private:
+  void run() {
+    FileDataCopier copier;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      changed_.wait(lock, [this] { return job_ || stopping_; });
+      if (!job_) return;
+      lock.unlock();
+      auto done = (*job_)(copier);
+      lock.lock();
+      if (!done && !failure_) failure_ = done.error();
+      job_.reset();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<FileJob> job_;
+  bool stopping_ = false;
+  std::optional<Error> failure_;
+  std::thread thread_;
+};
 
 class Copy {
  public:
   Copy(const BytesCopied& progress, mode_t clearedModeBits)
       : progress_(progress), keptModeBits_(07777 & ~clearedModeBits) {}
+
+  // Waits for the file the second thread may still be filling; its failure, if any.
+  Result<void> finish() { return worker_.finish(); }
 
   Result<void> entry(int srcDir, const char* srcName, int dstDir, const char* dstName,
                      const struct stat& st, const std::string& path) {
@@ -43,8 +110,19 @@ class Copy {
     UniqueFd out(
         ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
-    ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
-    if (auto copied = data(in.get(), out.get(), path); !copied) return copied;
+    // The names are made here, in the walk's order; the data may follow on the second thread.
+    FileJob fill = [this, in = std::move(in), out = std::move(out), st,
+                    path](FileDataCopier& copier) mutable {
+      return this->fill(in.get(), std::move(out), st, path, copier);
+    };
+    if (st.st_size >= kEarlyWritebackBytes && worker_.offer(fill)) return {};
+    return fill(copier_);
+  }
+
+  Result<void> fill(int in, UniqueFd out, const struct stat& st, const std::string& path,
+                    FileDataCopier& copier) {
+    ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
+    if (auto copied = data(in, out.get(), path, copier); !copied) return copied;
     // The installation waits for the whole copy to reach the disk before its swap: a large
     // file starts on its way now, while the next ones are copied, instead of all at the end.
     if (st.st_size >= kEarlyWritebackBytes) startWriteback(out.get());
@@ -57,8 +135,10 @@ class Copy {
     return {};
   }
 
-  Result<void> data(int in, int out, const std::string& path) {
-    int errnum = copier_.copy(in, out, [this](uint64_t bytes) {
+  Result<void> data(int in, int out, const std::string& path, FileDataCopier& copier) {
+    int errnum = copier.copy(in, out, [this](uint64_t bytes) {
+      // Both threads count; the caller hears one total at a time, never a smaller one.
+      std::lock_guard lock(progressMutex_);
       copied_ += bytes;
       if (progress_) progress_(copied_);
     });
@@ -122,8 +202,10 @@ class Copy {
 
   const BytesCopied& progress_;
   const mode_t keptModeBits_;
-  uint64_t copied_ = 0;
-  FileDataCopier copier_;
+  std::mutex progressMutex_;
+  uint64_t copied_ = 0;    // under progressMutex_
+  FileDataCopier copier_;  // the walk's own
+  FileCopyWorker worker_;  // last: its thread ends before anything it uses goes
 };
 
 }  // namespace
@@ -165,8 +247,12 @@ Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& d
   if (::lstat(source.c_str(), &st) != 0) {
     return std::unexpected(fileError(errno, "read", source.string()));
   }
-  return Copy(progress, clearedModeBits_)
-      .entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string());
+  Copy copy(progress, clearedModeBits_);
+  auto walked =
+      copy.entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string());
+  auto filled = copy.finish();
+  if (!walked) return walked;
+  return filled;
 }
 
 Result<uint64_t> treeByteSize(const fs::path& root) {

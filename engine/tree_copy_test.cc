@@ -64,17 +64,27 @@ TEST_F(TreeCopyTest, CopiesFilesFoldersAndLinksWithTheirModesAndTimes) {
   EXPECT_EQ(st.st_mtim.tv_nsec, 123);
 }
 
+// Large files may be filled by a second thread while the walk goes on: the counts still only
+// grow, end at the tree's size, and every file is whole.
 TEST_F(TreeCopyTest, ReportsGrowingByteCountsEndingAtTheTreeSize) {
   // Larger than one kernel chunk, so that one file is reported in several steps.
   std::string big((size_t{16} << 20) + 12345, 'b');
-  writeTree(scratch / "src", {file("big", big), file("a/small", "12345"), link("l", "big")});
+  std::vector<testing::TreeItem> items = {file("big", big), file("a/small", "12345"),
+                                          link("l", "big")};
+  uint64_t largeBytes = 0;
+  for (char name : std::string("cdefg")) {
+    std::string large((size_t{3} << 20) + static_cast<size_t>(name), name);
+    largeBytes += large.size();
+    items.push_back(file(std::string("large/") + name, large, 0640));
+  }
+  writeTree(scratch / "src", items);
   std::vector<uint64_t> reports;
 
   ASSERT_TRUE(copy(scratch / "src", scratch / "dst", &reports));
 
   auto size = treeByteSize(scratch / "src");
   ASSERT_TRUE(size);
-  EXPECT_EQ(*size, big.size() + 5);
+  EXPECT_EQ(*size, big.size() + 5 + largeBytes);
   ASSERT_GE(reports.size(), 3u);
   EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
   EXPECT_EQ(reports.back(), *size);
