@@ -11,6 +11,12 @@
 #   SIZE=256M ROUNDS=3 tools/benchmarks/whole_job_ratio.sh
 #   SETTLE_SECONDS=3 tools/benchmarks/whole_job_ratio.sh   # see fresh() below
 #   PHASES=1 tools/benchmarks/whole_job_ratio.sh           # also each round's phases, in ms
+#   FILLER=random tools/benchmarks/whole_job_ratio.sh      # a package as large as its bundle
+#
+# AGAINST=unsigned times the same whole job with the signed manifest checked (the default build
+# against the simulator's signed answer: SHA-256 and size beside the MD5) against the job without
+# it (a tree built with -DLUMORA_ALLOW_UNSIGNED=ON against the simulator's --unsigned answer: the
+# MD5 alone), paired the same way, and prints what the check costs (goal: at most 5 %).
 set -euo pipefail
 shopt -s inherit_errexit  # a failed step inside $(...) stops the run too
 cd "$(dirname "$0")/../.."
@@ -18,15 +24,32 @@ cd "$(dirname "$0")/../.."
 build=${BUILD_DIR:-build/release}
 size=${SIZE:-1G}
 rounds=${ROUNDS:-4}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-  -DLUMORA_SANITIZE=OFF -DLUMORA_BUILD_TESTS=OFF >/dev/null
+against=${AGAINST:-tools}
+[[ $against == tools || $against == unsigned ]] || { echo "AGAINST is tools or unsigned" >&2; exit 2; }
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+configure() {  # BUILD_DIR [OPTION...]
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
+    -DLUMORA_SANITIZE=OFF -DLUMORA_BUILD_TESTS=OFF "${launcher[@]}" "$@" >/dev/null
+}
+configure "$build"
 cmake --build "$build" -j2 --target lumora-vendor-simulator lumora-package-builder \
   lumora-console-installer >/dev/null
+unsigned_build=${build}-unsigned
+if [[ $against == unsigned ]]; then
+  echo "Building the console installer that accepts unsigned answers in $unsigned_build..."
+  configure "$unsigned_build" -DLUMORA_ALLOW_UNSIGNED=ON
+  cmake --build "$unsigned_build" -j2 --target lumora-console-installer >/dev/null
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-whole-job-XXXXXX")
 simulator=""
+unsigned_simulator=""
 cleanup() {
   [[ -n $simulator ]] && kill "$simulator" 2>/dev/null || true
+  [[ -n $unsigned_simulator ]] && kill "$unsigned_simulator" 2>/dev/null || true
   pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -35,13 +58,26 @@ trap cleanup EXIT
 mkdir -p "$work/packages"
 echo "Building a package with a $size bundle..."
 "$build/tools/package_builder/lumora-package-builder" --output "$work/packages/package.zip" \
-  --size "$size" >/dev/null
+  --size "$size" --filler "${FILLER:-text}" >/dev/null
+echo "The package: $(du -h "$work/packages/package.zip" | cut -f1)"
 echo "disk image" >"$work/packages/LumoraBrowser.dmg"
-"$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$work/packages" --port 0 \
-  --quiet >"$work/simulator.out" 2>/dev/null &
-simulator=$!
-for _ in $(seq 100); do [[ -s $work/simulator.out ]] && break; sleep 0.05; done
+# Starts a simulator serving the package and prints its address: start_simulator NAME [OPTION...]
+start_simulator() {
+  local name=$1
+  shift
+  "$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$work/packages" --port 0 \
+    --quiet "$@" >"$work/$name.out" 2>/dev/null &
+  echo $! >"$work/$name.pid"
+  for _ in $(seq 100); do [[ -s $work/$name.out ]] && break; sleep 0.05; done
+}
+start_simulator simulator
+simulator=$(cat "$work/simulator.pid")
 server=$(head -n1 "$work/simulator.out")
+if [[ $against == unsigned ]]; then
+  start_simulator unsigned-simulator --unsigned
+  unsigned_simulator=$(cat "$work/unsigned-simulator.pid")
+  unsigned_server=$(head -n1 "$work/unsigned-simulator.out")
+fi
 md5=$(md5sum "$work/packages/package.zip" | cut -d' ' -f1)
 
 fresh() {
@@ -57,13 +93,16 @@ fresh() {
 
 phases=${PHASES:-}
 
-installer() {
+# One whole job of a console installer: run_installer BUILD_DIR SERVER
+run_installer() {
   local verbose=()
   [[ -n $phases ]] && verbose=(--verbose)
   HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" \
-    "$build/tools/console_installer/lumora-console-installer" --servers "$server" "${verbose[@]}" \
+    "$1/tools/console_installer/lumora-console-installer" --servers "$2" "${verbose[@]}" \
     >/dev/null 2>"$work/installer.log"
 }
+installer() { run_installer "$build" "$server"; }
+unsigned() { run_installer "$unsigned_build" "$unsigned_server"; }
 
 # The installer's phases, from the timestamps of its log lines.
 installer_phases() {
@@ -103,11 +142,13 @@ tools() {
   return 0
 }
 
+# The other side: the plain tools, or the installer without the signed manifest.
+other=$against
 seconds() { local start end; start=$(date +%s%N); "$@"; end=$(date +%s%N); awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'; }
 : >"$work/installer.times"; : >"$work/tools.times"
 for ((round = 0; round <= rounds; round++)); do
-  order=(installer tools)
-  ((round % 2)) && order=(tools installer)
+  order=(installer "$other")
+  ((round % 2)) && order=("$other" installer)
   for side in "${order[@]}"; do
     fresh
     : >"$work/tools.phases"
@@ -115,7 +156,7 @@ for ((round = 0; round <= rounds; round++)); do
     ((round > 0)) && echo "$took" >>"$work/$side.times"
     if [[ -n $phases ]]; then
       echo "round $round, $side: $took s"
-      if [[ $side == installer ]]; then installer_phases; else cat "$work/tools.phases"; fi
+      if [[ $side == tools ]]; then cat "$work/tools.phases"; else installer_phases; fi
     fi
   done
 done
@@ -123,6 +164,16 @@ done
 best() { sort -g "$1" | head -n1; }
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+if [[ $against == unsigned ]]; then
+  printf '%-46s best %7s s  median %7s s\n' \
+    "installer, signed manifest checked" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
+    "installer, MD5 alone (unsigned build)" "$(best "$work/unsigned.times")" "$(median "$work/unsigned.times")"
+  cost() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }'; }
+  printf 'the signed manifest costs: best %s, median %s  (goal: at most +5 %%)\n' \
+    "$(cost "$(best "$work/installer.times")" "$(best "$work/unsigned.times")")" \
+    "$(cost "$(median "$work/installer.times")" "$(median "$work/unsigned.times")")"
+  exit 0
+fi
 printf '%-46s best %7s s  median %7s s\n' \
   "installer (console, whole job)" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
   "curl, md5sum, unzip, 7za, cp -a, sync" "$(best "$work/tools.times")" "$(median "$work/tools.times")"

@@ -53,20 +53,33 @@ void fillBlock(std::vector<char>& block, size_t length, Random& random) {
   }
 }
 
+// Bytes no compressor can shrink.
+void fillRandomBlock(std::vector<char>& block, size_t length, Random& random) {
+  for (size_t at = 0; at < length; at += sizeof(uint64_t)) {
+    uint64_t bits = random.next();
+    std::memcpy(block.data() + at, &bits, std::min(sizeof bits, length - at));
+  }
+}
+
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
 };
 
 }  // namespace
 
-Result<void> writeFillerFile(const std::filesystem::path& file, uint64_t size, uint64_t seed) {
+Result<void> writeFillerFile(const std::filesystem::path& file, uint64_t size, uint64_t seed,
+                             bool random) {
   std::unique_ptr<FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
   if (!out) return std::unexpected(posixError(errno));
-  Random random(seed);
+  Random generator(seed);
   std::vector<char> block(kBlockSize);
   for (uint64_t written = 0; written < size;) {
     size_t length = static_cast<size_t>(std::min<uint64_t>(kBlockSize, size - written));
-    fillBlock(block, length, random);
+    if (random) {
+      fillRandomBlock(block, length, generator);
+    } else {
+      fillBlock(block, length, generator);
+    }
     if (std::fwrite(block.data(), 1, length, out.get()) != length) {
       return std::unexpected(posixError(errno ? errno : EIO));
     }

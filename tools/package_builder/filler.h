@@ -8,7 +8,9 @@
 namespace lumora::package_builder {
 
 // Writes `size` bytes of compressible pseudo-text (words and line breaks, reproducible from
-// `seed`) to a new file, a block at a time: gigabyte files never sit in memory.
-Result<void> writeFillerFile(const std::filesystem::path& file, uint64_t size, uint64_t seed);
+// `seed`), or of pseudo-random bytes when `random`, to a new file, a block at a time: gigabyte
+// files never sit in memory.
+Result<void> writeFillerFile(const std::filesystem::path& file, uint64_t size, uint64_t seed,
+                             bool random = false);
 
 }  // namespace lumora::package_builder

@@ -26,6 +26,8 @@ void printUsage(FILE* to) {
              "  --size SIZE       bytes of filler in the bundle: 1048576, 512K, 64M, 1G\n"
              "                    (default 256K)\n"
              "  --files N         number of filler files (default 8)\n"
+             "  --filler KIND     text (compressible, the default) or random (the\n"
+             "                    package is as large as its bundle)\n"
              "  --defect NAME     build a broken package the unarchiver must refuse:\n");
   for (Defect defect : allDefects())
     fmt::print(to, "                      {}\n", defectName(defect));
@@ -67,6 +69,11 @@ int main(int argc, char** argv) {
         return usageError(fmt::format("not a file count: {}", value));
       }
       options.fillerFiles = static_cast<int>(*files);
+    } else if (option == "--filler") {
+      if (value != "text" && value != "random") {
+        return usageError(fmt::format("not a kind of filler: {}", value));
+      }
+      options.randomFiller = value == "random";
     } else if (option == "--defect") {
       auto defect = defectNamed(value);
       if (!defect) return usageError(fmt::format("unknown defect: {}", value));

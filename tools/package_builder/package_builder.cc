@@ -156,7 +156,8 @@ Result<void> writeBundle(const fs::path& bundle, const PackageOptions& options) 
     fs::create_directories(folder, error);
     if (error) return std::unexpected(posixError(error));
     fs::path file = folder / fmt::format("part-{:05}.dat", i);
-    if (auto written = writeFillerFile(file, size, static_cast<uint64_t>(i)); !written) {
+    if (auto written = writeFillerFile(file, size, static_cast<uint64_t>(i), options.randomFiller);
+        !written) {
       return written;
     }
     fs::permissions(file, permissions[i % permissions.size()], error);

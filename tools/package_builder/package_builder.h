@@ -41,6 +41,9 @@ struct PackageOptions {
   // Info.plist, executable and framework come on top).
   uint64_t fillerBytes = 256 * 1024;
   int fillerFiles = 8;
+  // Random bytes instead of pseudo-text: the package is then as large as its bundle, for
+  // measuring what the installer does per byte downloaded.
+  bool randomFiller = false;
   Defect defect = Defect::none;
   // Copied into the package as package/7za, and used to make browser.7z.
   std::filesystem::path sevenZip = "/usr/bin/7zz";
