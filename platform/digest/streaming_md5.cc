@@ -1,6 +1,5 @@
 #include "platform/digest/streaming_md5.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include "platform/digest/evp_digest.h"
@@ -8,61 +7,81 @@
 namespace lumora {
 
 StreamingMd5::StreamingMd5(bool withSha256)
-    : withSha256_(withSha256), hasher_([this] { hashQueued(); }) {
+    : md5_(std::make_unique<HashingThread>(EVP_md5())),
+      sha256Thread_(withSha256 ? std::make_unique<HashingThread>(EVP_sha256()) : nullptr) {
   filling_.reserve(kChunkSize);
 }
 
 StreamingMd5::~StreamingMd5() {
-  if (hasher_.joinable()) finish();
+  if (!finished_) finish();
 }
 
 void StreamingMd5::append(std::string_view bytes) {
+  size_ += bytes.size();
   while (!bytes.empty()) {
     size_t taken = std::min(bytes.size(), kChunkSize - filling_.size());
     filling_.insert(filling_.end(), bytes.data(), bytes.data() + taken);
     bytes.remove_prefix(taken);
-    if (filling_.size() < kChunkSize) return;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queued_.size() < kMaximumQueued; });
-    queued_.push_back(std::move(filling_));
-    filling_ = {};
-    filling_.reserve(kChunkSize);
-    changed_.notify_all();
+    if (filling_.size() == kChunkSize) handOn();
   }
 }
 
+// Both digests read the same chunk.
+void StreamingMd5::handOn() {
+  auto chunk = std::make_shared<const std::vector<char>>(std::move(filling_));
+  filling_ = {};
+  filling_.reserve(kChunkSize);
+  md5_->add(chunk);
+  if (sha256Thread_) sha256Thread_->add(std::move(chunk));
+}
+
 std::optional<std::string> StreamingMd5::finish() {
-  {
-    std::lock_guard lock(mutex_);
-    if (!filling_.empty()) queued_.push_back(std::move(filling_));
+  if (!finished_) {
     finished_ = true;
+    if (!filling_.empty()) handOn();
+    std::string md5 = md5_->finish();
+    if (sha256Thread_) sha256_ = sha256Thread_->finish();
+    bool failed = md5.empty() || (sha256Thread_ && sha256_.empty());
+    if (!failed) digest_ = std::move(md5);
   }
-  changed_.notify_all();
-  if (hasher_.joinable()) hasher_.join();
-  if (failed_) return std::nullopt;
   return digest_;
 }
 
 std::optional<std::string> StreamingMd5::sha256() const {
-  if (failed_ || sha256_.empty()) return std::nullopt;
+  if (!digest_ || sha256_.empty()) return std::nullopt;
   return sha256_;
 }
 
-namespace {
+StreamingMd5::HashingThread::HashingThread(const EVP_MD* kind)
+    : thread_([this, kind] { run(kind); }) {}
 
-using Context = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+StreamingMd5::HashingThread::~HashingThread() {
+  if (thread_.joinable()) finish();
+}
 
-}  // namespace
+void StreamingMd5::HashingThread::add(std::shared_ptr<const std::vector<char>> chunk) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return queued_.size() < kMaximumQueued; });
+  queued_.push_back(std::move(chunk));
+  changed_.notify_all();
+}
 
-void StreamingMd5::hashQueued() {
-  Context md5(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-  Context sha256(withSha256_ ? EVP_MD_CTX_new() : nullptr, EVP_MD_CTX_free);
-  bool ok =
-      md5 && EVP_DigestInit_ex(md5.get(), EVP_md5(), nullptr) == 1 &&
-      (!withSha256_ || (sha256 && EVP_DigestInit_ex(sha256.get(), EVP_sha256(), nullptr) == 1));
-  uint64_t size = 0;
+std::string StreamingMd5::HashingThread::finish() {
+  {
+    std::lock_guard lock(mutex_);
+    finished_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+  return digest_;
+}
+
+void StreamingMd5::HashingThread::run(const EVP_MD* kind) {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                  EVP_MD_CTX_free);
+  bool ok = context && EVP_DigestInit_ex(context.get(), kind, nullptr) == 1;
   for (;;) {
-    std::vector<char> chunk;
+    std::shared_ptr<const std::vector<char>> chunk;
     {
       std::unique_lock lock(mutex_);
       changed_.wait(lock, [this] { return !queued_.empty() || finished_; });
@@ -71,20 +90,9 @@ void StreamingMd5::hashQueued() {
       queued_.pop_front();
     }
     changed_.notify_all();
-    if (ok) {
-      ok = EVP_DigestUpdate(md5.get(), chunk.data(), chunk.size()) == 1 &&
-           (!withSha256_ || EVP_DigestUpdate(sha256.get(), chunk.data(), chunk.size()) == 1);
-    }
-    size += chunk.size();
+    if (ok) ok = EVP_DigestUpdate(context.get(), chunk->data(), chunk->size()) == 1;
   }
-  std::string md5Text = ok ? finishHex(md5.get()) : "";
-  std::string sha256Text = ok && withSha256_ ? finishHex(sha256.get()) : "";
-  ok = ok && !md5Text.empty() && (!withSha256_ || !sha256Text.empty());
-  std::lock_guard lock(mutex_);
-  failed_ = !ok;
-  digest_ = std::move(md5Text);
-  sha256_ = std::move(sha256Text);
-  size_ = size;
+  digest_ = ok ? finishHex(context.get()) : "";
 }
 
 }  // namespace lumora
