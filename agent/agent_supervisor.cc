@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/filesystem/read_line.h"
 #include "platform/log/logger.h"
 #include "platform/service_management/blessing.h"
 
@@ -23,18 +24,10 @@ const Logger& log() {
 std::set<std::string> blessedLabels(int reports) {
   std::set<std::string> labels;
   std::string pending;
-  char buffer[512];
-  while (true) {
-    ssize_t count = ::read(reports, buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) break;
-    pending.append(buffer, static_cast<size_t>(count));
-    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-      std::string line = pending.substr(0, end);
-      if (line.size() < 2) continue;
-      if (line[0] == '+') labels.insert(line.substr(1));
-      if (line[0] == '-') labels.erase(line.substr(1));
-    }
+  while (auto line = readLine(reports, pending)) {
+    if (line->size() < 2) continue;
+    if ((*line)[0] == '+') labels.insert(line->substr(1));
+    if ((*line)[0] == '-') labels.erase(line->substr(1));
   }
   return labels;
 }

@@ -15,6 +15,7 @@
 #include "agent/agent_supervisor.h"
 #include "agent/privileged_agent.h"
 #include "agent/trusted_helpers.h"
+#include "platform/filesystem/write_all.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -23,18 +24,6 @@ namespace {
 const Logger& log() {
   static const Logger logger("PrivilegedAgent");
   return logger;
-}
-
-// Tells the supervisor what a request blessed or removed.
-void report(int reports, const std::string& line, const std::string& answer) {
-  if (reports < 0 || answer != "ok") return;
-  auto tab = line.find('\t');
-  if (tab == std::string::npos) return;
-  std::string verb = line.substr(0, tab);
-  if (verb != "bless" && verb != "remove") return;
-  std::string message = (verb == "bless" ? "+" : "-") + line.substr(tab + 1) + "\n";
-  ssize_t ignored = ::write(reports, message.data(), message.size());
-  (void)ignored;
 }
 
 // pkexec names the user who asked in PKEXEC_UID; started directly, the caller says.
@@ -77,13 +66,15 @@ int main(int argc, char** argv) {
   }
   ServiceLocations locations{root};
   return superviseAgent(locations, [&](int reports) {
-    PrivilegedAgent agent(locations, client, ownFolder(), trustedHelperDigests);
+    // The supervisor hears what each request blessed or removed.
+    PrivilegedAgent agent(locations, client, ownFolder(), trustedHelperDigests,
+                          [reports](char change, const std::string& label) {
+                            if (reports >= 0) (void)writeAll(reports, change + label + "\n");
+                          });
     std::cout << "ready" << std::endl;
     std::string line;
     while (std::getline(std::cin, line)) {
-      auto answer = agent.handle(line);
-      report(reports, line, answer);
-      std::cout << answer << std::endl;
+      std::cout << agent.handle(line) << std::endl;
     }
     agent.removeEverything();
     return 0;

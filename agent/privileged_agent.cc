@@ -64,11 +64,13 @@ std::optional<Error> unusableLocations(const ServiceLocations& locations,
 }  // namespace
 
 PrivilegedAgent::PrivilegedAgent(ServiceLocations locations, uid_t client,
-                                 std::filesystem::path helperFolder, TrustedDigests trusted)
+                                 std::filesystem::path helperFolder, TrustedDigests trusted,
+                                 Changes changes)
     : locations_(std::move(locations)),
       client_(client),
       helperFolder_(std::move(helperFolder)),
-      trusted_(std::move(trusted)) {}
+      trusted_(std::move(trusted)),
+      changes_(std::move(changes)) {}
 
 std::string PrivilegedAgent::handle(const std::string& line) {
   auto parts = fields(line);
@@ -113,6 +115,7 @@ std::string PrivilegedAgent::bless(const std::string& label) {
     return fail(job.error());
   }
   jobs_[label] = std::move(*job);
+  if (changes_) changes_('+', label);
   return "ok";
 }
 
@@ -130,6 +133,7 @@ std::string PrivilegedAgent::remove(const std::string& label) {
   if (auto removed = uninstallHelperTool(label, locations_); !removed) {
     return errorLine(removed.error());
   }
+  if (changes_) changes_('-', label);
   return "ok";
 }
 

@@ -26,9 +26,11 @@ namespace lumora {
 class PrivilegedAgent {
  public:
   using TrustedDigests = std::function<std::vector<std::string>(const std::string& label)>;
+  // Told of each job as it is blessed ('+') or removed ('-').
+  using Changes = std::function<void(char change, const std::string& label)>;
 
   PrivilegedAgent(ServiceLocations locations, uid_t client, std::filesystem::path helperFolder,
-                  TrustedDigests trusted);
+                  TrustedDigests trusted, Changes changes = {});
 
   // Never throws: whatever goes wrong inside is answered as an error, and what a failed blessing
   // had installed is removed.
@@ -45,6 +47,7 @@ class PrivilegedAgent {
   const uid_t client_;
   const std::filesystem::path helperFolder_;
   const TrustedDigests trusted_;
+  const Changes changes_;
   std::map<std::string, std::unique_ptr<LaunchdJob>> jobs_;
 };
 

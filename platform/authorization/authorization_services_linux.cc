@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "platform/authorization/authorization_services.h"
+#include "platform/filesystem/read_line.h"
+#include "platform/filesystem/write_all.h"
 #include "platform/log/logger.h"
 
 extern char** environ;
@@ -40,33 +42,6 @@ constexpr const char* kEndOfInputAtPrompt =
     "unexpected EOF while reading from controlling terminal";
 constexpr const char* kReadyLine = "ready";
 constexpr size_t kStderrTailBytes = 4096;
-
-// Reads one line (without its newline) from a pipe; nothing at the end of the stream.
-std::optional<std::string> readLine(int fd, std::string& pending) {
-  while (true) {
-    if (auto newline = pending.find('\n'); newline != std::string::npos) {
-      std::string line = pending.substr(0, newline);
-      pending.erase(0, newline + 1);
-      return line;
-    }
-    char buffer[512];
-    ssize_t n = ::read(fd, buffer, sizeof(buffer));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
-    pending.append(buffer, static_cast<size_t>(n));
-  }
-}
-
-bool writeAll(int fd, const std::string& text) {
-  size_t written = 0;
-  while (written < text.size()) {
-    ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    written += static_cast<size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 

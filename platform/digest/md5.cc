@@ -4,11 +4,9 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/digest/evp_digest.h"
 #include "platform/filesystem/unique_fd.h"
+#include "platform/text/ascii_case.h"
 
 namespace lumora {
 
@@ -24,10 +22,7 @@ std::string md5OfText(std::string_view text) {
 }
 
 bool sameDigest(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
+  return equalsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace lumora

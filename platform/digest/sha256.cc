@@ -11,12 +11,6 @@ std::optional<std::string> sha256OfDescriptor(int fd) {
   return digestOfDescriptor(fd, EVP_sha256());
 }
 
-std::optional<std::string> sha256OfFile(const std::filesystem::path& file) {
-  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd) return std::nullopt;
-  return sha256OfDescriptor(fd.get());
-}
-
 std::optional<Md5AndSha256> md5AndSha256OfFile(const std::filesystem::path& file) {
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd) return std::nullopt;

@@ -11,8 +11,7 @@ namespace lumora {
 // descriptor's offset is left alone), as 64 lower-case hexadecimal characters; nothing when it
 // cannot be read.
 std::optional<std::string> sha256OfDescriptor(int fd);
-// The same of a file, and of bytes in memory.
-std::optional<std::string> sha256OfFile(const std::filesystem::path& file);
+// The same of bytes in memory.
 std::string sha256OfText(std::string_view text);
 
 // A file's MD5 and SHA-256 digests, taken in one read of it.

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "platform/filesystem/write_all.h"
+
 namespace lumora {
 namespace {
 
@@ -55,13 +57,7 @@ long FileDataCopier::readWrite(int in, int out) {
   if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
   ssize_t n = ::read(in, buffer_.get(), kBufferSize);
   if (n <= 0) return n;
-  for (ssize_t written = 0; written < n;) {
-    ssize_t w = ::write(out, buffer_.get() + written, static_cast<size_t>(n - written));
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0) return -1;
-    written += w;
-  }
-  return n;
+  return writeAll(out, std::string_view(buffer_.get(), static_cast<size_t>(n))) ? n : -1;
 }
 
 }  // namespace lumora

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/filesystem/write_all.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -61,14 +62,7 @@ bool DownloadBodyFile::continueAtEnd() {
 }
 
 bool DownloadBodyFile::writeAll(const char* data, size_t size) {
-  while (size > 0) {
-    ssize_t written = ::write(fd_.get(), data, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
+  return lumora::writeAll(fd_.get(), std::string_view(data, size));
 }
 
 bool DownloadBodyFile::close() {

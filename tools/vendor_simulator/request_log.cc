@@ -1,21 +1,16 @@
 #include "tools/vendor_simulator/request_log.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include <cstdio>
 
+#include "platform/text/ascii_case.h"
+
 namespace lumora::simulator {
 
 std::optional<std::string> RecordedRequest::header(std::string_view name) const {
-  auto lower = [](std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-  };
   for (const auto& [key, value] : headers) {
-    if (lower(key) == lower(name)) return value;
+    if (equalsIgnoringAsciiCase(key, name)) return value;
   }
   return std::nullopt;
 }
