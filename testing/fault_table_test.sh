@@ -16,11 +16,7 @@ build=$(realpath "$1")
 console=$build/tools/console_installer/lumora-console-installer
 simulator=$build/tools/vendor_simulator/lumora-vendor-simulator
 builder=$build/tools/package_builder/lumora-package-builder
-skip() {
-  echo "SKIP: $*"
-  [[ -n "${CI:-}" ]] && exit 1
-  exit 77
-}
+source "$(dirname "$0")/shell_test_lib.sh"
 [[ $(id -u) -eq 0 ]] || skip "it needs root to mount small file systems"
 
 work=$(mktemp -d /tmp/lumora-faults-XXXXXX)
@@ -35,7 +31,6 @@ cleanup() {
   [[ $status -ne 0 || -n "${KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/shell_test_lib.sh"
 
 # Version 2 is the package the rows fail to install; it is served as is, and with faults.
 serve_version version1 1.0.0 256K

@@ -14,11 +14,7 @@
 set -euo pipefail
 
 build=$1 simulator=$2 builder=$3
-skip() {
-  echo "SKIP: $*"
-  [[ -n "${CI:-}" ]] && exit 1
-  exit 77
-}
+source "$(dirname "$0")/shell_test_lib.sh"
 [[ $(id -u) -eq 0 ]] || skip "it needs root to make an account and install a polkit action"
 for tool in pkexec dbus-daemon runuser useradd /usr/lib/polkit-1/polkitd; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -49,7 +45,6 @@ cleanup() {
   [[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/shell_test_lib.sh"
 
 # The peers: a system bus and polkitd, started here when none runs.
 if ! [[ -S /run/dbus/system_bus_socket ]] || ! dbus-send --system --print-reply \

@@ -15,11 +15,7 @@
 set -euo pipefail
 
 console=$1 builder=$2
-skip() {
-  echo "SKIP: $*"
-  [[ -n "${CI:-}" ]] && exit 1
-  exit 77
-}
+source "$(dirname "$0")/shell_test_lib.sh"
 for tool in nginx tinyproxy openssl curl md5sum; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -39,7 +35,6 @@ cleanup() {
   [[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$0")/shell_test_lib.sh"
 source "$(dirname "$0")/nginx_peer_lib.sh"
 
 make_authority

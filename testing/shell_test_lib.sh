@@ -2,6 +2,14 @@
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A test whose peer or rights are missing is skipped with its reason (CTest's SKIP_RETURN_CODE 77);
+# in CI, where everything it needs is installed, that is a failure instead.
+skip() {
+  echo "SKIP: $*"
+  [[ -n "${CI:-}" ]] && exit 1
+  exit 77
+}
+
 # Polls `$@` every 0.1 s for up to $1 seconds.
 wait_for() {
   local timeout=$1; shift

@@ -10,12 +10,8 @@ set -euo pipefail
 installer=$1 simulator=$2 builder=$3
 here=$(dirname "$0")
 python=/usr/bin/python3
-missing() {
-  echo "SKIP: $1 is missing (Debian package $2)"
-  # In CI a missing peer is a failure, never a skip.
-  [[ -n "${CI:-}" ]] && exit 1
-  exit 77
-}
+source "$here/../../testing/shell_test_lib.sh"
+missing() { skip "$1 is missing (Debian package $2)"; }
 command -v Xvfb >/dev/null || missing Xvfb xvfb
 command -v xdotool >/dev/null || missing xdotool xdotool
 command -v dbus-run-session >/dev/null || missing dbus-run-session dbus
@@ -23,7 +19,6 @@ command -v dbus-send >/dev/null || missing dbus-send dbus
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || missing at-spi-bus-launcher at-spi2-core
 "$python" -c "import pyatspi" 2>/dev/null || missing "the AT-SPI Python bindings" "python3-pyatspi gir1.2-atspi-2.0"
 
-source "$here/../../testing/shell_test_lib.sh"
 begin_window_test atspi
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"

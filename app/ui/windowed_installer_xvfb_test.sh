@@ -8,12 +8,11 @@
 set -euo pipefail
 
 installer=$1 simulator=$2 builder=$3
+source "$(dirname "$0")/../../testing/shell_test_lib.sh"
 for tool in Xvfb xdotool; do
-  # In CI a missing peer is a failure, never a skip.
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; [[ -n "${CI:-}" ]] && exit 1; exit 77; }
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-source "$(dirname "$0")/../../testing/shell_test_lib.sh"
 begin_window_test xvfb
 
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root/Applications"

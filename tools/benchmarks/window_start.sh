@@ -20,18 +20,10 @@ pids=()
 trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 mkdir -p "$work/packages" "$work/home" "$work/tmp" "$work/root"
 
-"$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$work/packages" --port 0 \
-  --fault latest:stall --quiet >"$work/simulator.out" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/simulator.out" ]] && break; sleep 0.1; done
-server=$(head -n1 "$work/simulator.out")
-
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" display
-export DISPLAY=":$display"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source testing/shell_test_lib.sh
+simulator=$build/tools/vendor_simulator/lumora-vendor-simulator
+start_simulator --fault latest:stall --quiet
+start_xvfb
 
 visible() { xdotool search --onlyvisible --name '^Lumora Installer$' >/dev/null 2>&1; }
 times=() peaks=()
