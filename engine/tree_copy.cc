@@ -4,20 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/file_error.h"
 #include "platform/filesystem/directory_entries.h"
 #include "platform/filesystem/file_data_copy.h"
 #include "platform/filesystem/unique_fd.h"
 #include "platform/filesystem/writeback.h"
+#include "platform/queue/serial_queue.h"
 
 namespace lumora {
 namespace {
@@ -37,53 +37,34 @@ using FileJob = std::move_only_function<Result<void>(FileDataCopier& copier)>;
 // otherwise the walk copies the file itself.
 class FileCopyWorker {
  public:
-  FileCopyWorker() : thread_([this] { run(); }) {}
-  ~FileCopyWorker() { (void)finish(); }  // a failure is the business of finish()'s caller
-  FileCopyWorker(const FileCopyWorker&) = delete;
-  FileCopyWorker& operator=(const FileCopyWorker&) = delete;
-
   // Takes `job` when idle and gives true; leaves it to the caller and gives false when busy.
   bool offer(FileJob& job) {
-    std::lock_guard lock(mutex_);
-    if (job_ || stopping_) return false;
-    job_ = std::move(job);
-    changed_.notify_all();
+    if (busy_.exchange(true)) return false;
+    queue_.async([this, job = std::make_shared<FileJob>(std::move(job))] {
+      auto done = (*job)(copier_);
+      if (!done) {
+        std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = done.error();
+      }
+      busy_ = false;
+    });
     return true;
   }
 
-  // Waits for the job in hand and ends the thread; the first failure of the jobs it ran.
+  // Waits for the job in hand; the first failure of the jobs it ran.
   Result<void> finish() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    changed_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    queue_.sync([] {});
+    std::lock_guard lock(mutex_);
     if (failure_) return std::unexpected(*failure_);
     return {};
   }
 
  private:
-  void run() {
-    FileDataCopier copier;
-    std::unique_lock lock(mutex_);
-    while (true) {
-      changed_.wait(lock, [this] { return job_ || stopping_; });
-      if (!job_) return;
-      lock.unlock();
-      auto done = (*job_)(copier);
-      lock.lock();
-      if (!done && !failure_) failure_ = done.error();
-      job_.reset();
-    }
-  }
-
+  FileDataCopier copier_;  // the queue's own
+  std::atomic<bool> busy_{false};
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::optional<FileJob> job_;
-  bool stopping_ = false;
   std::optional<Error> failure_;
-  std::thread thread_;
+  SerialQueue queue_{"TreeCopy"};  // last: its thread ends before anything it uses goes
 };
 
 class Copy {
