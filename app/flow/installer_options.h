@@ -19,9 +19,6 @@ enum class MoreCheckboxState {
 // The options the "More" section offers.
 enum class InstallerOption { importSettings, openAtLogin, addToDock, setAsDefaultBrowser };
 
-// Which service of the run carries an option out once the browser is installed.
-enum class OptionService { none, loginItems, dock, defaultBrowser };
-
 // One option: what the window's row, the console's flag and the manager read of it.
 struct InstallerOptionDescription {
   InstallerOption option;
@@ -31,22 +28,20 @@ struct InstallerOptionDescription {
   MoreCheckboxState presentation;
   // Reported with the user's choice when the install button is pressed.
   std::optional<AnalyticsObject> analyticsObject;
-  OptionService service;
   // What the option does, for the console's help.
   std::string_view summary;
 };
 
 // Every option, in the order in which the manager reports and carries them out.
 inline constexpr std::array<InstallerOptionDescription, 4> kInstallerOptions = {{
-    {InstallerOption::importSettings, "", MoreCheckboxState::hidden, std::nullopt,
-     OptionService::none, ""},
+    {InstallerOption::importSettings, "", MoreCheckboxState::hidden, std::nullopt, ""},
     {InstallerOption::openAtLogin, "open-at-login", MoreCheckboxState::hidden, std::nullopt,
-     OptionService::loginItems, "open the browser at login"},
+     "open the browser at login"},
     {InstallerOption::addToDock, "add-to-dock", MoreCheckboxState::visibleAndOnByDefault,
-     AnalyticsObject::addToDock, OptionService::dock, "add the browser to the Dock"},
+     AnalyticsObject::addToDock, "add the browser to the Dock"},
     {InstallerOption::setAsDefaultBrowser, "set-default-browser",
      MoreCheckboxState::visibleAndOnByDefault, AnalyticsObject::setDefault,
-     OptionService::defaultBrowser, "make the browser the default web browser"},
+     "make the browser the default web browser"},
 }};
 
 constexpr const InstallerOptionDescription& describe(InstallerOption option) {

@@ -200,7 +200,7 @@ void WebInstallerManager::tryInstall() {
 
   for (const auto& description : kInstallerOptions) {
     if (!choices_.contains(description.option)) continue;
-    if (auto applied = applyOption(description.service, appURL); !applied) {
+    if (auto applied = applyOption(description.option, appURL); !applied) {
       return handleError(applied.error());
     }
   }
@@ -216,17 +216,18 @@ void WebInstallerManager::tryInstall() {
   if (!requested) handleError(requested.error());
 }
 
-Result<void> WebInstallerManager::applyOption(OptionService service, const Url& appURL) {
-  // A front end offers an option only where its service exists; a missing one is skipped.
-  switch (service) {
-    case OptionService::loginItems:
+Result<void> WebInstallerManager::applyOption(InstallerOption option, const Url& appURL) {
+  // A front end offers an option only where its service exists; a missing one is skipped. The
+  // default browser is set after the others; the settings' import has nothing to do here.
+  switch (option) {
+    case InstallerOption::openAtLogin:
       if (services_.loginItems) services_.loginItems->addLoginItem(appURL);
       return {};
-    case OptionService::dock:
+    case InstallerOption::addToDock:
       if (services_.dock) return services_.dock->addBrowserToDock(appURL);
       return {};
-    case OptionService::none:
-    case OptionService::defaultBrowser:
+    case InstallerOption::importSettings:
+    case InstallerOption::setAsDefaultBrowser:
       return {};
   }
   return {};

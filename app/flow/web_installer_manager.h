@@ -61,7 +61,7 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   void applyChoices(InstallerChoices choices);
   void tryInstall();
   // Carries out a chosen option whose service answers at once (login item, Dock).
-  Result<void> applyOption(OptionService service, const Url& appURL);
+  Result<void> applyOption(InstallerOption option, const Url& appURL);
   void finish();
   void handleError(const Error& error);
   void showInstallFailedAlert();

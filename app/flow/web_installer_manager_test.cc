@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +48,14 @@ class RecordingDelegate : public WebInstallerDelegate {
 
 class WebInstallerManagerTest : public testing::MainQueueTestBase {
  protected:
-  std::shared_ptr<WebInstallerManager> makeManager() {
+  // The manager on the fakes; `adjust` may change its services first.
+  std::shared_ptr<WebInstallerManager> makeManager(
+      const std::function<void(InstallerServices&)>& adjust = {}) {
     ServerConfig servers;
     servers.updateServer = "http://127.0.0.1:9";
     auto services = fakes.services();
     services.browserDataFolder = home.path() / "LumoraBrowser";
+    if (adjust) adjust(services);
     manager = WebInstallerManager::create(std::move(services), servers);
     delegate = std::make_shared<RecordingDelegate>(manager.get());
     manager->setDelegate(delegate);
@@ -358,11 +363,7 @@ TEST_F(WebInstallerManagerTest, AnAnswerNotTrustedStopsTheRunBeforeTheDownload) 
   Gate download;
   fakes.downloader->gate = &download;  // a download would wait here for ever
   fakes.processor->type = ProcessorType::appleArm;
-  auto services = fakes.services();
-  services.releaseTrust = refusing;
-  ServerConfig servers;
-  servers.updateServer = "http://127.0.0.1:9";
-  manager = WebInstallerManager::create(std::move(services), servers);
+  makeManager([&](InstallerServices& services) { services.releaseTrust = refusing; });
   manager->startDownloadInBackground();
   manager->userTappedInstall({});
   ASSERT_TRUE(waitForTermination());
@@ -394,12 +395,7 @@ class WebInstallerManagerTrustTest : public WebInstallerManagerTest {
   ExpectedPackage downloadedWith(std::optional<ReleaseManifest> manifest) {
     auto trust = std::make_shared<AnsweringTrust>();
     trust->manifest = std::move(manifest);
-    auto services = fakes.services();
-    services.releaseTrust = trust;
-    services.browserDataFolder = home.path() / "LumoraBrowser";
-    ServerConfig servers;
-    servers.updateServer = "http://127.0.0.1:9";
-    manager = WebInstallerManager::create(std::move(services), servers);
+    makeManager([&](InstallerServices& services) { services.releaseTrust = trust; });
     manager->startDownloadInBackground();
     manager->userTappedInstall({});
     EXPECT_TRUE(waitForTermination());

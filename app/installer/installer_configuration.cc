@@ -93,7 +93,7 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
 std::string versionText(const std::string& program, const InstallerConfiguration& configuration) {
   std::string text = fmt::format("{} {}", program, configuration.installerVersion);
   if (configuration.trustsTestVendorKey) {
-    text += "\ntrusting the test vendor key: not for release";
+    text += fmt::format("\n{}", kTestVendorKeyWarning);
   }
   return text;
 }

@@ -21,6 +21,10 @@ struct RuntimeFlags {
 // Everything a run is configured with: the build's values, overridden where a front end lets
 // the user override them, and the environment flags. Read here and nowhere else; the services
 // get resolved values (endpoint URLs, paths, flags) from the factory.
+// What the log and --version say of a build that trusts the repository's test key.
+inline constexpr const char* kTestVendorKeyWarning =
+    "trusting the test vendor key: not for release";
+
 struct InstallerConfiguration {
   ServerConfig servers;
   RuntimeFlags flags;

@@ -10,7 +10,7 @@ InstallerRun makeInstallerRun(const InstallerConfiguration& configuration,
                               std::shared_ptr<ApplicationShell> shell,
                               ApplicationLifecycle::FrontEnd frontEnd) {
   if (configuration.trustsTestVendorKey) {
-    Logger("Main").error("trusting the test vendor key: not for release");
+    Logger("Main").error("{}", kTestVendorKeyWarning);
   }
   setApplicationUserAgent("Lumora Installer/" + configuration.installerVersion);
   auto analytics = makeAnalytics(configuration);

@@ -11,6 +11,7 @@
 #include "engine/browser_installer_xpc.h"
 #include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
+#include "platform/environment/locations.h"
 #include "platform/log/logger.h"
 #include "platform/xpc/xpc_connection.h"
 
@@ -110,8 +111,9 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
 }
 
 std::filesystem::path BrowserInstallerCoordinator::installedApplication() const {
-  return privileged_.systemRoot /
-         std::filesystem::path(constants::kInstalledApplicationPath).relative_path();
+  Locations locations;
+  locations.systemRoot = privileged_.systemRoot;
+  return locations.resolve(constants::kInstalledApplicationPath);
 }
 
 std::optional<SuccessfulInstallationType> BrowserInstallerCoordinator::installedByLostHelper(

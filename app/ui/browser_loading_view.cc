@@ -37,7 +37,7 @@ void BrowserLoadingView::setRatio(double target, double duration) {
   timer_.stop();
   if (target != loadedRatioTarget_) {
     // Assistive tools hear where the installation is, once per new ratio.
-    QAccessibleValueChangeEvent changed(this, std::clamp(target, 0.0, 1.0) * 100);
+    QAccessibleValueChangeEvent changed(this, percentOf(target));
     QAccessible::updateAccessibility(&changed);
   }
   loadedRatioTarget_ = target;

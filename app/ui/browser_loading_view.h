@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 
 namespace lumora::ui {
@@ -27,6 +28,8 @@ class BrowserLoadingView final : public QWidget {
   double loadedRatio() const { return loadedRatio_; }
   // The ratio the last setRatio asked for.
   double loadedRatioTarget() const { return loadedRatioTarget_; }
+  // A ratio as assistive tools hear it: a percentage from 0 to 100.
+  static double percentOf(double ratio) { return std::clamp(ratio, 0.0, 1.0) * 100; }
   bool isAnimating() const { return stepCount_ > 0; }
 
   // One frame of the animation: what the timer runs 120 times a second. Past the last step it

@@ -198,13 +198,13 @@ class ProgressAccessible final : public QAccessibleWidget, public QAccessibleVal
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
-  QVariant currentValue() const override { return percentOf(bar()->loadedRatioTarget()); }
+  QVariant currentValue() const override {
+    return BrowserLoadingView::percentOf(bar()->loadedRatioTarget());
+  }
   void setCurrentValue(const QVariant&) override {}  // read only
   QVariant maximumValue() const override { return 100.0; }
   QVariant minimumValue() const override { return 0.0; }
   QVariant minimumStepSize() const override { return 0.0; }
-
-  static double percentOf(double ratio) { return std::clamp(ratio, 0.0, 1.0) * 100; }
 
  private:
   BrowserLoadingView* bar() const { return static_cast<BrowserLoadingView*>(widget()); }

@@ -117,14 +117,26 @@ TEST(SubprocessTest, AProgramThatCannotStartIsAnErrorValue) {
   }
 }
 
-std::string waitForText(const std::filesystem::path& file) {
-  for (int i = 0; i < 500; ++i) {
-    std::ifstream in(file);
-    std::string text;
-    if (std::getline(in, text) && !text.empty()) return text;
+bool waitUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return "";
+  return true;
+}
+
+// The file's first line, once it has one (up to 5 s); empty otherwise.
+std::string waitForText(const std::filesystem::path& file) {
+  std::string text;
+  waitUntil(
+      [&] {
+        std::ifstream in(file);
+        return std::getline(in, text) && !text.empty();
+      },
+      std::chrono::seconds(5));
+  return text;
 }
 
 // A tool must not outlive the installer that started it, however the installer ends: here it
@@ -147,11 +159,7 @@ TEST(SubprocessTest, AChildDiesWithTheProcessThatStartedIt) {
   EXPECT_EQ(group, tool);
   ::kill(installer, SIGKILL);
   ::waitpid(installer, nullptr, 0);
-  bool died = false;
-  for (int i = 0; i < 200 && !died; ++i) {
-    died = isTerminated(tool);
-    if (!died) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  bool died = waitUntil([&] { return isTerminated(tool); }, std::chrono::seconds(2));
   EXPECT_TRUE(died) << "the tool " << tool << " outlived its installer";
   if (!died) ::kill(tool, SIGKILL);
 }
@@ -222,15 +230,6 @@ std::optional<long> sessionOf(pid_t pid) {
   fields >> state >> ppid >> group >> session;
   if (state == "Z") return std::nullopt;
   return session;
-}
-
-bool waitUntil(const std::function<bool()>& done) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
 }
 
 TEST(SubprocessTest, ADetachedProgramRunsInItsOwnSessionAndIsReapedWhenItEnds) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/queue/main_queue.h"
+#include "platform/queue/repeating_timer.h"
 
 namespace lumora::console {
 namespace {
@@ -165,21 +166,18 @@ void ConsoleApplication::stateDidChange() {
 }
 
 void ConsoleApplication::animateSpinner() {
-  if (animating_ || display_.output() != ProgressOutput::terminal) return;
-  animating_ = true;
+  if (spinner_ || display_.output() != ProgressOutput::terminal) return;
   std::weak_ptr<ConsoleApplication> weak = weak_from_this();
-  mainQueue()->asyncAfter(std::chrono::milliseconds(125), [weak] {
+  spinner_ = std::make_unique<RepeatingTimer>(*mainQueue(), std::chrono::milliseconds(125), [weak] {
     auto self = weak.lock();
-    if (!self || self->quit_) return;
-    self->animating_ = false;
-    self->display_.tick();
-    self->animateSpinner();
+    if (self && !self->quit_) self->display_.tick();
   });
 }
 
 void ConsoleApplication::quit() {
   display_.end();
   quit_ = true;
+  if (spinner_) spinner_->invalidate();
 }
 
 void ConsoleApplication::terminate() {

@@ -8,6 +8,7 @@
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/application_lifecycle.h"
 #include "app/shared/application_shell.h"
+#include "platform/queue/repeating_timer.h"
 #include "tools/console_installer/console_options.h"
 #include "tools/console_installer/progress_display.h"
 
@@ -63,13 +64,13 @@ class ConsoleApplication final : public ApplicationShell,
   // Main queue only.
   bool sawReady_ = false;
   bool sawCopyProgress_ = false;
-  bool animating_ = false;
   bool namedVersion_ = false;
   ProgressDisplay display_;
   int lineCount_ = 0;
   std::string lastLine_;
   std::function<void()> onReady_;
   std::atomic<bool> quit_{false};
+  std::unique_ptr<RepeatingTimer> spinner_;  // main queue; on a terminal, from the first state
 };
 
 }  // namespace lumora::console

@@ -27,7 +27,7 @@ void addAttributionRoutes(RouteTable& routes, SimulatorState& state, MatchScript
       response.set_content(errorPage(400), "text/html");
       return;
     }
-    if (answeredByFault(response, state, state.faultFor(Endpoint::analytics))) return;
+    if (answeredByFault(response, state, state.takeFault(Endpoint::analytics))) return;
     response.status = 200;
     response.set_content("{}", "application/json");
   });
@@ -44,7 +44,7 @@ void addAttributionRoutes(RouteTable& routes, SimulatorState& state, MatchScript
                  response.set_content(answer->body.value_or(""), "application/json");
                  return;
                }
-               Fault fault = state.faultFor(Endpoint::match);
+               Fault fault = state.takeFault(Endpoint::match);
                if (answeredByFault(response, state, fault)) return;
                nlohmann::json body = {{"rawData", state.config.matchRawData}};
                std::string text = body.dump();

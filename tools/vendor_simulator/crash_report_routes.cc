@@ -25,7 +25,7 @@ void addCrashReportRoutes(RouteTable& routes, SimulatorState& state) {
       answer(response, 401, "missing or unknown sentry_key");
       return;
     }
-    if (answeredByFault(response, state, state.faultFor(Endpoint::crash))) return;
+    if (answeredByFault(response, state, state.takeFault(Endpoint::crash))) return;
     auto envelope = Envelope::parse(request.body);
     if (!envelope) {
       answer(response, 400, envelope.error().localizedDescription());

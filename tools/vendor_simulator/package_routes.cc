@@ -24,6 +24,20 @@ std::string httpDate(time_t time) {
   return text;
 }
 
+// The validators of a served file: a strong ETag made of its digest, and its Last-Modified.
+struct FileValidators {
+  std::string etag;
+  std::string lastModified;
+};
+
+// Whether a request's If-Range, if any, names the file as it is; a range asked for a file that
+// has changed since is not served.
+bool ifRangeHolds(const httplib::Request& request, const FileValidators& validators) {
+  if (!request.has_header("If-Range")) return true;
+  auto asked = request.get_header_value("If-Range");
+  return asked == validators.etag || asked == validators.lastModified;
+}
+
 void answerPackage(SimulatorState& state, const httplib::Request& request,
                    httplib::Response& response) {
   const std::string name = request.matches[1];

@@ -12,12 +12,6 @@ SimulatorState::SimulatorState(VendorSimulatorConfig configuration)
   for (const auto& [endpoint, fault] : config.faults) faults_[endpoint] = fault;
 }
 
-Fault SimulatorState::faultFor(Endpoint endpoint) const {
-  std::lock_guard lock(mutex_);
-  auto found = faults_.find(endpoint);
-  return found == faults_.end() ? Fault{} : found->second;
-}
-
 Fault SimulatorState::takeFault(Endpoint endpoint) {
   std::lock_guard lock(mutex_);
   auto found = faults_.find(endpoint);
@@ -25,12 +19,6 @@ Fault SimulatorState::takeFault(Endpoint endpoint) {
   Fault fault = found->second;
   if (fault.once) faults_.erase(found);
   return fault;
-}
-
-bool ifRangeHolds(const httplib::Request& request, const FileValidators& validators) {
-  if (!request.has_header("If-Range")) return true;
-  auto asked = request.get_header_value("If-Range");
-  return asked == validators.etag || asked == validators.lastModified;
 }
 
 void SimulatorState::setFault(Endpoint endpoint, Fault fault) {

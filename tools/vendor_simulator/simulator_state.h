@@ -30,7 +30,6 @@ class SimulatorState {
   // The key that signs the answers' manifests; nothing: unsigned answers.
   std::optional<std::string> signingKeyPem;
 
-  Fault faultFor(Endpoint endpoint) const;
   // The fault for the answer being made: a fault that spoils one answer only is used up.
   Fault takeFault(Endpoint endpoint);
   void setFault(Endpoint endpoint, Fault fault);
@@ -92,15 +91,6 @@ bool answeredByFault(httplib::Response& response, SimulatorState& state, const F
 
 // `document`, a JSON object, with one more key "Nested" holding an array `levels` deep.
 std::string withDeeplyNestedArray(std::string document, int64_t levels);
-
-// The validators of a served file: a strong ETag made of its digest, and its Last-Modified.
-struct FileValidators {
-  std::string etag;
-  std::string lastModified;
-};
-// Whether a request's If-Range, if any, names the file as it is; a range asked for a file that
-// has changed since is not served.
-bool ifRangeHolds(const httplib::Request& request, const FileValidators& validators);
 
 // The page that error statuses carry.
 std::string errorPage(int status);
