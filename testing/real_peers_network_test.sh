@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The network as users meet it, against real peers on loopback: nginx with a certificate
 # authority made here (TLS, HTTP/2, redirects, gzip, ranges) and tinyproxy as the user's proxy.
-#   - the whole job over https, the authority trusted through SSL_CERT_FILE (and SSL_CERT_DIR);
+#   - the whole job over https, the authority trusted through SSL_CERT_FILE (SSL_CERT_DIR and
+#     CURL_CA_BUNDLE too);
 #   - an authority not trusted: the reason names the certificate;
 #   - a redirect from https to plain http: refused, and said so;
 #   - the metadata and a package always served gzip-encoded: decoded, the package digested
@@ -81,6 +82,8 @@ mkdir -p "$work/pki/dir"
 cp "$work/pki/ca.pem" "$work/pki/dir/"
 openssl rehash "$work/pki/dir"
 expect_status cert-dir 0 "$(run_console cert-dir SSL_CERT_DIR="$work/pki/dir" -- --prepare-only)"
+expect_status curl-ca-bundle 0 \
+  "$(run_console curl-ca-bundle CURL_CA_BUNDLE="$work/pki/ca.pem" -- --prepare-only)"
 for name in untrusted other-authority; do
   settings=()
   [[ $name == other-authority ]] && settings=(SSL_CERT_FILE="$work/pki/other-ca.pem")

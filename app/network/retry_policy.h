@@ -23,12 +23,16 @@ struct RetryPolicy {
   // a random factor from 0.5 up to 1.5.
   std::chrono::milliseconds pauseBefore(int retry, std::mt19937_64& random) const;
   // The pause a 503 or 429 answer asks for, when it asks for one this policy waits out.
-  std::optional<std::chrono::seconds> serverPause(const HttpResponse& response) const;
+  std::optional<std::chrono::seconds> serverPause(
+      const HttpResponse& response,
+      std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
 };
 
-// The pause a 503 or 429 answer asks for in Retry-After (in seconds; the date form is not
-// understood), whatever its length.
-std::optional<std::chrono::seconds> requestedPause(const HttpResponse& response);
+// The pause a 503 or 429 answer asks for in Retry-After, whatever its length: a number of
+// seconds, or a date, which asks for the time from `now` until then (0 s once it has passed).
+std::optional<std::chrono::seconds> requestedPause(
+    const HttpResponse& response,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // Whether a transport error is one that trying again can mend: a dropped connection or a stall.
 bool isInterruption(const Error& error);

@@ -36,10 +36,9 @@ TEST(RetryPolicyTest, AServerPauseIsWaitedOutUpToAMinute) {
     std::optional<std::string> retryAfter;
     std::optional<std::chrono::seconds> pause;
   } cases[] = {
-      {503, "2", 2s},    {429, "0", 0s},   {503, "60", 60s},
-      {503, "61", {}},   {503, "120", {}}, {503, std::nullopt, {}},
-      {503, "soon", {}}, {503, "-1", {}},  {503, "Wed, 21 Oct 2026 07:28:00 GMT", {}},
-      {500, "2", {}},    {200, "2", {}},
+      {503, "2", 2s},      {429, "0", 0s},          {503, "60", 60s},  {503, "61", {}},
+      {503, "120", {}},    {503, std::nullopt, {}}, {503, "soon", {}}, {503, "-1", {}},
+      {503, "in 2 s", {}}, {500, "2", {}},          {200, "2", {}},
   };
   for (const auto& c : cases) {
     HttpResponse response{.statusCode = c.status};
@@ -49,7 +48,27 @@ TEST(RetryPolicyTest, AServerPauseIsWaitedOutUpToAMinute) {
   }
 }
 
-TEST(RetryPolicyTest, OnlyADroppedOrStalledConnectionIsAnInterruption) {
+// A date asks for the time until then, rounded up to whole seconds.
+TEST(RetryPolicyTest, ARetryAfterDateIsTheTimeUntilThen) {
+  RetryPolicy policy;
+  const auto midnight = std::chrono::system_clock::from_time_t(1798761600);  // 2027-01-01
+  struct Case {
+    std::chrono::system_clock::time_point now;
+    std::optional<std::chrono::seconds> pause;
+  } cases[] = {
+      {midnight - 30s, 30s}, {midnight - 29500ms, 30s}, {midnight - 60s, 60s}, {midnight - 61s, {}},
+      {midnight, 0s},        {midnight + 1h, 0s},
+  };
+  HttpResponse response{.statusCode = 503,
+                        .headers = {{"Retry-After", "Fri, 01 Jan 2027 00:00:00 GMT"}}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(policy.serverPause(response, c.now), c.pause)
+        << std::chrono::duration_cast<std::chrono::milliseconds>(midnight - c.now).count();
+  }
+  EXPECT_EQ(requestedPause(response, midnight - 2h), 2h);
+}
+
+TEST(RetryPolicyTest, OnlyADroppedOrStalledOrStalledConnectionIsAnInterruption) {
   EXPECT_TRUE(isInterruption(urlError(UrlErrorCode::networkConnectionLost)));
   EXPECT_TRUE(isInterruption(urlError(UrlErrorCode::timedOut, "after 60 s")));
   for (auto code : {UrlErrorCode::cannotConnectToHost, UrlErrorCode::serverCertificateUntrusted,

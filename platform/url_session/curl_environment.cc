@@ -26,9 +26,11 @@ std::string& userAgentText() {
 }  // namespace
 
 void applyUserEnvironment(CURL* handle) {
-  if (const char* file = nonEmptyVariable("SSL_CERT_FILE")) {
-    curl_easy_setopt(handle, CURLOPT_CAINFO, file);
-  }
+  // OpenSSL's own variable first; libcurl's command-line tool reads CURL_CA_BUNDLE, which
+  // users of a company's authority often have set already.
+  const char* file = nonEmptyVariable("SSL_CERT_FILE");
+  if (!file) file = nonEmptyVariable("CURL_CA_BUNDLE");
+  if (file) curl_easy_setopt(handle, CURLOPT_CAINFO, file);
   if (const char* folder = nonEmptyVariable("SSL_CERT_DIR")) {
     curl_easy_setopt(handle, CURLOPT_CAPATH, folder);
   }
