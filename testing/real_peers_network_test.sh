@@ -3,6 +3,7 @@
 # authority made here (TLS, HTTP/2, redirects, gzip, ranges) and tinyproxy as the user's proxy.
 #   - the whole job over https, the authority trusted through SSL_CERT_FILE (SSL_CERT_DIR and
 #     CURL_CA_BUNDLE too);
+#   - every request of a run over one HTTP/2 connection;
 #   - an authority not trusted: the reason names the certificate;
 #   - a redirect from https to plain http: refused, and said so;
 #   - the metadata and a package always served gzip-encoded: decoded, the package digested
@@ -76,6 +77,10 @@ serve_package "$work/package.zip" packages
 expect_status whole-job 0 "$(run_console whole-job "$trusted")"
 [[ -d "$work/root/Applications/Lumora Browser.app" ]] || fail "whole-job: nothing installed"
 grep -q '"Lumora Installer/' "$work/nginx/access.log" || fail "whole-job: no User-Agent"
+# Every request of the run (attribution, events, metadata, package) went over one connection:
+# one TLS handshake.
+connections=$(awk '{ print $1 }' "$work/nginx/access.log" | sort -u | wc -l)
+((connections == 1)) || fail "whole-job: $connections connections, not one"
 grep '"GET /api/getLatest/' "$work/nginx/access.log" | grep -q '"gzip"' ||
   fail "whole-job: the metadata was not gzip-encoded"
 mkdir -p "$work/pki/dir"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/url_session/curl_transfer.h"
+#include "platform/url_session/curl_transfer_loop.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -16,7 +17,10 @@ class CurlDataTask final : public UrlSessionTask,
   CurlDataTask(UrlRequest request, CurlTransfer::Limits limits, DataTaskCompletion completion);
 
   void resume() override;
-  void cancel() override { cancelled_ = true; }
+  void cancel() override {
+    cancelled_ = true;
+    CurlTransferLoop::shared().wakeUp();
+  }
 
  private:
   void run();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/url_session/curl_transfer.h"
+#include "platform/url_session/curl_transfer_loop.h"
 #include "platform/url_session/url_session.h"
 
 namespace lumora {
@@ -21,7 +22,10 @@ class CurlDownloadTask final : public UrlSessionTask,
                    std::optional<std::filesystem::path> partialFile = std::nullopt);
 
   void resume() override;
-  void cancel() override { cancelled_ = true; }
+  void cancel() override {
+    cancelled_ = true;
+    CurlTransferLoop::shared().wakeUp();
+  }
 
  private:
   void run();

@@ -9,11 +9,16 @@
 #include "platform/text/unicode_text.h"
 #include "platform/url_session/curl_connection_cache.h"
 #include "platform/url_session/curl_environment.h"
-#include "platform/url_session/curl_handle_pool.h"
+#include "platform/url_session/curl_transfer_loop.h"
 #include "platform/url_session/curl_url_error.h"
 
 namespace lumora {
 namespace {
+
+// How much of a body may wait for a sink that has fallen behind. Beyond it the loop waits too,
+// and with it every transfer of the process, rather than let the body pile up in memory; the
+// sink's thread only writes a file and hands the bytes to digests, so the wait is short.
+constexpr size_t kMaximumPendingBody = 4 * 1024 * 1024;
 
 // A transfer's thread may still be ending (freeing its TLS connection) when the program exits
 // right after the completion it waited for. OpenSSL's own clean-up at exit would free what that
@@ -31,7 +36,7 @@ void ensureCurlInitialized() {
 
 CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
                            const std::atomic<bool>& cancelled)
-    : handle_(curl_handle_pool::take()),
+    : handle_(curl_easy_init()),
       sink_(std::move(sink)),
       cancelled_(cancelled),
       startsOnHttps_(request.url.scheme() == "https"),
@@ -44,9 +49,12 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, startsOnHttps_ ? "https" : "http,https");
   curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 16L);
-  // Several transfers run on threads of their own: no signals for timeouts.
+  // No signals for timeouts: the process has other threads.
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle_, CURLOPT_SHARE, curlConnectionCache());
+  // A request that starts while another to the same host is connecting waits to go as a stream
+  // of that connection, when it turns out to speak HTTP/2.
+  curl_easy_setopt(handle_, CURLOPT_PIPEWAIT, 1L);
   applyUserEnvironment(handle_);
   // Whatever encoding libcurl can decode is accepted; the body arrives decoded.
   curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
@@ -99,14 +107,19 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
 }
 
 CurlTransfer::~CurlTransfer() {
-  curl_handle_pool::giveBack(handle_);
+  curl_easy_cleanup(handle_);
   curl_slist_free_all(headerList_);
 }
 
 CurlTransfer::Outcome CurlTransfer::perform() {
   lastActivity_ = std::chrono::steady_clock::now();
   windowStart_ = lastActivity_;
-  CURLcode code = curl_easy_perform(handle_);
+  CurlTransferLoop::shared().add(handle_, [this](CURLcode code) {
+    std::lock_guard lock(mutex_);
+    finished_ = code;
+    bodyArrived_.notify_all();
+  });
+  CURLcode code = deliverBody();
   Outcome outcome;
   if (code != CURLE_OK) {
     long osErrno = 0;
@@ -131,8 +144,30 @@ CurlTransfer::Outcome CurlTransfer::perform() {
         "the proxy (" + proxyVariable_ + ") asks for credentials it accepts: HTTP status 407";
     return outcome;
   }
-  if (status > 0) outcome.response = response();
+  if (status > 0) outcome.response = currentResponse();
   return outcome;
+}
+
+CURLcode CurlTransfer::deliverBody() {
+  std::string body;
+  for (;;) {
+    std::optional<CURLcode> finished;
+    {
+      std::unique_lock lock(mutex_);
+      bodyArrived_.wait(lock, [this] { return !pendingBody_.empty() || finished_; });
+      body.clear();
+      body.swap(pendingBody_);  // the emptied buffer goes back to be filled again
+      finished = finished_;
+    }
+    bodyTaken_.notify_all();
+    if (!body.empty() && !sinkRefused_ && !sink_(body.data(), body.size())) {
+      sinkRefused_ = true;
+      bodyTaken_.notify_all();
+      // The loop ends the transfer at its next turn; no need to wait for more bytes.
+      CurlTransferLoop::shared().wakeUp();
+    }
+    if (finished) return sinkRefused_ ? CURLE_WRITE_ERROR : *finished;
+  }
 }
 
 void CurlTransfer::describeFailure(CURLcode code, Outcome& outcome) const {
@@ -156,6 +191,16 @@ Error CurlTransfer::errorOf(const Outcome& outcome) {
 }
 
 HttpResponse CurlTransfer::response() const {
+  std::lock_guard lock(mutex_);
+  return head_;
+}
+
+int64_t CurlTransfer::expectedContentLength() const {
+  std::lock_guard lock(mutex_);
+  return head_.expectedContentLength;
+}
+
+HttpResponse CurlTransfer::currentResponse() const {
   long status = 0;
   curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
   const char* effectiveUrl = nullptr;
@@ -164,28 +209,32 @@ HttpResponse CurlTransfer::response() const {
   auto url = effectiveUrl ? Url::parse(effectiveUrl) : std::nullopt;
   response.url = url ? *url : Url();
   response.statusCode = static_cast<int>(status);
-  response.headers = responseHeaders_;
-  response.expectedContentLength = expectedContentLength();
-  return response;
-}
-
-int64_t CurlTransfer::expectedContentLength() const {
+  {
+    std::lock_guard lock(mutex_);
+    response.headers = responseHeaders_;
+  }
   // The announced length of an encoded body is not the length of the decoded bytes handed on.
-  if (isEncoded()) return -1;
-  curl_off_t length = -1;
-  curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-  return length;
-}
-
-bool CurlTransfer::isEncoded() const {
-  auto encoding = headerValue(responseHeaders_, "Content-Encoding");
-  return encoding && *encoding != "identity";
+  auto encoding = headerValue(response.headers, "Content-Encoding");
+  if (!encoding || *encoding == "identity") {
+    curl_off_t length = -1;
+    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    response.expectedContentLength = length;
+  }
+  return response;
 }
 
 size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
   auto* transfer = static_cast<CurlTransfer*>(self);
-  if (transfer->cancelled_) return 0;
-  return transfer->sink_(data, size * count) ? size * count : 0;
+  std::unique_lock lock(transfer->mutex_);
+  auto stopped = [transfer] { return transfer->cancelled_ || transfer->sinkRefused_; };
+  // Cancellation sets no condition: it is looked at every so often.
+  while (transfer->pendingBody_.size() >= kMaximumPendingBody && !stopped()) {
+    transfer->bodyTaken_.wait_for(lock, std::chrono::milliseconds(100));
+  }
+  if (stopped()) return 0;
+  transfer->pendingBody_.append(data, size * count);
+  transfer->bodyArrived_.notify_all();
+  return size * count;
 }
 
 size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self) {
@@ -193,11 +242,18 @@ size_t CurlTransfer::onHeader(char* data, size_t size, size_t count, void* self)
   std::string_view line(data, size * count);
   // A new status line starts a new response (a redirect or an interim answer).
   if (line.starts_with("HTTP/")) {
+    std::lock_guard lock(transfer->mutex_);
     transfer->responseHeaders_.clear();
   } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
+    std::lock_guard lock(transfer->mutex_);
     auto& header = transfer->responseHeaders_.emplace_back(
         std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
     if (headerValue({header}, "Location")) transfer->lastLocation_ = header.second;
+  } else if (trimmed(line).empty()) {
+    // The head is whole: what the sink will ask about the body that follows.
+    auto head = transfer->currentResponse();
+    std::lock_guard lock(transfer->mutex_);
+    transfer->head_ = std::move(head);
   }
   return size * count;
 }
@@ -219,7 +275,7 @@ int CurlTransfer::onDebug(CURL*, curl_infotype type, char* data, size_t size, vo
 int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
                              curl_off_t uploaded) {
   auto* transfer = static_cast<CurlTransfer*>(self);
-  if (transfer->cancelled_) return 1;
+  if (transfer->cancelled_ || transfer->sinkRefused_) return 1;
   auto now = std::chrono::steady_clock::now();
   if (transfer->idleTimeout_.count() > 0) {
     if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -13,8 +15,9 @@
 
 namespace lumora {
 
-// One libcurl transfer of a request, performed on the calling thread. Both task kinds build on
-// it; it has an easy handle of the pool to itself while it lives.
+// One libcurl transfer of a request, for the calling thread. Both task kinds build on it. The
+// transfer itself runs on the process's transfer loop, with every other transfer; its body is
+// handed over to the thread that called perform() and reaches the sink there.
 class CurlTransfer {
  public:
   struct Limits {
@@ -27,7 +30,8 @@ class CurlTransfer {
     int64_t minimumSpeed = 0;
     std::chrono::milliseconds minimumSpeedWindow{0};
   };
-  // Receives the body as it arrives; false stops the transfer with a write error.
+  // Receives the body as it arrives, on the thread that called perform(); false stops the
+  // transfer with a write error.
   using BodySink = std::function<bool(const char* data, size_t size)>;
 
   struct Outcome {
@@ -45,17 +49,22 @@ class CurlTransfer {
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
+  // Runs the transfer to its end, calling the sink with the body on this thread.
   Outcome perform();
-  // The length the current response announced, -1 when none. Valid inside the sink.
-  int64_t expectedContentLength() const;
-  // Whether the current response's body arrives decoded from a content encoding.
-  bool isEncoded() const;
-  // The head of the current response; inside the sink, the one whose body is arriving.
+  // The head of the response whose body is arriving, with the length it announced (-1 when
+  // none, or when the body arrives decoded from a content encoding). Valid inside the sink.
   HttpResponse response() const;
+  // That head's announced length alone.
+  int64_t expectedContentLength() const;
   // The failure as the user reads it: the URL error with libcurl's own account after it.
   static Error errorOf(const Outcome& outcome);
 
  private:
+  // Hands the body to the sink as the loop receives it, until the loop says the transfer ended;
+  // what ended it.
+  CURLcode deliverBody();
+  // The current response as libcurl knows it: on the loop's thread, or once the transfer ended.
+  HttpResponse currentResponse() const;
   static size_t onBody(char* data, size_t size, size_t count, void* self);
   static size_t onHeader(char* data, size_t size, size_t count, void* self);
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
@@ -67,14 +76,27 @@ class CurlTransfer {
   curl_slist* headerList_ = nullptr;
   BodySink sink_;
   const std::atomic<bool>& cancelled_;
-  HttpHeaders responseHeaders_;
+  // Set on the calling thread when the sink refused the body; the loop then ends the transfer.
+  std::atomic<bool> sinkRefused_ = false;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   const bool startsOnHttps_;
+
+  // What the loop's thread and the calling thread both touch.
+  mutable std::mutex mutex_;
+  std::condition_variable bodyArrived_;  // or the transfer ended
+  std::condition_variable bodyTaken_;
+  std::string pendingBody_;           // received, not yet handed to the sink
+  std::optional<CURLcode> finished_;  // set when the transfer has left the loop
+  HttpHeaders responseHeaders_;       // of the response being received
+  HttpResponse head_;                 // the last whole head received
+
+  // Written on the loop's thread, read once the transfer ended.
   // The last Location a response named: where a refused redirect led.
   std::string lastLocation_;
   // The proxy variable libcurl took for this transfer, empty when it goes direct.
   std::string proxyVariable_;
 
+  // The loop's thread's own from perform() on.
   // The idle timeout, watched here rather than with libcurl's low-speed limit, whose moving
   // average lets a stall after a burst of data go on for seconds longer than asked.
   const std::chrono::milliseconds idleTimeout_;

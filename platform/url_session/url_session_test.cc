@@ -370,6 +370,12 @@ class RecordingDelegate final : public DownloadDelegate {
     responses.push_back(response);
     return refuse ? ResponseDisposition::cancel : ResponseDisposition::allow;
   }
+  ResponseDisposition didReceiveData(std::string_view bytes) override {
+    if (received.empty() && whenFirstReceiving) whenFirstReceiving();
+    received.append(bytes);
+    std::this_thread::sleep_for(receiveDelay);
+    return ResponseDisposition::allow;
+  }
   void didWriteData(int64_t written, int64_t total, int64_t expected) override {
     std::lock_guard lock(mutex_);
     events.push_back("progress");
@@ -396,7 +402,11 @@ class RecordingDelegate final : public DownloadDelegate {
 
   std::optional<std::filesystem::path> moveTo;
   bool refuse = false;
+  // How long each didReceiveData takes: a receiver slower than the network.
+  std::chrono::milliseconds receiveDelay{0};
+  std::function<void()> whenFirstReceiving;
   // Read after wait().
+  std::string received;
   std::vector<HttpResponse> responses;
   std::vector<std::string> events;
   std::vector<Progress> progress;
@@ -417,15 +427,20 @@ class UrlSessionDownloadTest : public ::testing::Test {
                                               std::chrono::milliseconds idleTimeout = 30s,
                                               bool refuse = false) {
     UrlSessionConfiguration configuration;
-    configuration.temporaryDirectory = temporaryFolder;
     configuration.idleTimeout = idleTimeout;
     configuration.fileWriteBufferSize = 1024 * 1024;
     auto delegate = std::make_shared<RecordingDelegate>();
     if (moveAway) delegate->moveTo = scratch / "package.zip";
     delegate->refuse = refuse;
+    run(url, delegate, configuration);
+    return delegate;
+  }
+
+  void run(const Url& url, const std::shared_ptr<RecordingDelegate>& delegate,
+           UrlSessionConfiguration configuration = {}) {
+    configuration.temporaryDirectory = temporaryFolder;
     makeUrlSession(configuration)->downloadTask(url, delegate)->resume();
     delegate->wait();
-    return delegate;
   }
 
   bool temporaryFolderIsEmpty() { return std::filesystem::is_empty(temporaryFolder); }
@@ -458,6 +473,31 @@ TEST_F(UrlSessionDownloadTest, ReportsProgressThenTheFileThenCompletionOnItsOwnT
     EXPECT_EQ(thread, delegate->threads.front());
     EXPECT_NE(thread, std::this_thread::get_id());
   }
+}
+
+// A receiver slower than the network gets the whole body, in order, while the transfer waits
+// for it to catch up; a request made meanwhile is answered.
+TEST_F(UrlSessionDownloadTest, AReceiverThatFallsBehindGetsTheWholeBody) {
+  auto delegate = std::make_shared<RecordingDelegate>();
+  delegate->moveTo = scratch / "package.zip";
+  delegate->receiveDelay = 40ms;
+  std::optional<std::string> meanwhile;
+  Semaphore meanwhileDone(0);
+  delegate->whenFirstReceiving = [&] {
+    UrlSession::shared()
+        ->dataTask({.url = server.url("/body")},
+                   [&](auto data, auto, auto) {
+                     meanwhile = data;
+                     meanwhileDone.release();
+                   })
+        ->resume();
+  };
+  run(server.url("/big"), delegate);
+  meanwhileDone.acquire();
+  ASSERT_FALSE(delegate->error) << delegate->error->localizedDescription();
+  EXPECT_TRUE(delegate->received == server.big());
+  EXPECT_TRUE(testing::readFileContents(scratch / "package.zip") == server.big());
+  EXPECT_EQ(meanwhile, "hello");
 }
 
 TEST_F(UrlSessionDownloadTest, RemovesTheTemporaryFileTheDelegateLeft) {

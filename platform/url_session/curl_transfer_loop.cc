@@ -1,0 +1,82 @@
+#include "platform/url_session/curl_transfer_loop.h"
+
+#include <thread>
+
+namespace lumora {
+namespace {
+
+// How long the loop waits for a socket before its next turn. Every turn calls the progress
+// callback of every transfer, which is where cancellation and the idle limit are noticed.
+constexpr int kLongestWaitMs = 250;
+// Connections kept open once their transfers have ended, for the requests that follow.
+constexpr long kMaximumIdleConnections = 8;
+
+}  // namespace
+
+CurlTransferLoop& CurlTransferLoop::shared() {
+  static auto* loop = new CurlTransferLoop();
+  return *loop;
+}
+
+CurlTransferLoop::CurlTransferLoop() : multi_(curl_multi_init()) {
+  // Requests that start together to a host wait for the first connection to say whether it
+  // multiplexes, rather than each opening one of its own.
+  curl_multi_setopt(multi_, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
+  curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaximumIdleConnections);
+  std::thread([this] { run(); }).detach();
+}
+
+void CurlTransferLoop::add(CURL* handle, Finished finished) {
+  {
+    std::lock_guard lock(mutex_);
+    added_.emplace_back(handle, std::move(finished));
+  }
+  wakeUp();
+}
+
+void CurlTransferLoop::wakeUp() {
+  curl_multi_wakeup(multi_);
+}
+
+void CurlTransferLoop::run() {
+  for (;;) {
+    startAdded();
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    endFinished();
+    curl_multi_poll(multi_, nullptr, 0, kLongestWaitMs, nullptr);
+  }
+}
+
+void CurlTransferLoop::startAdded() {
+  std::vector<std::pair<CURL*, Finished>> added;
+  {
+    std::lock_guard lock(mutex_);
+    added.swap(added_);
+  }
+  for (auto& [handle, finished] : added) {
+    CURLMcode code = curl_multi_add_handle(multi_, handle);
+    if (code != CURLM_OK) {
+      finished(code == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT);
+      continue;
+    }
+    running_.emplace(handle, std::move(finished));
+  }
+}
+
+void CurlTransferLoop::endFinished() {
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* handle = message->easy_handle;
+    CURLcode result = message->data.result;
+    curl_multi_remove_handle(multi_, handle);
+    auto found = running_.find(handle);
+    if (found == running_.end()) continue;
+    Finished finished = std::move(found->second);
+    running_.erase(found);
+    finished(result);
+  }
+}
+
+}  // namespace lumora
