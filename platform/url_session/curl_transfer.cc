@@ -18,7 +18,7 @@ namespace {
 // How much of a body may wait for a sink that has fallen behind. Beyond it the loop waits too,
 // and with it every transfer of the process, rather than let the body pile up in memory; the
 // sink's thread only writes a file and hands the bytes to digests, so the wait is short.
-constexpr size_t kMaximumPendingBody = 4 * 1024 * 1024;
+constexpr size_t kMaximumPendingBody = 1024 * 1024;
 
 // A transfer's thread may still be ending (freeing its TLS connection) when the program exits
 // right after the completion it waited for. OpenSSL's own clean-up at exit would free what that
