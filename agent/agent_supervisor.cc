@@ -16,8 +16,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("PrivilegedAgent");
-  return logger;
+  static const auto* logger = new Logger("PrivilegedAgent");
+  return *logger;
 }
 
 // The labels blessed and not removed, from the agent's reports up to the end of its pipe.

@@ -22,8 +22,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("PrivilegedAgent");
-  return logger;
+  static const auto* logger = new Logger("PrivilegedAgent");
+  return *logger;
 }
 
 // pkexec names the user who asked in PKEXEC_UID; started directly, the caller says.

@@ -16,8 +16,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("PrivilegedAgent");
-  return logger;
+  static const auto* logger = new Logger("PrivilegedAgent");
+  return *logger;
 }
 
 std::vector<std::string> fields(const std::string& line) {

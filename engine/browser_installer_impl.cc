@@ -31,8 +31,8 @@ namespace {
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
 const Logger& log() {
-  static const Logger logger("BrowserInstaller");
-  return logger;
+  static const auto* logger = new Logger("BrowserInstaller");
+  return *logger;
 }
 
 // Installations in one process take turns: they share the destination and the staging names,

@@ -10,8 +10,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("XPC");
-  return logger;
+  static const auto* logger = new Logger("XPC");
+  return *logger;
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("ProcessorType");
-  return logger;
+  static const auto* logger = new Logger("ProcessorType");
+  return *logger;
 }
 
 // The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0 with `validPrefix`

@@ -14,8 +14,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("BrowserDownloader");
-  return logger;
+  static const auto* logger = new Logger("BrowserDownloader");
+  return *logger;
 }
 
 }  // namespace

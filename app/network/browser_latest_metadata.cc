@@ -15,8 +15,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("BrowserLatestMetadata");
-  return logger;
+  static const auto* logger = new Logger("BrowserLatestMetadata");
+  return *logger;
 }
 
 bool isDiskImage(const Url& url) {

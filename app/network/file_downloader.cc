@@ -11,8 +11,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("BrowserDownloader");
-  return logger;
+  static const auto* logger = new Logger("BrowserDownloader");
+  return *logger;
 }
 
 // Moves a file, copying it when source and destination lie on different file systems.

@@ -30,8 +30,8 @@ constexpr auto kTimerInterval = std::chrono::microseconds(1'000'000 / 60);
 constexpr double kSyntheticSeconds = 5.0;
 
 const Logger& logger() {
-  static const Logger logger("BrowserUnarchiver");
-  return logger;
+  static const auto* logger = new Logger("BrowserUnarchiver");
+  return *logger;
 }
 
 // Anything at the path: file, folder or link (even a dangling one, which is not followed).

@@ -8,8 +8,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("BrowserInstallerCoordinator");
-  return logger;
+  static const auto* logger = new Logger("BrowserInstallerCoordinator");
+  return *logger;
 }
 
 }  // namespace

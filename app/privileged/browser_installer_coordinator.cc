@@ -19,8 +19,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("BrowserInstallerCoordinator");
-  return logger;
+  static const auto* logger = new Logger("BrowserInstallerCoordinator");
+  return *logger;
 }
 
 // The localized text used as a format string with one argument, written "%1" as in the string

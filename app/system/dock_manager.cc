@@ -18,8 +18,8 @@ constexpr const char* kBrowsersToFollow[] = {"com.apple.Safari", "com.google.Chr
                                              "org.mozilla.firefox"};
 
 const Logger& log() {
-  static const Logger logger("DockManager");
-  return logger;
+  static const auto* logger = new Logger("DockManager");
+  return *logger;
 }
 
 std::string lowercased(std::string text) {

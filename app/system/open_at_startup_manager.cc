@@ -7,8 +7,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("OpenAtStartup");
-  return logger;
+  static const auto* logger = new Logger("OpenAtStartup");
+  return *logger;
 }
 
 std::string appleScriptStringContent(const std::string& text) {

@@ -12,8 +12,8 @@ constexpr OperatingSystemVersion kWorkspaceRequestVersion{12, 0, 0};
 constexpr OperatingSystemVersion kPathAsWrittenVersion{13, 0, 0};
 
 const Logger& log() {
-  static const Logger logger("SetAsDefaultManager");
-  return logger;
+  static const auto* logger = new Logger("SetAsDefaultManager");
+  return *logger;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 namespace lumora::ui {
 namespace {
 const Logger& log() {
-  static const Logger logger("BrowserTextWithLinks");
-  return logger;
+  static const auto* logger = new Logger("BrowserTextWithLinks");
+  return *logger;
 }
 }  // namespace
 

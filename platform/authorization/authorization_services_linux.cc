@@ -26,8 +26,8 @@ namespace status = authorization_status;
 namespace {
 
 const Logger& log() {
-  static const Logger logger("Authorization");
-  return logger;
+  static const auto* logger = new Logger("Authorization");
+  return *logger;
 }
 
 // pkexec's exit statuses when it did not run the program.

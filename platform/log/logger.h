@@ -40,7 +40,9 @@ void setDefaultLogSubsystem(std::string subsystem);
 std::string defaultLogSubsystem();
 
 // One logger per (subsystem, category). Messages are fmt format strings: "{}" stands where the
-// system's log texts put a value.
+// system's log texts put a value. A logger a file keeps for good is never destroyed
+// (`static const auto* logger = new Logger(…)`): a thread still at work when the program returns
+// from main may log after the program's statics are gone.
 class Logger {
  public:
   explicit Logger(std::string category);

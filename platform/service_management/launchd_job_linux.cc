@@ -25,8 +25,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("LaunchdJob");
-  return logger;
+  static const auto* logger = new Logger("LaunchdJob");
+  return *logger;
 }
 
 constexpr int kActivatedDescriptor = 3;

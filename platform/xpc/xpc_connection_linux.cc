@@ -12,8 +12,8 @@ namespace lumora {
 namespace {
 
 const Logger& log() {
-  static const Logger logger("XPCConnection");
-  return logger;
+  static const auto* logger = new Logger("XPCConnection");
+  return *logger;
 }
 
 // Connects a stream socket to the path; -1 with errno set when it cannot.
