@@ -114,11 +114,13 @@ CurlTransfer::~CurlTransfer() {
 CurlTransfer::Outcome CurlTransfer::perform() {
   lastActivity_ = std::chrono::steady_clock::now();
   windowStart_ = lastActivity_;
-  CurlTransferLoop::shared().add(handle_, [this](CURLcode code) {
-    std::lock_guard lock(mutex_);
-    finished_ = code;
-    bodyArrived_.notify_all();
-  });
+  CurlTransferLoop::shared().add(
+      handle_, [this] { return cancelled_ || sinkRefused_; },
+      [this](CURLcode code) {
+        std::lock_guard lock(mutex_);
+        finished_ = code;
+        bodyArrived_.notify_all();
+      });
   CURLcode code = deliverBody();
   Outcome outcome;
   if (code != CURLE_OK) {
@@ -163,7 +165,7 @@ CURLcode CurlTransfer::deliverBody() {
     if (!body.empty() && !sinkRefused_ && !sink_(body.data(), body.size())) {
       sinkRefused_ = true;
       bodyTaken_.notify_all();
-      // The loop ends the transfer at its next turn; no need to wait for more bytes.
+      // The loop stops the transfer at its next turn, now.
       CurlTransferLoop::shared().wakeUp();
     }
     if (finished) return sinkRefused_ ? CURLE_WRITE_ERROR : *finished;
@@ -275,7 +277,6 @@ int CurlTransfer::onDebug(CURL*, curl_infotype type, char* data, size_t size, vo
 int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
                              curl_off_t uploaded) {
   auto* transfer = static_cast<CurlTransfer*>(self);
-  if (transfer->cancelled_ || transfer->sinkRefused_) return 1;
   auto now = std::chrono::steady_clock::now();
   if (transfer->idleTimeout_.count() > 0) {
     if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {

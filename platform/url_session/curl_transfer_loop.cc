@@ -26,10 +26,10 @@ CurlTransferLoop::CurlTransferLoop() : multi_(curl_multi_init()) {
   std::thread([this] { run(); }).detach();
 }
 
-void CurlTransferLoop::add(CURL* handle, Finished finished) {
+void CurlTransferLoop::add(CURL* handle, StopRequested stopRequested, Finished finished) {
   {
     std::lock_guard lock(mutex_);
-    added_.emplace_back(handle, std::move(finished));
+    added_.emplace_back(handle, Transfer{std::move(stopRequested), std::move(finished)});
   }
   wakeUp();
 }
@@ -44,23 +44,24 @@ void CurlTransferLoop::run() {
     int running = 0;
     curl_multi_perform(multi_, &running);
     endFinished();
+    endStopped();
     curl_multi_poll(multi_, nullptr, 0, kLongestWaitMs, nullptr);
   }
 }
 
 void CurlTransferLoop::startAdded() {
-  std::vector<std::pair<CURL*, Finished>> added;
+  std::vector<std::pair<CURL*, Transfer>> added;
   {
     std::lock_guard lock(mutex_);
     added.swap(added_);
   }
-  for (auto& [handle, finished] : added) {
+  for (auto& [handle, transfer] : added) {
     CURLMcode code = curl_multi_add_handle(multi_, handle);
     if (code != CURLM_OK) {
-      finished(code == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT);
+      transfer.finished(code == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT);
       continue;
     }
-    running_.emplace(handle, std::move(finished));
+    running_.emplace(handle, std::move(transfer));
   }
 }
 
@@ -73,9 +74,24 @@ void CurlTransferLoop::endFinished() {
     curl_multi_remove_handle(multi_, handle);
     auto found = running_.find(handle);
     if (found == running_.end()) continue;
-    Finished finished = std::move(found->second);
+    Finished finished = std::move(found->second.finished);
     running_.erase(found);
     finished(result);
+  }
+}
+
+// A transfer is stopped by taking it out of the multi handle rather than by failing one of its
+// callbacks: libcurl 7.88 skips a transfer's clean-up when a progress callback fails it just as
+// it completes, and leaks what decoded its body.
+void CurlTransferLoop::endStopped() {
+  std::vector<std::pair<CURL*, Finished>> stopped;
+  for (auto& [handle, transfer] : running_) {
+    if (transfer.stopRequested()) stopped.emplace_back(handle, std::move(transfer.finished));
+  }
+  for (auto& [handle, finished] : stopped) {
+    running_.erase(handle);
+    curl_multi_remove_handle(multi_, handle);
+    finished(CURLE_ABORTED_BY_CALLBACK);
   }
 }
 

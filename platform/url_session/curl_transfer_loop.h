@@ -20,26 +20,36 @@ class CurlTransferLoop {
  public:
   // Called on the loop's thread once the transfer has ended and its handle has left the loop.
   using Finished = std::function<void(CURLcode)>;
+  // Asked on the loop's thread at every turn: true ends the transfer there.
+  using StopRequested = std::function<bool()>;
 
   static CurlTransferLoop& shared();
 
-  // Starts `handle`'s transfer. Until `finished` is called, the handle belongs to the loop.
-  void add(CURL* handle, Finished finished);
-  // Has the loop look at its transfers at once (their progress callbacks run), rather than at
-  // its next turn: for a transfer that was cancelled while nothing arrives.
+  // Starts `handle`'s transfer. Until `finished` is called, the handle belongs to the loop. A
+  // transfer whose `stopRequested` says so is taken out of the loop (libcurl's way to stop a
+  // transfer, which also frees what its response had set up) and finishes with
+  // CURLE_ABORTED_BY_CALLBACK.
+  void add(CURL* handle, StopRequested stopRequested, Finished finished);
+  // Has the loop take its next turn at once: for a transfer whose stop was just requested.
   void wakeUp();
 
  private:
   CurlTransferLoop();
   void run();
+  struct Transfer {
+    StopRequested stopRequested;
+    Finished finished;
+  };
+
   void startAdded();
   void endFinished();
+  void endStopped();
 
   CURLM* const multi_;
   std::mutex mutex_;
-  std::vector<std::pair<CURL*, Finished>> added_;  // guarded by mutex_
+  std::vector<std::pair<CURL*, Transfer>> added_;  // guarded by mutex_
   // The loop thread's own.
-  std::unordered_map<CURL*, Finished> running_;
+  std::unordered_map<CURL*, Transfer> running_;
 };
 
 }  // namespace lumora
