@@ -115,7 +115,7 @@ CurlTransfer::Outcome CurlTransfer::perform() {
   lastActivity_ = std::chrono::steady_clock::now();
   windowStart_ = lastActivity_;
   CurlTransferLoop::shared().add(
-      handle_, [this] { return cancelled_ || sinkRefused_; },
+      handle_, [this] { return cancelled_ || sinkRefused_ || timedOut_; },
       [this](CURLcode code) {
         std::lock_guard lock(mutex_);
         finished_ = code;
@@ -273,10 +273,12 @@ int CurlTransfer::onDebug(CURL*, curl_infotype type, char* data, size_t size, vo
   return 0;
 }
 
-// libcurl calls this at least once a second, also while nothing arrives.
+// libcurl calls this at least once a second, also while nothing arrives. A transfer found too
+// slow is stopped by the loop (it asks timedOut_), not by failing this callback.
 int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t,
                              curl_off_t uploaded) {
   auto* transfer = static_cast<CurlTransfer*>(self);
+  if (transfer->timedOut_) return 0;
   auto now = std::chrono::steady_clock::now();
   if (transfer->idleTimeout_.count() > 0) {
     if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {
@@ -285,7 +287,7 @@ int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl
       transfer->lastActivity_ = now;
     } else if (now - transfer->lastActivity_ >= transfer->idleTimeout_) {
       transfer->timedOut_ = true;
-      return 1;
+      return 0;
     }
   }
   if (transfer->minimumSpeed_ > 0 && transfer->minimumSpeedWindow_.count() > 0 &&
@@ -294,7 +296,7 @@ int CurlTransfer::onProgress(void* self, curl_off_t, curl_off_t downloaded, curl
     auto received = static_cast<double>(downloaded - transfer->windowStartDownloaded_);
     if (received < static_cast<double>(transfer->minimumSpeed_) * window) {
       transfer->timedOut_ = true;
-      return 1;
+      return 0;
     }
     transfer->windowStart_ = now;
     transfer->windowStartDownloaded_ = downloaded;
