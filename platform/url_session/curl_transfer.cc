@@ -17,12 +17,14 @@ namespace {
 
 // How much of a body may wait for a sink that has fallen behind. Beyond it the loop waits too,
 // and with it every transfer of the process, rather than let the body pile up in memory; the
-// sink's thread only writes a file and hands the bytes to digests, so the wait is short.
+// sink's thread only writes a file and hands the bytes to digests, so the wait is short. The
+// longest is a resumed download's first answer, whose sink first passes the kept part through
+// the digests (a second or two for a gigabyte). No sink may wait for another transfer.
 constexpr size_t kMaximumPendingBody = 1024 * 1024;
 
-// A transfer's thread may still be ending (freeing its TLS connection) when the program exits
-// right after the completion it waited for. OpenSSL's own clean-up at exit would free what that
-// thread still holds, and the thread frees it again; the system frees it all anyway. The first
+// The transfer loop's thread may still be at work (freeing a TLS connection) when the program
+// exits right after the completion it waited for. OpenSSL's own clean-up at exit would free what
+// that thread still holds, and the thread frees it again; the system frees it all anyway. The first
 // initialisation of OpenSSL decides, hence at load time, before anything uses it.
 [[maybe_unused]] const bool openSslKeptUntilExit =
     OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1;
@@ -53,8 +55,13 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle_, CURLOPT_SHARE, curlConnectionCache());
   // A request that starts while another to the same host is connecting waits to go as a stream
-  // of that connection, when it turns out to speak HTTP/2.
-  curl_easy_setopt(handle_, CURLOPT_PIPEWAIT, 1L);
+  // of that connection, when it turns out to speak HTTP/2. Over https the wait ends with the
+  // handshake (ALPN); over plain http it would last until the first answer's head, so there
+  // requests do not wait.
+  if (startsOnHttps_) curl_easy_setopt(handle_, CURLOPT_PIPEWAIT, 1L);
+  // Stopping a transfer whose name look-up is still running leaves the look-up's thread to end
+  // on its own, rather than holding the loop (and every transfer) until it does.
+  curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
   applyUserEnvironment(handle_);
   // Whatever encoding libcurl can decode is accepted; the body arrives decoded.
   curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
@@ -162,13 +169,16 @@ CURLcode CurlTransfer::deliverBody() {
       finished = finished_;
     }
     bodyTaken_.notify_all();
-    if (!body.empty() && !sinkRefused_ && !sink_(body.data(), body.size())) {
+    // Nothing reaches the sink once the task is cancelled, not even what already arrived.
+    if (!body.empty() && !sinkRefused_ && !cancelled_ && !sink_(body.data(), body.size())) {
       sinkRefused_ = true;
       bodyTaken_.notify_all();
       // The loop stops the transfer at its next turn, now.
       CurlTransferLoop::shared().wakeUp();
     }
-    if (finished) return sinkRefused_ ? CURLE_WRITE_ERROR : *finished;
+    if (!finished) continue;
+    if (cancelled_) return CURLE_ABORTED_BY_CALLBACK;  // also when the rest had arrived
+    return sinkRefused_ ? CURLE_WRITE_ERROR : *finished;
   }
 }
 

@@ -373,6 +373,7 @@ class RecordingDelegate final : public DownloadDelegate {
   ResponseDisposition didReceiveData(std::string_view bytes) override {
     if (received.empty() && whenFirstReceiving) whenFirstReceiving();
     received.append(bytes);
+    ++receiveCalls;
     std::this_thread::sleep_for(receiveDelay);
     return ResponseDisposition::allow;
   }
@@ -407,6 +408,7 @@ class RecordingDelegate final : public DownloadDelegate {
   std::function<void()> whenFirstReceiving;
   // Read after wait().
   std::string received;
+  int receiveCalls = 0;
   std::vector<HttpResponse> responses;
   std::vector<std::string> events;
   std::vector<Progress> progress;
@@ -498,6 +500,30 @@ TEST_F(UrlSessionDownloadTest, AReceiverThatFallsBehindGetsTheWholeBody) {
   EXPECT_TRUE(delegate->received == server.big());
   EXPECT_TRUE(testing::readFileContents(scratch / "package.zip") == server.big());
   EXPECT_EQ(meanwhile, "hello");
+}
+
+// Cancelling ends the task as cancelled at once: what had already arrived for the delegate is
+// not handed to it, and no file is delivered, even when the rest of the body had arrived.
+TEST_F(UrlSessionDownloadTest, ACancelledDownloadHearsNothingMore) {
+  auto delegate = std::make_shared<RecordingDelegate>();
+  std::shared_ptr<UrlSessionTask> task;
+  delegate->whenFirstReceiving = [&] {
+    std::this_thread::sleep_for(50ms);  // more of the body arrives meanwhile
+    task->cancel();
+  };
+  UrlSessionConfiguration configuration;
+  configuration.temporaryDirectory = temporaryFolder;
+  task = makeUrlSession(configuration)->downloadTask(server.url("/big"), delegate);
+  task->resume();
+  delegate->wait();
+  EXPECT_EQ(urlCode(delegate->error), -999);
+  EXPECT_EQ(delegate->receiveCalls, 1) << "the bytes that had arrived were handed over";
+  std::vector<std::string> after;
+  for (const auto& event : delegate->events) {
+    if (event != "response" && event != "progress") after.push_back(event);
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"completed"}));
+  EXPECT_TRUE(temporaryFolderIsEmpty());
 }
 
 TEST_F(UrlSessionDownloadTest, RemovesTheTemporaryFileTheDelegateLeft) {
