@@ -6,7 +6,8 @@ namespace lumora {
 namespace {
 
 // How long the loop waits for a socket before its next turn. Every turn calls the progress
-// callback of every transfer, which is where cancellation and the idle limit are noticed.
+// callback of every transfer, which measures the idle and speed limits, and then stops the
+// transfers that asked for it (a stop asked for wakes the loop at once).
 constexpr int kLongestWaitMs = 250;
 // Connections kept open once their transfers have ended, for the requests that follow.
 constexpr long kMaximumIdleConnections = 8;
@@ -19,8 +20,7 @@ CurlTransferLoop& CurlTransferLoop::shared() {
 }
 
 CurlTransferLoop::CurlTransferLoop() : multi_(curl_multi_init()) {
-  // Requests that start together to a host wait for the first connection to say whether it
-  // multiplexes, rather than each opening one of its own.
+  // Transfers to one host go as streams of one HTTP/2 connection where the server speaks it.
   curl_multi_setopt(multi_, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
   curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaximumIdleConnections);
   std::thread([this] { run(); }).detach();
