@@ -74,18 +74,22 @@ bool readTime(std::string_view text, Fields& fields) {
   return true;
 }
 
-// "Sun, 06 Nov 1994 08:49:37 GMT"
-bool readPreferred(const std::vector<std::string_view>& w, Fields& fields) {
-  if (w.size() != 6 || !w[0].ends_with(',') || w[5] != "GMT") return false;
-  if (!isDayName(w[0].substr(0, w[0].size() - 1), false)) return false;
-  auto day = number(w[1], 2, 2);
-  auto monthNumber = month(w[2]);
-  auto year = number(w[3], 4, 4);
+// The date's fields, when all three were read.
+bool readDate(std::optional<int> day, std::optional<int> monthNumber, std::optional<int> year,
+              Fields& fields) {
   if (!day || !monthNumber || !year) return false;
   fields.day = *day;
   fields.month = *monthNumber;
   fields.year = *year;
-  return readTime(w[4], fields);
+  return true;
+}
+
+// "Sun, 06 Nov 1994 08:49:37 GMT"
+bool readPreferred(const std::vector<std::string_view>& w, Fields& fields) {
+  if (w.size() != 6 || !w[0].ends_with(',') || w[5] != "GMT") return false;
+  if (!isDayName(w[0].substr(0, w[0].size() - 1), false)) return false;
+  return readDate(number(w[1], 2, 2), month(w[2]), number(w[3], 4, 4), fields) &&
+         readTime(w[4], fields);
 }
 
 // "Sunday, 06-Nov-94 08:49:37 GMT"; a two-digit year from 70 on is of the 1900s.
@@ -94,27 +98,17 @@ bool readRfc850(const std::vector<std::string_view>& w, Fields& fields) {
   if (!isDayName(w[0].substr(0, w[0].size() - 1), true)) return false;
   std::string_view date = w[1];
   if (date.size() != 9 || date[2] != '-' || date[6] != '-') return false;
-  auto day = number(date.substr(0, 2), 2, 2);
-  auto monthNumber = month(date.substr(3, 3));
   auto year = number(date.substr(7, 2), 2, 2);
-  if (!day || !monthNumber || !year) return false;
-  fields.day = *day;
-  fields.month = *monthNumber;
-  fields.year = *year + (*year >= 70 ? 1900 : 2000);
-  return readTime(w[2], fields);
+  if (year) *year += *year >= 70 ? 1900 : 2000;
+  return readDate(number(date.substr(0, 2), 2, 2), month(date.substr(3, 3)), year, fields) &&
+         readTime(w[2], fields);
 }
 
 // "Sun Nov  6 08:49:37 1994"
 bool readAsctime(const std::vector<std::string_view>& w, Fields& fields) {
   if (w.size() != 5 || !isDayName(w[0], false)) return false;
-  auto monthNumber = month(w[1]);
-  auto day = number(w[2], 1, 2);
-  auto year = number(w[4], 4, 4);
-  if (!monthNumber || !day || !year) return false;
-  fields.month = *monthNumber;
-  fields.day = *day;
-  fields.year = *year;
-  return readTime(w[3], fields);
+  return readDate(number(w[2], 1, 2), month(w[1]), number(w[4], 4, 4), fields) &&
+         readTime(w[3], fields);
 }
 
 }  // namespace

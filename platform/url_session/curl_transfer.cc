@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/text/unicode_text.h"
-#include "platform/url_session/curl_connection_cache.h"
 #include "platform/url_session/curl_environment.h"
+#include "platform/url_session/curl_share.h"
 #include "platform/url_session/curl_transfer_loop.h"
 #include "platform/url_session/curl_url_error.h"
 
@@ -53,7 +53,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 16L);
   // No signals for timeouts: the process has other threads.
   curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle_, CURLOPT_SHARE, curlConnectionCache());
+  curl_easy_setopt(handle_, CURLOPT_SHARE, curlShare());
   // A request that starts while another to the same host is connecting waits to go as a stream
   // of that connection, when it turns out to speak HTTP/2. Over https the wait ends with the
   // handshake (ALPN); over plain http it would last until the first answer's head, so there

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/url_session/curl_transfer.h"
+
 namespace lumora {
 namespace {
 
@@ -12,6 +14,12 @@ constexpr int kLongestWaitMs = 250;
 // Connections kept open once their transfers have ended, for the requests that follow.
 constexpr long kMaximumIdleConnections = 8;
 
+// libcurl's global set-up comes first: unlike an easy handle, a multi handle does not do it.
+CURLM* newMultiHandle() {
+  ensureCurlInitialized();
+  return curl_multi_init();
+}
+
 }  // namespace
 
 CurlTransferLoop& CurlTransferLoop::shared() {
@@ -19,7 +27,7 @@ CurlTransferLoop& CurlTransferLoop::shared() {
   return *loop;
 }
 
-CurlTransferLoop::CurlTransferLoop() : multi_(curl_multi_init()) {
+CurlTransferLoop::CurlTransferLoop() : multi_(newMultiHandle()) {
   // Transfers to one host go as streams of one HTTP/2 connection where the server speaks it.
   curl_multi_setopt(multi_, CURLMOPT_PIPELINING, static_cast<long>(CURLPIPE_MULTIPLEX));
   curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, kMaximumIdleConnections);

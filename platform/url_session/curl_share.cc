@@ -1,4 +1,4 @@
-#include "platform/url_session/curl_connection_cache.h"
+#include "platform/url_session/curl_share.h"
 
 #include <array>
 #include <mutex>
@@ -6,7 +6,8 @@
 namespace lumora {
 namespace {
 
-// One lock per kind of shared data, as libcurl asks; transfers run on threads of their own.
+// One lock per kind of shared data, as libcurl asks: the loop's thread uses the share, and so
+// does a task's thread when it cleans its handle up.
 std::array<std::mutex, CURL_LOCK_DATA_LAST>& locks() {
   static auto* mutexes = new std::array<std::mutex, CURL_LOCK_DATA_LAST>();
   return *mutexes;
@@ -21,7 +22,7 @@ void unlock(CURL*, curl_lock_data data, void*) {
 
 }  // namespace
 
-CURLSH* curlConnectionCache() {
+CURLSH* curlShare() {
   static CURLSH* share = [] {
     CURLSH* created = curl_share_init();
     curl_share_setopt(created, CURLSHOPT_LOCKFUNC, &lock);
