@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "agent/job_lock.h"
 #include "platform/filesystem/read_line.h"
 #include "platform/log/logger.h"
 #include "platform/service_management/blessing.h"
@@ -34,6 +35,13 @@ std::set<std::string> blessedLabels(int reports) {
 
 void removeLeftovers(const ServiceLocations& locations, const std::set<std::string>& labels) {
   for (const auto& label : labels) {
+    // Taken between the agent's death and now, the label is another agent's: its files are
+    // that agent's now.
+    auto lock = JobLock::take(locations, label);
+    if (!lock) {
+      log().error("The agent ended without removing {}, which another agent now has", label);
+      continue;
+    }
     log().error("The agent ended without removing {}: removing it", label);
     std::error_code ignored;
     std::filesystem::remove(locations.serviceSocket(label), ignored);

@@ -4,7 +4,12 @@
 // When the input ends (the authorization was released, or its holder died) every job still
 // loaded is unloaded and removed, and the agent exits; should the agent be killed instead, the
 // process it runs under removes what it had blessed (agent_supervisor.h).
+//
+// Nothing its caller chooses decides where root writes: the system root comes from root's own
+// file beside this program (system_root_file.h). The caller may only say which root it expects,
+// and the agent refuses to start when the two differ.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,19 +19,24 @@
 
 #include "agent/agent_supervisor.h"
 #include "agent/privileged_agent.h"
+#include "agent/system_root_file.h"
 #include "agent/trusted_helpers.h"
+#include "platform/filesystem/read_line.h"
 #include "platform/filesystem/write_all.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
 namespace {
 
+// A request is a verb and a label: anything longer is not one, and is not kept.
+constexpr size_t kMaximumRequestBytes = 4096;
+
 const Logger& log() {
   static const auto* logger = new Logger("PrivilegedAgent");
   return *logger;
 }
 
-// pkexec names the user who asked in PKEXEC_UID; started directly, the caller says.
+// pkexec names the user who asked in PKEXEC_UID; started directly (by root), the caller says.
 uid_t clientUser(const std::map<std::string, std::string>& options) {
   if (const char* asked = std::getenv("PKEXEC_UID")) return static_cast<uid_t>(std::stoul(asked));
   if (auto it = options.find("--client-uid"); it != options.end()) {
@@ -35,11 +45,27 @@ uid_t clientUser(const std::map<std::string, std::string>& options) {
   return ::getuid();
 }
 
-// The helpers this agent blesses lie beside it.
+// The helpers this agent blesses, and the file naming its system root, lie beside it.
 std::filesystem::path ownFolder() {
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::path() : self.parent_path();
+}
+
+bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+  auto normal = [](const std::filesystem::path& path) {
+    auto text = path.lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+  };
+  return normal(a) == normal(b);
+}
+
+// Said instead of "ready", then the agent ends: the client logs the line.
+int refuseToStart(const std::string& why) {
+  log().error("{}", why);
+  std::cout << "error\t" << why << std::endl;
+  return 1;
 }
 
 }  // namespace
@@ -49,14 +75,22 @@ int main(int argc, char** argv) {
   using namespace lumora;
   setDefaultLogSubsystem("org.lumora.webinstaller");
   ::signal(SIGPIPE, SIG_IGN);  // a vanished client is seen as the end of the input
+  // Root's folders and files get the modes this program names, not what the caller's umask
+  // (which pkexec passes on) would leave of them.
+  ::umask(022);
   std::map<std::string, std::string> options;
   for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
   if (::geteuid() != 0) {
     log().error("The privileged agent must run as root");
     return 1;
   }
-  // A relative root is refused at the first blessing, with its reason.
-  std::filesystem::path root = options.contains("--system-root") ? options["--system-root"] : "/";
+  auto root = readSystemRootFile(ownFolder());
+  if (!root) return refuseToStart(root.error().localizedDescription());
+  if (auto expected = options.find("--expect-system-root");
+      expected != options.end() && !sameFolder(expected->second, *root)) {
+    return refuseToStart("This privileged agent installs under the system root " + root->string() +
+                         ", not under " + expected->second);
+  }
   uid_t client;
   try {
     client = clientUser(options);
@@ -64,7 +98,7 @@ int main(int argc, char** argv) {
     log().error("The client user is not a number");
     return 1;
   }
-  ServiceLocations locations{root};
+  ServiceLocations locations{*root};
   return superviseAgent(locations, [&](int reports) {
     // The supervisor hears what each request blessed or removed.
     PrivilegedAgent agent(locations, client, ownFolder(), trustedHelperDigests,
@@ -72,9 +106,9 @@ int main(int argc, char** argv) {
                             if (reports >= 0) (void)writeAll(reports, change + label + "\n");
                           });
     std::cout << "ready" << std::endl;
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      std::cout << agent.handle(line) << std::endl;
+    std::string pending;
+    while (auto line = readBoundedLine(STDIN_FILENO, pending, kMaximumRequestBytes)) {
+      std::cout << (line->tooLong ? agent.refuseTooLong() : agent.handle(line->text)) << std::endl;
     }
     agent.removeEverything();
     return 0;

@@ -5,6 +5,8 @@
 #include <regex>
 #include <sstream>
 
+#include "engine/leftover_copies.h"
+#include "engine/product_constants.h"
 #include "platform/log/logger.h"
 #include "platform/service_management/blessing.h"
 #include "platform/service_management/job_definition.h"
@@ -79,36 +81,50 @@ std::string PrivilegedAgent::handle(const std::string& line) {
     if (parts.size() == 2 && parts[0] == "remove" && plainLabel(parts[1])) return remove(parts[1]);
   } catch (const std::exception& e) {
     log().error("Request failed: {}", e.what());
-    if (parts[0] == "bless") undoBlessing(parts[1]);
+    if (parts[0] == "bless" && !jobs_.contains(parts[1])) undoBlessing(parts[1]);
     return errorLine(PlatformError(kServiceManagementErrorDomain, EIO,
                                    std::string("The request failed: ") + e.what()));
   }
   return errorLine(PlatformError(error_domain::kPosix, EINVAL, "Unknown request: " + line));
 }
 
+std::string PrivilegedAgent::refuseTooLong() const {
+  return errorLine(PlatformError(error_domain::kPosix, E2BIG, "The request is too long"));
+}
+
 std::string PrivilegedAgent::bless(const std::string& label) {
   std::filesystem::path source = helperFolder_ / label;
   log().info("Blessing {} from {}", label, source.string());
-  jobs_.erase(label);  // a job blessed again is reloaded
   auto fail = [&](const Error& error) {
     log().error("Cannot bless {}: {}", label, error.localizedDescription());
     return errorLine(error);
   };
   if (auto unusable = unusableLocations(locations_, label)) return fail(*unusable);
+  auto socket = locations_.serviceSocket(label);
+  if (auto made = makeRootOwnedFolder(socket.parent_path(), locations_.systemRoot); !made) {
+    return fail(made.error());
+  }
+  // Before anything is written: another agent's job of this label is left as it is.
+  if (!locks_.contains(label)) {
+    auto lock = JobLock::take(locations_, label);
+    if (!lock) return fail(lock.error());
+    locks_.emplace(label, std::move(*lock));
+  }
+  jobs_.erase(label);  // a job blessed again is reloaded
   auto helper = TrustedHelper::open(source, trusted_(label));
-  if (!helper) return fail(helper.error());
+  if (!helper) {
+    locks_.erase(label);
+    return fail(helper.error());
+  }
   if (auto installed = installHelperTool(*helper, label, locations_); !installed) {
     undoBlessing(label);
     return fail(installed.error());
   }
-  auto socket = locations_.serviceSocket(label);
   auto job = [&]() -> Result<std::unique_ptr<LaunchdJob>> {
-    if (auto made = makeRootOwnedFolder(socket.parent_path(), locations_.systemRoot); !made) {
-      return std::unexpected(made.error());
-    }
     auto definition = readJobDefinition(locations_.jobDefinition(label));
     if (!definition) return std::unexpected(definition.error());
-    return LaunchdJob::load(*definition, socket, client_, client_);
+    return LaunchdJob::load(*definition, socket, client_, client_,
+                            LaunchdJob::kDefaultThrottleInterval, [this] { programEnded(); });
   }();
   if (!job) {
     undoBlessing(label);
@@ -120,19 +136,31 @@ std::string PrivilegedAgent::bless(const std::string& label) {
 }
 
 void PrivilegedAgent::undoBlessing(const std::string& label) {
+  // Only what this agent wrote, under its own lock.
+  if (!locks_.contains(label)) return;
   // The blessing's own error is what the client hears; a leftover is at least in the log.
   if (auto removed = uninstallHelperTool(label, locations_); !removed) {
     log().error("Cannot remove what blessing {} left: {}", label,
                 removed.error().localizedDescription());
   }
+  locks_.erase(label);
+}
+
+void PrivilegedAgent::programEnded() const {
+  removeLeftoverCopies(locations_.systemRoot /
+                       std::filesystem::path(constants::kInstalledApplicationPath).relative_path());
 }
 
 std::string PrivilegedAgent::remove(const std::string& label) {
   log().info("Removing {}", label);
-  jobs_.erase(label);  // stops the program and deletes the socket
-  if (auto removed = uninstallHelperTool(label, locations_); !removed) {
-    return errorLine(removed.error());
+  if (!jobs_.contains(label)) {
+    return errorLine(PlatformError(kServiceManagementErrorDomain, ENOENT,
+                                   "The job " + label + " was not blessed by this agent"));
   }
+  jobs_.erase(label);  // stops the program and deletes the socket
+  auto removed = uninstallHelperTool(label, locations_);
+  locks_.erase(label);
+  if (!removed) return errorLine(removed.error());
   if (changes_) changes_('-', label);
   return "ok";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/job_lock.h"
 #include "platform/service_management/launchd_job.h"
 #include "platform/service_management/service_locations.h"
 
@@ -17,7 +18,10 @@ namespace lumora {
 // What the agent does for its one client, a request line at a time:
 //
 //   bless <TAB> label    install the helper tool of that label and load its job
-//   remove <TAB> label   unload the job and delete the helper tool
+//   remove <TAB> label   unload the job this agent blessed and delete the helper tool
+//
+// A label is one job on the machine: while an agent has it loaded (for one user), another
+// agent's bless of it fails as busy and leaves everything of the first alone (job_lock.h).
 //
 // Each answer is one line: "ok", or "error <TAB> domain <TAB> code <TAB> description". The
 // client names nothing but the label: the helper is the file of that name in the agent's own
@@ -35,6 +39,8 @@ class PrivilegedAgent {
   // Never throws: whatever goes wrong inside is answered as an error, and what a failed blessing
   // had installed is removed.
   std::string handle(const std::string& line);
+  // The answer to a request line too long to be one (it was not kept).
+  std::string refuseTooLong() const;
   // Unloads and removes every job still loaded (the client has gone).
   void removeEverything();
 
@@ -42,12 +48,16 @@ class PrivilegedAgent {
   std::string bless(const std::string& label);
   std::string remove(const std::string& label);
   void undoBlessing(const std::string& label);
+  // After each end of a job's program: what an installation it did not finish left in the
+  // Applications folder goes (a killed helper must leave nothing of root's behind).
+  void programEnded() const;
 
   const ServiceLocations locations_;
   const uid_t client_;
   const std::filesystem::path helperFolder_;
   const TrustedDigests trusted_;
   const Changes changes_;
+  std::map<std::string, JobLock> locks_;  // the labels this agent holds
   std::map<std::string, std::unique_ptr<LaunchdJob>> jobs_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/browser_installer_impl.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,11 +11,15 @@
 #include <filesystem>
 
 #include "engine/browser_errors.h"
+#include "engine/bundle_links.h"
 #include "engine/bundle_validation.h"
+#include "engine/file_error.h"
+#include "engine/leftover_copies.h"
 #include "engine/product_constants.h"
 #include "engine/staging_names.h"
 #include "engine/swap_into_place.h"
 #include "engine/tree_removal.h"
+#include "platform/filesystem/unique_fd.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -47,6 +52,53 @@ bool somethingAt(const fs::path& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Makes the missing folders of `folder` with mode 0755, whatever the umask this process was
+// given: root's Applications folder must never be writable by others because its caller's
+// umask said so.
+Result<void> makeFolders(const fs::path& folder) {
+  fs::path prefix;
+  for (const auto& part : folder) {
+    prefix /= part;
+    if (::mkdir(prefix.c_str(), 0755) == 0) {
+      UniqueFd made(::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (!made || ::fchmod(made.get(), 0755) != 0) {
+        return std::unexpected(fileError(errno, "create", prefix.string()));
+      }
+    } else if (errno != EEXIST) {
+      return std::unexpected(fileError(errno, "create", prefix.string()));
+    }
+  }
+  return {};
+}
+
+// A complete copy, checked, gets the installed bundle's mode at its top: everyone may run the
+// browser. Until then it was its owner's alone.
+Result<void> openToAll(const fs::path& staged) {
+  UniqueFd top(::open(staged.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!top || ::fchmod(top.get(), 0755) != 0) {
+    return std::unexpected(fileError(errno, "copy", staged.string()));
+  }
+  return {};
+}
+
+// Whether the folder open at `fd` is `ancestor` or lies somewhere below it, by walking up
+// through "..": links on the way were followed when it was opened and cannot mislead.
+bool liesWithin(int fd, const struct stat& ancestor) {
+  UniqueFd current(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+  for (int level = 0; current && level < 4096; ++level) {
+    struct stat st;
+    if (::fstat(current.get(), &st) != 0) return false;
+    if (st.st_dev == ancestor.st_dev && st.st_ino == ancestor.st_ino) return true;
+    UniqueFd parent(::openat(current.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent) return false;
+    struct stat parentStat;
+    if (::fstat(parent.get(), &parentStat) != 0) return false;
+    if (parentStat.st_dev == st.st_dev && parentStat.st_ino == st.st_ino) return false;  // "/"
+    current = std::move(parent);
+  }
+  return false;
+}
+
 // Sends bytes copied over the bundle's size, at most every kProgressInterval while the copy
 // runs. The copy's end is reported apart, as exactly 1.0, once the copy is in place.
 class ProgressReporter {
@@ -69,45 +121,19 @@ class ProgressReporter {
   std::chrono::steady_clock::time_point last_;
 };
 
-// An installation that ended between the two renames of a swap left the destination empty and
-// the installed copy under its replaced name: that copy is the installation, and goes back.
-void restoreSetAsideCopy(const fs::path& destination) {
-  if (somethingAt(destination)) return;
-  for (const auto& leftover : staging_names::leftoverCopies(destination)) {
-    if (!staging_names::isReplacedName(destination, leftover.filename().string())) continue;
-    if (::rename(leftover.c_str(), destination.c_str()) == 0) {
-      log().info("Restored the installed copy set aside at {}", leftover.string());
-    } else {
-      log().error("Could not restore the installed copy set aside at {}: {}", leftover.string(),
-                  std::strerror(errno));
-    }
-    return;
-  }
-}
-
-void removeLeftoverCopies(const fs::path& destination) {
-  restoreSetAsideCopy(destination);
-  for (const auto& leftover : staging_names::leftoverCopies(destination)) {
-    if (auto removed = removeTree(leftover); removed) {
-      log().info("Removed left-over copy at {}", leftover.string());
-    } else {
-      log().error("Could not remove left-over copy at {}: {}", leftover.string(),
-                  removed.error().localizedDescription());
-    }
-  }
-}
-
 }  // namespace
 
 BrowserInstallerImpl::BrowserInstallerImpl(fs::path installedApplication,
                                            std::shared_ptr<TreeCopier> copier, bool rootCopy,
-                                           SourceUse sourceUse)
+                                           SourceUse sourceUse,
+                                           std::optional<FileSystemIdentity> sourceReader)
     : installedApplication_(std::move(installedApplication)),
       rootCopy_(rootCopy),
       sourceUse_(sourceUse),
+      sourceReader_(std::move(sourceReader)),
       copier_(copier ? std::move(copier)
-                     : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0)) {
-}
+                     : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0,
+                                                         sourceReader_)) {}
 
 bool BrowserInstallerImpl::runsAsRoot() {
   return ::geteuid() == 0;
@@ -137,7 +163,7 @@ Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const Url& source,
     }
   }
   const fs::path sourcePath = source.filePath();
-  auto total = treeByteSize(sourcePath);
+  auto total = treeByteSize(sourcePath, sourceReader_);
   if (!total) return std::unexpected(total.error());
   ProgressReporter reporter(client, *total);
   if (auto copied = copier_->copyTree(sourcePath, staged, std::ref(reporter)); !copied) {
@@ -148,12 +174,33 @@ Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const Url& source,
 
 Result<void> BrowserInstallerImpl::checkRootCopySource(const Url& source) const {
   fs::path path = source.itemPath();
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  if (path.filename() != constants::kBrowserApplicationFileName) {
+    log().error("Refusing to install from {}: not a {}", source.absoluteString(),
+                constants::kBrowserApplicationFileName);
+    return std::unexpected(BrowserBundleErrors::noBundle(source));
+  }
+  ActingAs reader(sourceReader_);
+  UniqueFd folder(
+      reader.ok() ? ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1);
+  if (!folder) {
     log().error("Refusing to install from {}: not a real directory", source.absoluteString());
     return std::unexpected(BrowserBundleErrors::noBundle(source));
   }
+  // Copying a folder that holds the copy would never end.
+  struct stat applications;
+  if (::stat(installedApplication_.parent_path().c_str(), &applications) == 0 &&
+      liesWithin(folder.get(), applications)) {
+    log().error("Refusing to install from {}: it lies inside {}", source.absoluteString(),
+                installedApplication_.parent_path().string());
+    return std::unexpected(BrowserBundleErrors::noBundle(source));
+  }
   return {};
+}
+
+Result<std::string> BrowserInstallerImpl::sourceVersion(const Url& source) const {
+  ActingAs reader(sourceReader_);
+  if (!reader.ok()) return std::unexpected(BrowserBundleErrors::noBundle(source));
+  return validatedBrowserVersion(source);
 }
 
 // The staged copy must be the browser, of the version the source has now: a source changed
@@ -162,13 +209,13 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
                                                    const fs::path& staged) const {
   auto stagedVersion = validatedBrowserVersion(Url::fileURL(staged, true));
   if (!stagedVersion) return std::unexpected(stagedVersion.error());
-  auto sourceVersion = validatedBrowserVersion(source);
-  if (!sourceVersion) return std::unexpected(sourceVersion.error());
-  if (*stagedVersion != *sourceVersion) {
+  auto currentVersion = sourceVersion(source);
+  if (!currentVersion) return std::unexpected(currentVersion.error());
+  if (*stagedVersion != *currentVersion) {
     return std::unexpected(PlatformError(error_domain::kCocoa, cocoa_error::kFileWriteUnknown,
                                          "The copy of " + source.absoluteString() +
                                              " has version " + *stagedVersion +
-                                             ", the bundle now has " + *sourceVersion));
+                                             ", the bundle now has " + *currentVersion));
   }
   return {};
 }
@@ -178,6 +225,7 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
 Result<void> BrowserInstallerImpl::checkStaged(const Url& source, const fs::path& staged,
                                                bool moved) const {
   if (!rootCopy_) return {};
+  if (auto links = checkBundleLinksStayInside(staged); !links) return links;
   if (!moved) return checkStagedCopy(source, staged);
   auto version = validatedBrowserVersion(Url::fileURL(staged, true));
   if (!version) return std::unexpected(version.error());
@@ -232,7 +280,7 @@ Result<void> BrowserInstallerImpl::update(const Destination& destination, const 
                                           BrowserInstallerClient* client) {
   auto installedVersion = validatedBrowserVersion(destination.url);
   if (!installedVersion) return std::unexpected(installedVersion.error());
-  auto newVersion = validatedBrowserVersion(source);
+  auto newVersion = sourceVersion(source);
   if (!newVersion) return std::unexpected(newVersion.error());
   log().info("Performing update from {} to {}", *installedVersion, *newVersion);
 
@@ -262,8 +310,7 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   fs::path folder = destination.path.parent_path();
   fs::path staged = staging_names::stagingPath(destination.path, ::getpid());
   // Under a system root of its own (tests, the demo) the folder may not exist yet.
-  std::error_code ec;
-  fs::create_directories(folder, ec);
+  if (auto made = makeFolders(folder); !made) return made;
 
   auto movedFrom = stage(source, staged, client);
   Result<std::optional<fs::path>> placed;
@@ -271,6 +318,8 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
     placed = std::unexpected(movedFrom.error());
   } else if (auto checked = checkStaged(source, staged, movedFrom->has_value()); !checked) {
     placed = std::unexpected(checked.error());
+  } else if (auto opened = openToAll(staged); !opened) {
+    placed = std::unexpected(opened.error());
   } else if (auto synced = syncFileSystemOf(folder); !synced) {
     placed = std::unexpected(synced.error());
   } else {

@@ -29,17 +29,20 @@ class BrowserInstallerImpl final : public BrowserInstaller {
  public:
   // `rootCopy`: the copy is made as root from a bundle somebody else supplied (the helper; the
   // installer when it runs as root). Then the source must be a real directory (not a link to
-  // one), every copied item loses setuid, setgid and group/other write, and the staged copy is
-  // validated (identifier and version) before it is swapped in, so what is installed is what was
-  // validated. `copier` copies the bundle (nothing: the real one, clearing those bits for a root
-  // copy); tests wrap the real one to make it fail. A root copy that moves its source clears the
-  // same bits on it before the move and validates the moved bundle.
+  // one) named "Lumora Browser.app" that does not lie inside the Applications folder, every
+  // copied item loses setuid, setgid and group/other write, and the staged copy is validated
+  // (identifier, version, links that stay inside) before it is swapped in, so what is installed
+  // is what was validated. `copier` copies the bundle (nothing: the real one, clearing those bits
+  // for a root copy); tests wrap the real one to make it fail. A root copy that moves its source
+  // clears the same bits on it before the move and validates the moved bundle.
   // `installedApplication`: where the browser is installed here, the system's
   // "/Applications/Lumora Browser.app" under the run's system root.
+  // `sourceReader`: whose file-system identity every look at the source takes (root installing
+  // for a user reads only what that user could read); nothing: this process's own.
   explicit BrowserInstallerImpl(std::filesystem::path installedApplication,
                                 std::shared_ptr<TreeCopier> copier = nullptr,
-                                bool rootCopy = runsAsRoot(),
-                                SourceUse sourceUse = SourceUse::copy);
+                                bool rootCopy = runsAsRoot(), SourceUse sourceUse = SourceUse::copy,
+                                std::optional<FileSystemIdentity> sourceReader = std::nullopt);
   static bool runsAsRoot();
   BrowserInstallerImpl(const BrowserInstallerImpl&) = delete;
   BrowserInstallerImpl& operator=(const BrowserInstallerImpl&) = delete;
@@ -63,6 +66,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
                                                      const std::filesystem::path& staged,
                                                      BrowserInstallerClient* client);
   Result<void> checkRootCopySource(const Url& source) const;
+  Result<std::string> sourceVersion(const Url& source) const;
   Result<void> checkStagedCopy(const Url& source, const std::filesystem::path& staged) const;
   Result<void> checkStaged(const Url& source, const std::filesystem::path& staged,
                            bool moved) const;
@@ -70,6 +74,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   const std::filesystem::path installedApplication_;
   const bool rootCopy_;
   const SourceUse sourceUse_;
+  const std::optional<FileSystemIdentity> sourceReader_;
   std::shared_ptr<TreeCopier> copier_;
   std::mutex clientMutex_;
   std::shared_ptr<BrowserInstallerClient> client_;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <functional>
@@ -13,8 +14,10 @@
 #include <string>
 
 #include "engine/file_error.h"
+#include "engine/tree_removal.h"
 #include "platform/filesystem/directory_entries.h"
 #include "platform/filesystem/file_data_copy.h"
+#include "platform/filesystem/file_system_identity.h"
 #include "platform/filesystem/unique_fd.h"
 #include "platform/filesystem/writeback.h"
 #include "platform/queue/serial_queue.h"
@@ -69,25 +72,56 @@ class FileCopyWorker {
 
 class Copy {
  public:
-  Copy(const BytesCopied& progress, mode_t clearedModeBits)
-      : progress_(progress), keptModeBits_(07777 & ~clearedModeBits) {}
+  Copy(const BytesCopied& progress, mode_t clearedModeBits,
+       const std::optional<FileSystemIdentity>& reader)
+      : progress_(progress), keptModeBits_(07777 & ~clearedModeBits), reader_(reader) {}
 
   // Waits for the file the second thread may still be filling; its failure, if any.
   Result<void> finish() { return worker_.finish(); }
 
+  // The top of the tree: a folder stays 0700, its final mode is the caller's to give once the
+  // copy is complete, so that nobody else reaches into a copy while it is written.
+  Result<void> top(const std::filesystem::path& source, const std::filesystem::path& destination) {
+    struct stat st;
+    if (auto looked = asReader([&] { return ::lstat(source.c_str(), &st); }); looked != 0) {
+      return std::unexpected(fileError(errno, "read", source.string()));
+    }
+    return entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string(), 0);
+  }
+
+ private:
+  // Runs a look at the source with the reader's file-system identity: the source is read only
+  // as far as the reader could read it. Gives what `look` gives, -1 with EACCES when the
+  // identity could not be taken.
+  template <typename Look>
+  auto asReader(Look look) -> decltype(look()) {
+    ActingAs reader(reader_);
+    if (!reader.ok()) {
+      errno = EACCES;
+      return -1;
+    }
+    return look();
+  }
+
   Result<void> entry(int srcDir, const char* srcName, int dstDir, const char* dstName,
-                     const struct stat& st, const std::string& path) {
-    if (S_ISREG(st.st_mode)) return file(srcDir, srcName, dstDir, dstName, st, path);
-    if (S_ISDIR(st.st_mode)) return directory(srcDir, srcName, dstDir, dstName, st, path);
+                     const struct stat& st, const std::string& path, int depth) {
+    if (S_ISREG(st.st_mode)) return file(srcDir, srcName, dstDir, dstName, path);
+    if (S_ISDIR(st.st_mode)) return directory(srcDir, srcName, dstDir, dstName, path, depth);
     if (S_ISLNK(st.st_mode)) return link(srcDir, srcName, dstDir, dstName, st, path);
     return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
   }
 
- private:
   Result<void> file(int srcDir, const char* srcName, int dstDir, const char* dstName,
-                    const struct stat& st, const std::string& path) {
-    UniqueFd in(::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+                    const std::string& path) {
+    // Not blocking, so that a FIFO swapped in cannot hold the copy; what was opened is what
+    // counts, not what the listing saw.
+    UniqueFd in(asReader([&] {
+      return ::openat(srcDir, srcName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }));
     if (!in) return std::unexpected(fileError(errno, "read", path));
+    struct stat st;
+    if (::fstat(in.get(), &st) != 0) return std::unexpected(fileError(errno, "read", path));
+    if (!S_ISREG(st.st_mode)) return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
     UniqueFd out(
         ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
@@ -103,7 +137,9 @@ class Copy {
   Result<void> fill(int in, UniqueFd out, const struct stat& st, const std::string& path,
                     FileDataCopier& copier) {
     ::posix_fadvise(in, 0, 0, POSIX_FADV_SEQUENTIAL);  // a hint: its failure changes nothing
-    if (auto copied = data(in, out.get(), path, copier); !copied) return copied;
+    auto copied = sparse(st) ? sparseData(in, out.get(), st, path, copier)
+                             : data(in, out.get(), static_cast<uint64_t>(st.st_size), path, copier);
+    if (!copied) return copied;
     // The installation waits for the whole copy to reach the disk before its swap: a large
     // file starts on its way now, while the next ones are copied, instead of all at the end.
     if (st.st_size >= kEarlyWritebackBytes) startWriteback(out.get());
@@ -116,43 +152,95 @@ class Copy {
     return {};
   }
 
-  Result<void> data(int in, int out, const std::string& path, FileDataCopier& copier) {
-    int errnum = copier.copy(in, out, [this](uint64_t bytes) {
-      // Both threads count; the caller hears one total at a time, never a smaller one.
-      std::lock_guard lock(progressMutex_);
-      copied_ += bytes;
-      if (progress_) progress_(copied_);
-    });
+  // At most `size` bytes (the size the file had when it was opened): a file that grows while it
+  // is copied does not make the copy grow with it.
+  Result<void> data(int in, int out, uint64_t size, const std::string& path,
+                    FileDataCopier& copier) {
+    int errnum = copier.copy(
+        in, out, [this](uint64_t bytes) { count(bytes); }, size);
     if (errnum != 0) return std::unexpected(fileError(errnum, "copy", path));
     return {};
   }
 
+  void count(uint64_t bytes) {
+    // Both threads count; the caller hears one total at a time, never a smaller one.
+    std::lock_guard lock(progressMutex_);
+    copied_ += bytes;
+    if (progress_) progress_(copied_);
+  }
+
+  // Fewer blocks than its size needs: a file with holes, which is copied with its holes, so that
+  // its copy takes no more of the disk than the original does.
+  static bool sparse(const struct stat& st) {
+    return static_cast<uint64_t>(st.st_blocks) * 512 < static_cast<uint64_t>(st.st_size);
+  }
+
+  Result<void> sparseData(int in, int out, const struct stat& st, const std::string& path,
+                          FileDataCopier& copier) {
+    const off_t size = st.st_size;
+    off_t at = 0;
+    while (at < size) {
+      off_t dataStart = ::lseek(in, at, SEEK_DATA);
+      if (dataStart < 0 && errno == ENXIO) break;  // only a hole is left
+      if (dataStart < 0) return std::unexpected(fileError(errno, "read", path));
+      if (dataStart >= size) break;
+      off_t dataEnd = ::lseek(in, dataStart, SEEK_HOLE);
+      if (dataEnd < 0) return std::unexpected(fileError(errno, "read", path));
+      dataEnd = std::min(dataEnd, size);
+      count(static_cast<uint64_t>(dataStart - at));  // the hole counts as copied
+      // Finding the hole moved the source's position: both go to where the data starts.
+      if (::lseek(in, dataStart, SEEK_SET) < 0 || ::lseek(out, dataStart, SEEK_SET) < 0) {
+        return std::unexpected(fileError(errno, "copy", path));
+      }
+      auto copied = data(in, out, static_cast<uint64_t>(dataEnd - dataStart), path, copier);
+      if (!copied) return copied;
+      at = dataEnd;
+    }
+    count(static_cast<uint64_t>(size - std::min(at, size)));
+    if (::ftruncate(out, size) != 0) return std::unexpected(fileError(errno, "copy", path));
+    return {};
+  }
+
   Result<void> directory(int srcDir, const char* srcName, int dstDir, const char* dstName,
-                         const struct stat& st, const std::string& path) {
+                         const std::string& path, int depth) {
     constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    UniqueFd src(::openat(srcDir, srcName, kOpenDirectory));
+    if (depth > kMaximumTreeDepth) return std::unexpected(fileError(ELOOP, "copy", path));
+    UniqueFd src(asReader([&] { return ::openat(srcDir, srcName, kOpenDirectory); }));
     if (!src) return std::unexpected(fileError(errno, "read", path));
+    struct stat st;
+    if (::fstat(src.get(), &st) != 0) return std::unexpected(fileError(errno, "read", path));
+    // A source that holds the copy itself would be copied into itself without end.
+    if (depth > 0 && st.st_dev == top_.st_dev && st.st_ino == top_.st_ino) {
+      return std::unexpected(fileError(ELOOP, "copy", path));
+    }
     // Owner-writable while it is filled; its own bits are set once its entries are in.
     if (::mkdirat(dstDir, dstName, 0700) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
     UniqueFd dst(::openat(dstDir, dstName, kOpenDirectory));
     if (!dst) return std::unexpected(fileError(errno, "copy", path));
+    if (depth == 0 && ::fstat(dst.get(), &top_) != 0) {
+      return std::unexpected(fileError(errno, "copy", path));
+    }
 
     auto listed = forEachDirectoryEntry(
         src.get(),
         [&](const dirent& item) -> Result<void> {
           std::string childPath = path + "/" + item.d_name;
           struct stat childStat;
-          if (::fstatat(src.get(), item.d_name, &childStat, AT_SYMLINK_NOFOLLOW) != 0) {
+          if (asReader([&] {
+                return ::fstatat(src.get(), item.d_name, &childStat, AT_SYMLINK_NOFOLLOW);
+              }) != 0) {
             return std::unexpected(fileError(errno, "read", childPath));
           }
-          return entry(src.get(), item.d_name, dst.get(), item.d_name, childStat, childPath);
+          return entry(src.get(), item.d_name, dst.get(), item.d_name, childStat, childPath,
+                       depth + 1);
         },
         [&](int errnum) { return fileError(errnum, "read", path); });
     if (!listed) return listed;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(dst.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(dst.get(), times) != 0) {
+    const mode_t mode = depth == 0 ? S_IRWXU : st.st_mode & keptModeBits_;
+    if (::fchmod(dst.get(), mode) != 0 || ::futimens(dst.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
     return {};
@@ -163,7 +251,8 @@ class Copy {
     // st_size is the target's length; a link that changed meanwhile is read again.
     std::string target(static_cast<size_t>(st.st_size) + 1, '\0');
     while (true) {
-      ssize_t n = ::readlinkat(srcDir, srcName, target.data(), target.size());
+      ssize_t n =
+          asReader([&] { return ::readlinkat(srcDir, srcName, target.data(), target.size()); });
       if (n < 0) return std::unexpected(fileError(errno, "read", path));
       if (static_cast<size_t>(n) < target.size()) {
         target.resize(static_cast<size_t>(n));
@@ -183,6 +272,8 @@ class Copy {
 
   const BytesCopied& progress_;
   const mode_t keptModeBits_;
+  const std::optional<FileSystemIdentity>& reader_;
+  struct stat top_ {};  // the copy's top folder, once made
   std::mutex progressMutex_;
   uint64_t copied_ = 0;    // under progressMutex_
   FileDataCopier copier_;  // the walk's own
@@ -224,19 +315,17 @@ Result<void> clearModeBitsInTree(const fs::path& root, mode_t bits) {
 
 Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& destination,
                                        const BytesCopied& progress) {
-  struct stat st;
-  if (::lstat(source.c_str(), &st) != 0) {
-    return std::unexpected(fileError(errno, "read", source.string()));
-  }
-  Copy copy(progress, clearedModeBits_);
-  auto walked =
-      copy.entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string());
+  Copy copy(progress, clearedModeBits_, sourceReader_);
+  auto walked = copy.top(source, destination);
   auto filled = copy.finish();
   if (!walked) return walked;
   return filled;
 }
 
-Result<uint64_t> treeByteSize(const fs::path& root) {
+Result<uint64_t> treeByteSize(const fs::path& root,
+                              const std::optional<FileSystemIdentity>& reader) {
+  ActingAs asReader(reader);
+  if (!asReader.ok()) return std::unexpected(fileError(EACCES, "read", root.string()));
   std::error_code ec;
   auto fail = [&](const fs::path& at) {
     return std::unexpected(fileError(ec.value(), "read", at.string()));
@@ -252,6 +341,8 @@ Result<uint64_t> treeByteSize(const fs::path& root) {
   uint64_t total = 0;
   fs::recursive_directory_iterator it(root, ec);
   for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() >= kMaximumTreeDepth)
+      return std::unexpected(fileError(ELOOP, "read", root.string()));
     auto entryStatus = it->symlink_status(ec);
     if (ec) return fail(it->path());
     if (fs::is_regular_file(entryStatus)) {

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/error/error.h"
+#include "platform/filesystem/file_system_identity.h"
 
 namespace lumora {
 
@@ -17,8 +19,9 @@ using BytesCopied = std::function<void(uint64_t bytesCopied)>;
 class TreeCopier {
  public:
   virtual ~TreeCopier() = default;
-  // Copies the tree at `source` to `destination`, which must not exist yet. On failure a partial
-  // copy may be left at `destination`; removing it is the caller's business.
+  // Copies the tree at `source` to `destination`, which must not exist yet. A folder's copy keeps
+  // mode 0700 at its top: the caller gives it its final mode once the copy is complete. On
+  // failure a partial copy may be left at `destination`; removing it is the caller's business.
   virtual Result<void> copyTree(const std::filesystem::path& source,
                                 const std::filesystem::path& destination,
                                 const BytesCopied& progress) = 0;
@@ -29,22 +32,29 @@ class TreeCopier {
                                 const std::filesystem::path& destination);
 };
 
-// Regular files with their contents, permission bits and modification times; directories with
-// their permission bits; symbolic links as links, never followed. Anything else (pipes, sockets,
-// devices) has no place in a bundle and fails the copy. File data moves in the kernel where it
-// can (copy_file_range, then sendfile), through a large buffer otherwise.
+// Regular files with their contents, permission bits and modification times (holes stay holes);
+// directories with their permission bits; symbolic links as links, never followed. Anything else
+// (pipes, sockets, devices) has no place in a bundle and fails the copy; so do a tree deeper than
+// kMaximumTreeDepth and a source that holds the copy. A file is copied up to the size it had
+// when opened. File data moves in the kernel where it can (copy_file_range, then sendfile),
+// through a large buffer otherwise.
 //
 // `clearedModeBits` are taken off every copied item's permissions: a root copy of somebody
 // else's bundle clears setuid, setgid and group/other write (kRootCopyClearedModeBits).
+// `sourceReader`: whose file-system identity the walk takes whenever it looks at or opens the
+// source (root copying for a user reads only what that user could); nothing: its own.
 class PosixTreeCopier final : public TreeCopier {
  public:
-  explicit PosixTreeCopier(mode_t clearedModeBits = 0) : clearedModeBits_(clearedModeBits) {}
+  explicit PosixTreeCopier(mode_t clearedModeBits = 0,
+                           std::optional<FileSystemIdentity> sourceReader = std::nullopt)
+      : clearedModeBits_(clearedModeBits), sourceReader_(std::move(sourceReader)) {}
   Result<void> copyTree(const std::filesystem::path& source,
                         const std::filesystem::path& destination,
                         const BytesCopied& progress) override;
 
  private:
   mode_t clearedModeBits_;
+  std::optional<FileSystemIdentity> sourceReader_;
 };
 
 inline constexpr mode_t kRootCopyClearedModeBits = S_ISUID | S_ISGID | S_IWGRP | S_IWOTH;
@@ -53,7 +63,9 @@ inline constexpr mode_t kRootCopyClearedModeBits = S_ISUID | S_ISGID | S_IWGRP |
 // are neither followed nor changed.
 Result<void> clearModeBitsInTree(const std::filesystem::path& root, mode_t bits);
 
-// The sum of the sizes of the regular files in the tree (links are not followed).
-Result<uint64_t> treeByteSize(const std::filesystem::path& root);
+// The sum of the sizes of the regular files in the tree (links are not followed), looked at with
+// `reader`'s file-system identity when one is given.
+Result<uint64_t> treeByteSize(const std::filesystem::path& root,
+                              const std::optional<FileSystemIdentity>& reader = std::nullopt);
 
 }  // namespace lumora

@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/tree_removal.h"
+#include "platform/filesystem/rename_exchange.h"
+#include "platform/filesystem/unique_fd.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
 
@@ -24,11 +28,20 @@ using testing::writeTree;
 
 class TreeCopyTest : public ::testing::Test {
  protected:
+  // The copy's top folder stays its owner's alone (0700) until the caller opens it; here it then
+  // gets the source's mode, so that the rest of the tree is compared as it is.
   Result<void> copy(const fs::path& from, const fs::path& to,
                     std::vector<uint64_t>* reports = nullptr) {
-    return PosixTreeCopier().copyTree(from, to, [reports](uint64_t copied) {
+    auto copied = PosixTreeCopier().copyTree(from, to, [reports](uint64_t copied) {
       if (reports) reports->push_back(copied);
     });
+    struct stat source, top;
+    if (copied && ::lstat(from.c_str(), &source) == 0 && S_ISDIR(source.st_mode) &&
+        ::lstat(to.c_str(), &top) == 0) {
+      EXPECT_EQ(top.st_mode & 07777, 0700u);
+      ::chmod(to.c_str(), source.st_mode & 07777);
+    }
+    return copied;
   }
   testing::ScratchDir scratch;
 };
@@ -110,6 +123,15 @@ TEST_F(TreeCopyTest, FailsWithTheFileSystemError) {
          ASSERT_EQ(::mkfifo((src / "pipe").c_str(), 0644), 0);
        },
        EOPNOTSUPP},
+      {"a tree deeper than any bundle",
+       [](const fs::path& src, const fs::path&) {
+         std::string deep = "d";
+         for (int i = 0; i < kMaximumTreeDepth + 5; ++i) deep += "/d";
+         fs::create_directories(src / deep);
+       },
+       ELOOP},
+      {"a source that holds the copy",
+       [](const fs::path& src, const fs::path&) { writeTree(src, {file("a", "a")}); }, ELOOP},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -117,6 +139,7 @@ TEST_F(TreeCopyTest, FailsWithTheFileSystemError) {
     fs::path src = scratch / ("src" + std::to_string(n));
     fs::path dst = scratch / ("dst" + std::to_string(n++));
     c.prepare(src, dst);
+    if (std::string(c.name) == "a source that holds the copy") dst = src / "copy";
     auto copied = copy(src, dst);
     ASSERT_FALSE(copied);
     const auto* error = copied.error().as<PlatformError>();
@@ -143,6 +166,82 @@ TEST_F(TreeCopyTest, RemovalTakesReadOnlyFoldersAndLeavesLinkTargets) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(scratch / "tree")));
   EXPECT_TRUE(fs::exists(scratch / "target/kept.txt"));
   EXPECT_TRUE(removeTree(scratch / "tree")) << "nothing there is not an error";
+}
+
+// A file with holes takes no more of the disk in its copy than in its source: a user's sparse
+// file of gigabytes cannot make root write gigabytes.
+TEST_F(TreeCopyTest, HolesStayHolesAndTheBytesAroundThemAreCopied) {
+  fs::create_directories(scratch / "src");
+  {
+    UniqueFd out(::open((scratch / "src/sparse").c_str(), O_WRONLY | O_CREAT, 0644));
+    ASSERT_TRUE(out);
+    ASSERT_EQ(::pwrite(out.get(), "head", 4, 0), 4);
+    ASSERT_EQ(::pwrite(out.get(), "middle", 6, off_t{1} << 30), 6);
+    ASSERT_EQ(::ftruncate(out.get(), off_t{3} << 30), 0);
+  }
+  std::vector<uint64_t> reports;
+
+  ASSERT_TRUE(copy(scratch / "src", scratch / "dst", &reports));
+
+  struct stat st;
+  ASSERT_EQ(::stat((scratch / "dst/sparse").c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, off_t{3} << 30);
+  EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the holes were written out";
+  std::string middle(6, '\0');
+  UniqueFd in(::open((scratch / "dst/sparse").c_str(), O_RDONLY));
+  ASSERT_EQ(::pread(in.get(), middle.data(), 6, off_t{1} << 30), 6);
+  EXPECT_EQ(middle, "middle");
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), uint64_t{3} << 30);
+}
+
+// Root copying for a user reads only what that user could: a file in a folder the user cannot
+// enter is not copied, and the error says no more than the user could learn.
+TEST_F(TreeCopyTest, ASourceReaderSeesOnlyWhatItMayRead) {
+  if (::geteuid() != 0) GTEST_SKIP() << "taking another identity needs root";
+  auto nobody = FileSystemIdentity::ofUser(65534);
+  ASSERT_TRUE(nobody) << nobody.error().localizedDescription();
+  writeTree(scratch / "open", {file("a", "readable by all")});
+  writeTree(scratch / "closed", {folder("private", 0700), file("private/secret", "secret", 0644)});
+  ASSERT_EQ(::chmod(scratch.path().c_str(), 0755), 0);
+
+  EXPECT_TRUE(PosixTreeCopier(0, *nobody).copyTree(scratch / "open", scratch / "open-copy", {}));
+  auto copied =
+      PosixTreeCopier(0, *nobody).copyTree(scratch / "closed", scratch / "closed-copy", {});
+  ASSERT_FALSE(copied);
+  EXPECT_EQ(copied.error().portable().code, EACCES);
+  EXPECT_FALSE(fs::exists(scratch / "closed-copy/private/secret"));
+  // The thread is root again afterwards.
+  EXPECT_TRUE(copy(scratch / "closed", scratch / "root-copy"));
+}
+
+// The removal changes nothing through a link, even one swapped in while it runs: a leftover
+// folder that someone keeps exchanging with a link to a file of theirs never changes that file.
+TEST_F(TreeCopyTest, RemovalNeverChangesWhatASwappedInLinkLeadsTo) {
+  writeTree(scratch / "victim", {file("file", "keep", 0600)});
+  const fs::path victim = scratch / "victim/file";
+  std::atomic<bool> stop{false};
+  int swaps = 0;
+  for (int round = 0; round < 300; ++round) {
+    writeTree(scratch / "leftover", {folder("entry", 0500)});
+    fs::create_symlink(victim, scratch / "link");
+    std::thread swapper([&] {
+      while (!stop) {
+        if (renameExchange(scratch / "leftover/entry", scratch / "link") == 0) ++swaps;
+      }
+    });
+    (void)removeTree(scratch / "leftover");
+    stop = true;
+    swapper.join();
+    stop = false;
+    std::error_code ignored;
+    fs::remove_all(scratch / "leftover", ignored);
+    fs::remove(scratch / "link", ignored);
+    struct stat st;
+    ASSERT_EQ(::stat(victim.c_str(), &st), 0);
+    ASSERT_EQ(st.st_mode & 07777, 0600u) << "round " << round;
+  }
+  EXPECT_GT(swaps, 0);
 }
 
 }  // namespace

@@ -14,18 +14,38 @@
 namespace lumora {
 namespace {
 
-constexpr int kOpenDirectory = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+Result<void> removeContents(int dirFd, const std::string& path, int depth);
 
-Result<void> removeContents(int dirFd, const std::string& path);
+Result<void> removeEntry(int parentFd, const char* name, const std::string& path) {
+  if (::unlinkat(parentFd, name, 0) == 0 || errno == ENOENT) return {};
+  return std::unexpected(fileError(errno, "remove", path));
+}
 
-// Removes the folder `name` inside `parentFd`, given its current mode.
-Result<void> removeDirectory(int parentFd, const char* name, mode_t mode, const std::string& path) {
-  if ((mode & S_IRWXU) != S_IRWXU && ::fchmodat(parentFd, name, (mode & 07777) | S_IRWXU, 0) != 0) {
+// Removes the folder `name` inside `parentFd`. Every change goes through a descriptor of the
+// entry itself, opened without following a link: a name swapped for a link between a look and
+// a change leads nowhere else (the link is then removed as a link).
+Result<void> removeDirectory(int parentFd, const char* name, const std::string& path, int depth) {
+  if (depth > kMaximumTreeDepth) return std::unexpected(fileError(ELOOP, "remove", path));
+  UniqueFd entry(::openat(parentFd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+  if (!entry) {
+    if (errno == ENOENT) return {};
     return std::unexpected(fileError(errno, "remove", path));
   }
-  UniqueFd dir(::openat(parentFd, name, kOpenDirectory));
+  struct stat st;
+  if (::fstat(entry.get(), &st) != 0) return std::unexpected(fileError(errno, "remove", path));
+  if (!S_ISDIR(st.st_mode)) return removeEntry(parentFd, name, path);
+  // A bundle may ship folders without owner write permission: opened up first. chmod of the
+  // descriptor's own /proc name changes the inode that was opened, never where a link leads.
+  if ((st.st_mode & S_IRWXU) != S_IRWXU) {
+    std::string self = "/proc/self/fd/" + std::to_string(entry.get());
+    if (::chmod(self.c_str(), (st.st_mode & 07777) | S_IRWXU) != 0) {
+      return std::unexpected(fileError(errno, "remove", path));
+    }
+  }
+  UniqueFd dir(::openat(entry.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir) return std::unexpected(fileError(errno, "remove", path));
-  if (auto removed = removeContents(dir.get(), path); !removed) return removed;
+  entry.reset();
+  if (auto removed = removeContents(dir.get(), path, depth); !removed) return removed;
   dir.reset();
   if (::unlinkat(parentFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
     return std::unexpected(fileError(errno, "remove", path));
@@ -33,45 +53,32 @@ Result<void> removeDirectory(int parentFd, const char* name, mode_t mode, const 
   return {};
 }
 
-Result<void> removeContents(int dirFd, const std::string& path) {
+Result<void> removeContents(int dirFd, const std::string& path, int depth) {
   return forEachDirectoryEntry(
       dirFd,
       [&](const dirent& item) -> Result<void> {
         std::string childPath = path + "/" + item.d_name;
-        // The entry's type saves a stat call for everything but folders.
+        // The entry's type saves a look for everything but folders; unlinking never follows.
         if (item.d_type != DT_DIR && item.d_type != DT_UNKNOWN) {
-          if (::unlinkat(dirFd, item.d_name, 0) == 0 || errno == ENOENT) return {};
-          return std::unexpected(fileError(errno, "remove", childPath));
+          return removeEntry(dirFd, item.d_name, childPath);
         }
-        struct stat st;
-        if (::fstatat(dirFd, item.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
-          if (errno == ENOENT) return {};
-          return std::unexpected(fileError(errno, "remove", childPath));
-        }
-        if (S_ISDIR(st.st_mode)) return removeDirectory(dirFd, item.d_name, st.st_mode, childPath);
-        if (::unlinkat(dirFd, item.d_name, 0) != 0 && errno != ENOENT) {
-          return std::unexpected(fileError(errno, "remove", childPath));
-        }
-        return {};
+        return removeDirectory(dirFd, item.d_name, childPath, depth + 1);
       },
       [&](int errnum) { return fileError(errnum, "remove", path); });
 }
 
 }  // namespace
 
-Result<void> removeTree(const std::filesystem::path& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) != 0) {
+Result<void> removeTree(const std::filesystem::path& given) {
+  // "a/b/" names b.
+  const std::filesystem::path path = given.has_filename() ? given : given.parent_path();
+  std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
+  UniqueFd parentFd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parentFd) {
     if (errno == ENOENT) return {};
     return std::unexpected(fileError(errno, "remove", path.string()));
   }
-  if (!S_ISDIR(st.st_mode)) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-      return std::unexpected(fileError(errno, "remove", path.string()));
-    }
-    return {};
-  }
-  return removeDirectory(AT_FDCWD, path.c_str(), st.st_mode, path.string());
+  return removeDirectory(parentFd.get(), path.filename().c_str(), path.string(), 0);
 }
 
 }  // namespace lumora

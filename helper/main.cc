@@ -1,6 +1,7 @@
 // org.lumora.webinstaller.helper: installs the browser as root for the installer. Started on
 // demand for its service socket, which it receives as systemd's socket activation hands it over.
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,6 +35,9 @@ int main() {
   // an installation it has begun: a log line written there must fail, not end the process between
   // the swap and the removal of the old copy.
   ::signal(SIGPIPE, SIG_IGN);
+  // What root creates gets the modes it names, never the ones the installing user's umask
+  // (which pkexec passes on) would leave.
+  ::umask(022);
   setDefaultLogSubsystem(kHelperSubsystem);
   const Logger log(kHelperSubsystem, "Main");
   log.info("Privileged Helper started as pid: {}", ::getpid());

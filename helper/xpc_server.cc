@@ -4,6 +4,7 @@
 
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
+#include "platform/filesystem/file_system_identity.h"
 #include "platform/log/logger.h"
 
 namespace lumora {
@@ -18,8 +19,10 @@ const Logger& log() {
 
 // What lives as long as one connection: its engine and the remote proxy of the client.
 struct XPCServer::Session {
-  Session(XpcConnection& connection, const std::filesystem::path& installedApplication)
-      : engine(installedApplication),
+  Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
+          std::optional<FileSystemIdentity> reader)
+      : engine(installedApplication, nullptr, BrowserInstallerImpl::runsAsRoot(), SourceUse::copy,
+               std::move(reader)),
         client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
@@ -31,9 +34,25 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
                 peer.uid, peer.pid, allowedClient_);
     return false;
   }
+  std::lock_guard lock(mutex_);
+  if (session_) {
+    log().error("Refusing connection from pid {}: a connection is being served", peer.pid);
+    return false;
+  }
+  // Root's own requests read as root; anybody else's as that user.
+  std::optional<FileSystemIdentity> reader;
+  if (peer.uid != 0) {
+    auto identity = FileSystemIdentity::ofUser(peer.uid);
+    if (!identity) {
+      log().error("Refusing connection from uid {}: {}", peer.uid,
+                  identity.error().localizedDescription());
+      return false;
+    }
+    reader = std::move(*identity);
+  }
   log().info("should accept new connection");
   log().info("Creating new browser installed impl");
-  auto session = std::make_shared<Session>(connection, installedApplication_);
+  auto session = std::make_shared<Session>(connection, installedApplication_, std::move(reader));
   connection.setMessageHandler([session, &connection](const XpcMessage& message) {
     if (!deliverToBrowserInstaller(message, session->engine)) {
       log().error("Unexpected message {}, ending the connection", message.selector);
@@ -52,8 +71,7 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
   // The client is in place before the first message can arrive.
   session->engine.setClient(session->client);
   connection.resume();
-  std::lock_guard lock(mutex_);
-  sessions_.push_back(std::move(session));
+  session_ = std::move(session);
   return true;
 }
 

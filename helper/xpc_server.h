@@ -11,11 +11,13 @@
 
 namespace lumora {
 
-// Serves the engine to the installer: one engine per connection, whose messages are handled in
+// Serves the engine to the installer: one connection at a time, whose messages are handled in
 // order on the connection's thread. Only the user who obtained the authorization (and root) is
-// served: any other peer is refused before anything it sent is read. The first connection that
-// ends ends the process: status 2 when the installer invalidated it, 1 when it was interrupted.
-// The engines install to `installedApplication`.
+// served: any other peer is refused before anything it sent is read, and so is every connection
+// after the first (its end ends the process anyway: status 2 when the installer invalidated it,
+// 1 when it was interrupted), so that no caller can make root start a thread per connection.
+// The engine installs to `installedApplication` and reads the source with the peer's
+// file-system identity: root copies only what that user could read.
 class XPCServer {
  public:
   XPCServer(uid_t allowedClient, std::filesystem::path installedApplication)
@@ -32,7 +34,7 @@ class XPCServer {
   const uid_t allowedClient_;
   const std::filesystem::path installedApplication_;
   std::mutex mutex_;
-  std::vector<std::shared_ptr<Session>> sessions_;
+  std::shared_ptr<Session> session_;  // the one connection served
 };
 
 }  // namespace lumora

@@ -29,15 +29,18 @@ fi
 ./scripts/install-deps.sh
 
 build=build/release
-# The privileged road uses the agent and the helper built beside the installer.
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF \
-  -DLUMORA_PRIVILEGED_TOOLS_DIR="$PWD/$build/bin" >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target lumora-vendor-simulator lumora-package-builder lumora-console-installer \
   lumora-privileged-agent org.lumora.webinstaller.helper
 
 demo=${DEMO_DIR:-$(mktemp -d /tmp/lumora-demo-XXXXXX)}
 mkdir -p "$demo/packages" "$demo/home" "$demo/tmp" "$demo/root/Applications"
 echo "Demo folder: $demo"
+# The front ends run from an installation's layout in the demo folder: their privileged road
+# uses the agent and the helper beside them, whose system root is the demo's (root's own file,
+# system-root, names it; the agent takes it from nowhere else).
+stage() { ./scripts/stage-installation.sh "$build" "$demo/prefix" "$demo/root" "$@"; }
+stage "$build/tools/console_installer/lumora-console-installer"
 
 # The package is kept between runs in the same DEMO_DIR, so a second run finds it cached.
 options="${VERSION:-1.0.0} ${SIZE:-64M}"
@@ -94,10 +97,11 @@ if [[ $front_end == window ]]; then
     exit 2
   fi
   cmake --build "$build" --target lumora-installer
+  stage "$build/app/ui/lumora-installer"
   echo "Running the windowed installer: press Install in the \"Lumora Installer\" window"
   status=0
   HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
-    "$build/app/ui/lumora-installer" --servers "$server" "$@" 2>"$demo/installer.log" || status=$?
+    "$demo/prefix/bin/lumora-installer" --servers "$server" "$@" 2>"$demo/installer.log" || status=$?
   echo "Installer log: $demo/installer.log"
   echo "Requests the simulator received: $demo/simulator.log"
   if [[ $status -eq 0 ]]; then
@@ -110,7 +114,7 @@ status=0
 # The desktop's settings (default applications, autostart entries) go to the scratch folder too.
 HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \
   XDG_CONFIG_HOME="$demo/home/.config" XDG_DATA_HOME="$demo/home/.local/share" \
-  "$build/tools/console_installer/lumora-console-installer" --servers "$server" --yes "$@" || status=$?
+  "$demo/prefix/bin/lumora-console-installer" --servers "$server" --yes "$@" || status=$?
 
 echo "Installer log: $demo/home/Library/Logs/Lumora Installer/lumora-console-installer.log"
 echo "Requests the simulator received: $demo/simulator.log"

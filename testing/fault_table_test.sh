@@ -14,6 +14,7 @@ set -euo pipefail
 
 build=$(realpath "$1")
 console=$build/tools/console_installer/lumora-console-installer
+stage=$(dirname "$0")/../scripts/stage-installation.sh
 simulator=$build/tools/vendor_simulator/lumora-vendor-simulator
 builder=$build/tools/package_builder/lumora-package-builder
 source "$(dirname "$0")/shell_test_lib.sh"
@@ -63,10 +64,15 @@ row() {
   local before
   before=$(bundle_fingerprint "$app")
   "$setup" "$machine"
-  local force=false status=0
-  [[ $road == privileged ]] && force=true
+  local force=false status=0 runner=$console
+  if [[ $road == privileged ]]; then
+    force=true
+    # The agent serves the root its installation names: this machine's.
+    "$stage" "$build" "$machine/prefix" "$root" "$console"
+    runner=$machine/prefix/bin/lumora-console-installer
+  fi
   env HOME="$home" TMPDIR="$machine/work-tmp" LUMORA_SYSTEM_ROOT="$root" \
-    INSTALLER_FORCE_NON_ADMIN=$force "$console" --servers "$server" --yes --no-add-to-dock \
+    INSTALLER_FORCE_NON_ADMIN=$force "$runner" --servers "$server" --yes --no-add-to-dock \
     --no-set-default-browser >"$machine/run.out" 2>&1 || status=$?
   local problems=()
   [[ $status -eq 1 ]] || problems+=("status $status")

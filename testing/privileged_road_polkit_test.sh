@@ -15,29 +15,21 @@ set -euo pipefail
 
 build=$1 simulator=$2 builder=$3
 source "$(dirname "$0")/shell_test_lib.sh"
-[[ $(id -u) -eq 0 ]] || skip "it needs root to make an account and install a polkit action"
-for tool in pkexec dbus-daemon runuser useradd /usr/lib/polkit-1/polkitd; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+source "$(dirname "$0")/polkit_peer_lib.sh"
+polkit_require
 
 user=lumora-polkit-test
 label=org.lumora.webinstaller.helper
-rules=/etc/polkit-1/rules.d/49-lumora-polkit-test.rules
 work=$(mktemp -d /tmp/lumora-polkit-XXXXXX)
 chmod 755 "$work"  # the account runs the installed front end from here
 prefix=$work/prefix
-policy=""
 pids=()
-made_user=false
 
 cleanup() {
   local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
-  pkill -u "$user" 2>/dev/null || true
-  rm -f "$rules"
-  [[ -n $policy ]] && rm -f "$policy"
-  $made_user && userdel "$user" 2>/dev/null
+  polkit_cleanup
   if [[ $status -ne 0 ]]; then
     echo "--- installer output"; cat "$work"/run-*.out 2>/dev/null | tail -n 40 || true
     echo "--- simulator log"; grep -E "^\[vendor-simulator\]|body:" "$work/simulator.log" 2>/dev/null | tail -n 30 || true
@@ -46,53 +38,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The peers: a system bus and polkitd, started here when none runs.
-if ! [[ -S /run/dbus/system_bus_socket ]] || ! dbus-send --system --print-reply \
-    --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetId >/dev/null 2>&1; then
-  mkdir -p /run/dbus
-  rm -f /run/dbus/pid /run/dbus/system_bus_socket
-  dbus-daemon --system --fork --print-pid >"$work/dbus.pid"
-  pids+=("$(cat "$work/dbus.pid")")
-fi
-polkit_up() {
-  dbus-send --system --print-reply --dest=org.freedesktop.DBus / \
-    org.freedesktop.DBus.GetNameOwner string:org.freedesktop.PolicyKit1 >/dev/null 2>&1
-}
-if ! polkit_up; then
-  /usr/lib/polkit-1/polkitd --no-debug >"$work/polkitd.log" 2>&1 &
-  pids+=($!)
-  wait_for 10 polkit_up || fail "polkitd did not start"
-fi
+polkit_start_peers
+polkit_account "$user"
 
-if ! id "$user" >/dev/null 2>&1; then
-  useradd --no-create-home --shell /bin/sh "$user"
-  made_user=true
-fi
-
-# The installation: root's, as an administrator would install it.
-cmake --install "$build" --prefix "$prefix" >"$work/install.log"
-agent=$prefix/libexec/lumora-installer/lumora-privileged-agent
-console=$prefix/bin/lumora-console-installer
-policy=$(grep -o '/[^ ]*org.lumora.webinstaller.bless-helper.policy' "$work/install.log" | head -n1)
-[[ -f $policy ]] || fail "no polkit action was installed"
+# The installation: root's, as an administrator would install it, serving the scratch root.
+polkit_install "$build" "$prefix" "$work/root"
 grep -q "<annotate key=\"org.freedesktop.policykit.exec.path\">$agent</annotate>" "$policy" ||
   fail "the action does not name the installed agent"
 for program in "$agent" "$prefix/libexec/lumora-installer/$label"; do
   [[ $(stat -c '%u %a' "$program") == "0 755" ]] || fail "$program is $(stat -c '%u %a' "$program")"
 done
-wait_for 10 bash -c "pkaction --action-id org.lumora.webinstaller.bless-helper >/dev/null 2>&1" ||
-  fail "polkitd does not know the action"
-
-answer() {
-  cat >"$rules" <<EOF
-polkit.addRule(function(action, subject) {
-  if (action.id == "org.lumora.webinstaller.bless-helper" && subject.user == "$user")
-    return polkit.Result.$1;
-});
-EOF
-  # polkitd reads its rules again when they change.
-  sleep 1
-}
+answer() { polkit_answer "$1" "$user"; }
 
 mkdir -p "$work/packages" "$work/root/Applications"
 "$builder" --output "$work/packages/package.zip" --version 2.5.0 --size 2M >/dev/null
@@ -155,9 +111,11 @@ printf '#!/bin/sh\ntouch %s/ran-as-root\n' "$work" >"$evil/tools/evil"
 chmod 755 "$evil/tools/evil"
 chown -R "$user" "$evil"
 chmod 755 "$evil" "$evil/tools"
-ask_agent() {  # AGENT ROOT REQUEST
-  printf '%s\n' "$3" | runuser -u "$user" -- env -i PATH=/usr/bin:/bin pkexec "$1" \
-    --system-root "$2" 2>/dev/null || true
+ask_agent() {  # AGENT REQUEST [AGENT ARGUMENTS...]
+  local program=$1 request=$2
+  shift 2
+  printf '%s\n' "$request" | runuser -u "$user" -- env -i PATH=/usr/bin:/bin pkexec "$program" \
+    "$@" 2>/dev/null || true
 }
 expect_refused() {  # NAME ANSWER REASON
   grep -q "^ready" <<<"$2" || [[ $3 == "Not authorized" ]] || fail "$1: the agent did not start"
@@ -167,17 +125,23 @@ expect_refused() {  # NAME ANSWER REASON
   wait_for 5 nothing_left || fail "$1: something is left"
 }
 expect_refused "a request that names the user's program" \
-  "$(ask_agent "$agent" "$work/root" "$(printf 'bless\t%s\t%s' "$label" "$evil/tools/evil")")" \
+  "$(ask_agent "$agent" "$(printf 'bless\t%s\t%s' "$label" "$evil/tools/evil")")" \
   "Unknown request"
-expect_refused "a system root of the user's, its folders made in advance" \
-  "$(ask_agent "$agent" "$evil/root" "$(printf 'bless\t%s' "$label")")" "is not owned by root"
-expect_refused "a relative system root" \
-  "$(ask_agent "$agent" "root" "$(printf 'bless\t%s' "$label")")" "is not an absolute path"
+# The system root is root's, in the file beside the agent: a caller can name none.
+expect_refused "a caller that expects a root of the user's" \
+  "ready $(ask_agent "$agent" "$(printf 'bless\t%s' "$label")" --expect-system-root "$evil/root")" \
+  "installs under the system root $work/root, not under $evil/root"
+answer=$(ask_agent "$agent" "$(printf 'bless\t%s\nremove\t%s' "$label" "$label")" \
+  --system-root "$evil/root")
+grep -q "^ok" <<<"$answer" || fail "the agent did not serve its own root: $answer"
+[[ -z $(ls -A "$evil/root/Library/PrivilegedHelperTools") && ! -e $evil/root/var ]] ||
+  fail "the agent wrote under a root its caller named"
+wait_for 5 nothing_left || fail "something is left after a blessing at the agent's own root"
 # A copy of the agent beside a helper of the user's is not the action's program: pkexec asks
 # for an administrator, whom nobody can answer here.
 cp "$agent" "$evil/tools/lumora-privileged-agent"
 chown "$user" "$evil/tools/lumora-privileged-agent"
-answer=$(ask_agent "$evil/tools/lumora-privileged-agent" "$work/root" "$(printf 'bless\t%s' "$label")")
+answer=$(ask_agent "$evil/tools/lumora-privileged-agent" "$(printf 'bless\t%s' "$label")")
 [[ -z $answer ]] || fail "a copy of the agent was run as root: $answer"
 expect_refused "a copy of the agent beside the user's helper" "" "Not authorized"
 

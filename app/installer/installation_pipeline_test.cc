@@ -17,6 +17,7 @@
 #include "platform/environment/locations.h"
 #include "platform/log/log_capture.h"
 #include "platform/running_applications/running_applications.h"
+#include "testing/agent_folder.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 #include "testing/vendor_simulator_fixture.h"
@@ -27,6 +28,7 @@ namespace lumora {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 class InstallationPipelineTest : public testing::MainQueueTestBase {
  protected:
@@ -74,7 +76,14 @@ class InstallationPipelineTest : public testing::MainQueueTestBase {
                                         RuntimeFlags flags = {}) {
     LogCapture logs;
     auto locations = Locations::inside(scratch.path());
-    locations.privilegedToolsFolder = LUMORA_PRIVILEGED_TOOLS_DIR;
+    // The privileged tools as an installation lays them out, serving this scratch root.
+    locations.privilegedToolsFolder = scratch / "tools";
+    const fs::path built = LUMORA_PRIVILEGED_TOOLS_DIR;
+    testing::placeAgent(built / "lumora-privileged-agent", locations.privilegedToolsFolder,
+                        locations.systemRoot);
+    fs::copy_file(built / "org.lumora.webinstaller.helper",
+                  locations.privilegedToolsFolder / "org.lumora.webinstaller.helper",
+                  fs::copy_options::overwrite_existing);
     auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
     configuration.servers = servers;
     configuration.flags = flags;

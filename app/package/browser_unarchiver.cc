@@ -13,6 +13,7 @@
 
 #include "app/package/seven_zip_progress.h"
 #include "engine/browser_errors.h"
+#include "engine/bundle_links.h"
 #include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
 #include "platform/filesystem/writeback.h"
@@ -229,6 +230,11 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
                 constants::kBrowserApplicationFileName);
   if (auto version = validatedBrowserVersion(Url::fileURL(browserApp)); !version) {
     return std::unexpected(version.error());
+  }
+  // A link that leaves the bundle would install whatever it leads to; root refuses such a
+  // bundle, and the direct road refuses the same ones.
+  if (auto links = checkBundleLinksStayInside(browserApp); !links) {
+    return std::unexpected(links.error());
   }
   logger().info("All good");
   return browserApp;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/agent_folder.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -97,6 +98,8 @@ TEST(AuthorizationTest, ItemsCarryTheirBytesAndAnEntryFromTextCountsItsNul) {
 
 TEST(AuthorizationTest, RequestingRightsGrantsThemOrGivesTheMappedError) {
   testing::ScratchDir scratch;
+  const std::filesystem::path agent =
+      testing::placeAgent(LUMORA_AGENT_PATH, scratch / "tools", scratch / "root");
   const struct {
     const char* name;
     AuthorizationAgentSettings settings;
@@ -104,11 +107,11 @@ TEST(AuthorizationTest, RequestingRightsGrantsThemOrGivesTheMappedError) {
     std::optional<Case> failure;
   } cases[] = {
       {"granted",
-       {LUMORA_AGENT_PATH, {}, true, scratch / "root"},
+       {agent, {}, true, scratch / "root"},
        {AuthorizationOption::interactionAllowed, AuthorizationOption::extendRights},
        std::nullopt},
       {"no interaction for a user",
-       {LUMORA_AGENT_PATH, {"/bin/false"}, false, scratch / "root"},
+       {agent, {"/bin/false"}, false, scratch / "root"},
        {AuthorizationOption::extendRights},
        Case::interactionNotAllowed},
       {"no agent",

@@ -17,6 +17,7 @@
 #include "engine/browser_errors.h"
 #include "platform/log/log_capture.h"
 #include "platform/service_management/service_locations.h"
+#include "testing/agent_folder.h"
 #include "testing/bundle_fixture.h"
 #include "testing/file_tree.h"
 #include "testing/processes.h"
@@ -197,10 +198,9 @@ class PrivilegedRoadTest : public BrowserInstallerCoordinatorTest {
     fs::copy_file(LUMORA_HELPER_PATH, tools() / kLabel);
   }
 
-  // The agent blesses the helper that lies beside it.
-  static void placeAgent(const fs::path& folder) {
-    fs::create_directories(folder);
-    fs::copy_file(LUMORA_AGENT_PATH, folder / "lumora-privileged-agent");
+  // The agent blesses the helper that lies beside it, under the scratch system root.
+  void placeAgent(const fs::path& folder) const {
+    testing::placeAgent(LUMORA_AGENT_PATH, folder, scratch / "root");
   }
   fs::path tools() const { return scratch / "tools"; }
   ServiceLocations locations() const { return {scratch / "root"}; }
@@ -335,6 +335,10 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
   std::ofstream(denying) << "#!/bin/sh\necho 'Not authorized' >&2\nexit 127\n";
   fs::permissions(denying, fs::perms::owner_all);
   // An agent that says every blessing went well and installs nothing.
+  // An agent whose root leaves too little room for the socket's path.
+  const fs::path longRoot = scratch / std::string(100, 'r');
+  testing::placeAgent(LUMORA_AGENT_PATH, scratch / "long-root", longRoot);
+  fs::copy_file(tools() / kLabel, scratch / "long-root" / kLabel);
   fs::path boasting = scratch / "boast";
   std::ofstream(boasting) << "#!/bin/sh\necho ready\nwhile read line; do echo ok; done\n";
   fs::permissions(boasting, fs::perms::owner_all);
@@ -365,11 +369,14 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
       {"a blessing that says it worked and did not",
        [&](AuthorizationAgentSettings& s) { s.agentExecutable = boasting; }, C::blessError,
        "Error got false result when blessing"},
-      {"a relative system root",
-       [&](AuthorizationAgentSettings& s) { s.systemRoot = "relative/root"; }, C::blessError,
-       "Error when blessing The system root relative/root is not an absolute path"},
+      {"a client that expects another system root than the agent serves",
+       [&](AuthorizationAgentSettings& s) { s.systemRoot = "/etc/lumora"; },
+       C::authorizationNotGiven, "Not granted authorization"},
       {"a socket path too long for a Unix socket",
-       [&](AuthorizationAgentSettings& s) { s.systemRoot = scratch / std::string(100, 'r'); },
+       [&](AuthorizationAgentSettings& s) {
+         s.agentExecutable = scratch / "long-root/lumora-privileged-agent";
+         s.systemRoot = longRoot;
+       },
        C::blessError, "Error when blessing The service socket path "},
   };
   Url source = offer("2.0", 1);

@@ -60,7 +60,7 @@ struct AuthorizationAgentSettings {
   std::filesystem::path agentExecutable;      // absolute path of lumora-privileged-agent
   std::vector<std::string> elevationCommand;  // run before the agent's path: {"pkexec"}
   bool alreadyPrivileged = false;             // root: the agent starts without elevation
-  std::filesystem::path systemRoot = "/";     // handed to the agent
+  std::filesystem::path systemRoot = "/";     // the root the agent must serve, or it refuses
 
   // pkexec; alreadyPrivileged when this process runs as root.
   static AuthorizationAgentSettings standard(std::filesystem::path agentExecutable,

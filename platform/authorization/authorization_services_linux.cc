@@ -103,8 +103,8 @@ AuthorizationStatus AuthorizationSession::start() {
   std::vector<std::string> command;
   if (elevated) command = settings.elevationCommand;
   command.push_back(settings.agentExecutable.string());
-  command.insert(command.end(), {"--system-root", settings.systemRoot.string(), "--client-uid",
-                                 std::to_string(::getuid())});
+  command.insert(command.end(), {"--expect-system-root", settings.systemRoot.string(),
+                                 "--client-uid", std::to_string(::getuid())});
   std::vector<char*> argv;
   for (auto& argument : command) argv.push_back(argument.data());
   argv.push_back(nullptr);

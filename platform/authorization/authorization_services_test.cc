@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/log/log_capture.h"
+#include "testing/agent_folder.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -28,7 +29,8 @@ AuthorizationItemSet* noItems() {
 
 TEST(AuthorizationServicesTest, ObtainingRightsMapsEachWayOfStartingTheAgentOntoAStatus) {
   testing::ScratchDir scratch;
-  const fs::path agent = LUMORA_AGENT_PATH;
+  const fs::path agent =
+      testing::placeAgent(LUMORA_AGENT_PATH, scratch / "tools", scratch / "root");
   const struct {
     const char* name;
     std::string elevation;  // "" : already privileged, no elevation
@@ -109,7 +111,11 @@ TEST(AuthorizationServicesTest, ObtainingRightsMapsEachWayOfStartingTheAgentOnto
 TEST(AuthorizationServicesTest, ThePromptIsLoggedWithoutItsNul) {
   testing::ScratchDir scratch;
   LogCapture capture;
-  AuthorizationAgentSettings settings{LUMORA_AGENT_PATH, {}, true, scratch / "root"};
+  AuthorizationAgentSettings settings{
+      testing::placeAgent(LUMORA_AGENT_PATH, scratch / "tools", scratch / "root"),
+      {},
+      true,
+      scratch / "root"};
   AuthorizationRef authorization = nullptr;
   ASSERT_EQ(createAuthorization(settings, nullptr, nullptr, 0, &authorization), status::kSuccess);
   char prompt[] = "Please let me";  // the NUL is part of the value

@@ -11,13 +11,16 @@ namespace lumora {
 // write. The way that works is kept for the next file.
 class FileDataCopier {
  public:
-  // Copies until the end of `in`, whatever size it had when it was looked at; `copied` gets the
-  // bytes of each step. Gives 0, or the errno of the failure.
-  int copy(int in, int out, const std::function<void(uint64_t bytes)>& copied);
+  // Copies from the current position of `in` to that of `out` until the end of `in` or until
+  // `limit` bytes are copied, whichever comes first (a file that grows while it is copied is
+  // not followed past the limit); `copied` gets the bytes of each step. Gives 0, or the errno
+  // of the failure.
+  int copy(int in, int out, const std::function<void(uint64_t bytes)>& copied,
+           uint64_t limit = UINT64_MAX);
 
  private:
   enum class Method { copyFileRange, sendFile, readWrite };
-  long readWrite(int in, int out);
+  long readWrite(int in, int out, size_t most);
 
   Method method_ = Method::copyFileRange;
   std::unique_ptr<char[]> buffer_;

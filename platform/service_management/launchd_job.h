@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,10 +33,11 @@ class LaunchdJob {
   static constexpr std::chrono::milliseconds kDefaultThrottleInterval{10000};
 
   // `allowedClient` is handed to the program as LUMORA_HELPER_CLIENT_UID. The socket's folder
-  // must exist.
+  // must exist. `ended` runs on the watcher's thread after each end of the program.
   static Result<std::unique_ptr<LaunchdJob>> load(
       JobDefinition definition, std::filesystem::path socketPath, uid_t socketOwner,
-      uid_t allowedClient, std::chrono::milliseconds throttleInterval = kDefaultThrottleInterval);
+      uid_t allowedClient, std::chrono::milliseconds throttleInterval = kDefaultThrottleInterval,
+      std::function<void()> ended = {});
   // Unloads: stops the program and deletes the socket.
   ~LaunchdJob();
   LaunchdJob(const LaunchdJob&) = delete;
@@ -45,7 +47,8 @@ class LaunchdJob {
 
  private:
   LaunchdJob(JobDefinition definition, std::filesystem::path socketPath, int listenFd,
-             uid_t allowedClient, std::chrono::milliseconds throttleInterval);
+             uid_t allowedClient, std::chrono::milliseconds throttleInterval,
+             std::function<void()> ended);
   void watch();
   // Waits until `until` or until the job is unloaded; false when it is.
   bool waitUntil(std::chrono::steady_clock::time_point until);
@@ -60,6 +63,7 @@ class LaunchdJob {
   const int listenFd_;
   const uid_t allowedClient_;
   const std::chrono::milliseconds throttleInterval_;
+  const std::function<void()> ended_;
   const int wake_;  // an eventfd that ends the watcher's wait when the job is unloaded
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;

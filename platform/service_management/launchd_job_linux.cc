@@ -41,7 +41,8 @@ constexpr const char* kPassedThrough[] = {"LUMORA_LOG_STDERR"};
 Result<std::unique_ptr<LaunchdJob>> LaunchdJob::load(JobDefinition definition,
                                                      std::filesystem::path socketPath,
                                                      uid_t socketOwner, uid_t allowedClient,
-                                                     std::chrono::milliseconds throttleInterval) {
+                                                     std::chrono::milliseconds throttleInterval,
+                                                     std::function<void()> ended) {
   // Created 0600 from the start, so that nobody else connects before the owner is set.
   mode_t previous = ::umask(0177);
   auto fd = listenAt(socketPath);
@@ -56,16 +57,19 @@ Result<std::unique_ptr<LaunchdJob>> LaunchdJob::load(JobDefinition definition,
   }
   log().info("Loaded job {} listening at {}", definition.label, socketPath.string());
   return std::unique_ptr<LaunchdJob>(new LaunchdJob(std::move(definition), std::move(socketPath),
-                                                    *fd, allowedClient, throttleInterval));
+                                                    *fd, allowedClient, throttleInterval,
+                                                    std::move(ended)));
 }
 
 LaunchdJob::LaunchdJob(JobDefinition definition, std::filesystem::path socketPath, int listenFd,
-                       uid_t allowedClient, std::chrono::milliseconds throttleInterval)
+                       uid_t allowedClient, std::chrono::milliseconds throttleInterval,
+                       std::function<void()> ended)
     : definition_(std::move(definition)),
       socketPath_(std::move(socketPath)),
       listenFd_(listenFd),
       allowedClient_(allowedClient),
       throttleInterval_(throttleInterval),
+      ended_(std::move(ended)),
       wake_(::eventfd(0, EFD_CLOEXEC)) {
   watcher_ = std::thread([this] { watch(); });
 }
@@ -136,6 +140,7 @@ void LaunchdJob::watch() {
     } else if (WIFSIGNALED(status)) {
       log().info("Job {} (pid {}) ended by signal {}", definition_.label, pid, WTERMSIG(status));
     }
+    if (ended_) ended_();
     if (stopping_) break;
     // The connection it was started for still waits: it did not serve it. Starting it again at
     // once for the same connection would spin; the client is told instead.

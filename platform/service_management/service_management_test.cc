@@ -12,8 +12,10 @@
 #include <functional>
 #include <thread>
 
+#include "platform/log/log_capture.h"
 #include "platform/service_management/job_definition.h"
 #include "platform/service_management/service_locations.h"
+#include "testing/agent_folder.h"
 #include "testing/processes.h"
 #include "testing/scratch_dir.h"
 
@@ -70,9 +72,9 @@ struct Agent {
 };
 
 // A folder holding the tests' agent and, unless told otherwise, the job beside it.
-void placeAgent(const fs::path& folder, bool withJob = true) {
-  fs::create_directories(folder);
-  fs::copy_file(LUMORA_AGENT_PATH, folder / "lumora-privileged-agent");
+void placeAgent(const fs::path& folder, bool withJob = true, fs::path root = {}) {
+  testing::placeAgent(LUMORA_AGENT_PATH, folder,
+                      root.empty() ? folder.parent_path() / "root" : root);
   if (withJob) fs::copy_file(LUMORA_TEST_JOB_PATH, folder / kLabel);
 }
 
@@ -199,8 +201,6 @@ TEST(AgentTrustTest, OnlyATrustedHelperBesideTheAgentIsBlessedIntoFoldersOnlyRoo
          fs::permissions(root.parent_path(), fs::perms::all);
        },
        "", "is writable by group or others", ""},
-      {"a relative system root", [](const fs::path&, const fs::path&) {}, "relative/root",
-       "is not an absolute path", ""},
       {"a system root too deep for the socket's path", [](const fs::path&, const fs::path&) {},
        std::string(100, 'r'), "at most 107 fit", ""},
       {"a request naming a program", [](const fs::path&, const fs::path&) {}, "", "Unknown request",
@@ -210,10 +210,8 @@ TEST(AgentTrustTest, OnlyATrustedHelperBesideTheAgentIsBlessedIntoFoldersOnlyRoo
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::path folder = scratch / ("case-" + std::to_string(++number));
-    placeAgent(folder / "tools");
-    fs::path root = c.root.empty()              ? folder / "shared/root"
-                    : c.root == "relative/root" ? fs::path(c.root)
-                                                : folder / c.root;
+    fs::path root = c.root.empty() ? folder / "shared/root" : folder / c.root;
+    placeAgent(folder / "tools", true, root);
     c.prepare(folder / "tools", root);
     Agent agent(folder / "tools", root);
     Result<void> blessed;
@@ -229,11 +227,75 @@ TEST(AgentTrustTest, OnlyATrustedHelperBesideTheAgentIsBlessedIntoFoldersOnlyRoo
     EXPECT_NE(blessed.error().localizedDescription().find(c.reason), std::string::npos)
         << blessed.error().localizedDescription();
     agent.release();
-    if (fs::path(root).is_absolute()) {
-      EXPECT_TRUE(nothingInstalledUnder(root));
-      EXPECT_EQ(startsUnder(root), 0u);
+    EXPECT_TRUE(nothingInstalledUnder(root));
+    EXPECT_EQ(startsUnder(root), 0u);
+  }
+}
+
+// Where the agent writes is root's choice, in the file beside it: a caller can only say which
+// root it expects, and an agent that serves another one does not start.
+TEST(AgentSystemRootTest, TheRootIsReadFromRootsFileBesideTheAgentAndNeverTakenFromTheCaller) {
+  testing::ScratchDir scratch;
+  const fs::path root = scratch / "root";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& file)> write;  // the file beside the agent
+    fs::path expected;                                // what the caller expects
+    const char* refusal;                              // empty: the agent starts
+  } cases[] = {
+      {"the file names the root the caller expects", [](const fs::path&) {}, root, ""},
+      {"the same root written with a trailing slash",
+       [&](const fs::path& file) {
+         std::ofstream(file, std::ios::trunc) << root.string() << "/\n";
+       },
+       root, ""},
+      {"no file: the machine's own root", [](const fs::path& file) { fs::remove(file); }, "/", ""},
+      {"the caller names another root", [](const fs::path&) {}, "/etc/lumora",
+       "installs under the system root"},
+      {"no file, and the caller names a root", [](const fs::path& file) { fs::remove(file); }, root,
+       "installs under the system root /,"},
+      {"a relative root",
+       [](const fs::path& file) { std::ofstream(file, std::ios::trunc) << "relative/root\n"; },
+       root, "does not hold one absolute path"},
+      {"two lines",
+       [&](const fs::path& file) {
+         std::ofstream(file, std::ios::trunc) << root.string() << "\n/etc\n";
+       },
+       root, "does not hold one absolute path"},
+      {"writable by others", [](const fs::path& file) { ::chmod(file.c_str(), 0666); }, root,
+       "is writable by group or others"},
+      {"owned by a user", [](const fs::path& file) { ::chown(file.c_str(), 65534, 65534); }, root,
+       "is not owned by root"},
+      {"a link to a file of the right content",
+       [&](const fs::path& file) {
+         fs::rename(file, file.parent_path() / "elsewhere");
+         fs::create_symlink(file.parent_path() / "elsewhere", file);
+       },
+       root, "cannot be opened"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path tools = scratch / ("case-" + std::to_string(++number));
+    placeAgent(tools, false, root);
+    c.write(tools / "system-root");
+    AuthorizationAgentSettings settings{tools / "lumora-privileged-agent", {}, true, c.expected};
+    AuthorizationRef authorization = nullptr;
+    ASSERT_EQ(createAuthorization(settings, nullptr, nullptr, 0, &authorization),
+              authorization_status::kSuccess);
+    LogCapture capture;
+    auto status = copyAuthorizationRights(authorization, nullptr, nullptr, 0, nullptr);
+    freeAuthorization(authorization, 0);
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(status, authorization_status::kSuccess);
+    } else {
+      EXPECT_EQ(status, authorization_status::kToolExecuteFailure);
+      std::string said;
+      for (const auto& line : capture.messages("Authorization")) said += line + "\n";
+      EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
     }
   }
+  EXPECT_FALSE(fs::exists("/etc/lumora"));
 }
 
 // A job that ends without taking the connection it was started for is not started again at

@@ -11,12 +11,13 @@ cd "$(dirname "$0")/../.."
 
 size_mib=${1:-1024}
 rounds=${ROUNDS:-5}
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF \
-  -DLUMORA_PRIVILEGED_TOOLS_DIR="$PWD/build/release/bin" >/dev/null
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --target lumora_privileged_road_bench lumora-privileged-agent \
   org.lumora.webinstaller.helper -j2 >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-privileged-bench-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The agent installs under the system root its installation names: the benchmark's.
+./scripts/stage-installation.sh build/release "$work/prefix" "$work/root"
 LUMORA_LOG_STDERR=0 build/release/tools/benchmarks/lumora_privileged_road_bench "$work" \
-  "$size_mib" "$rounds" "$PWD/build/release/bin"
+  "$size_mib" "$rounds" "$work/prefix/libexec/lumora-installer"

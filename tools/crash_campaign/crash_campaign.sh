@@ -50,6 +50,9 @@ serve_version version2 2.0.0 "$size"
 server2=$served
 
 mkdir -p "$work/home" "$work/tmp" "$root/Applications"
+# The console as an installation lays it out, with an agent that serves this scratch root.
+"$(dirname "$0")/../../scripts/stage-installation.sh" "$build" "$work/prefix" "$root" "$console"
+console=$work/prefix/bin/lumora-console-installer
 log=$work/home/Library/Logs/Lumora\ Installer/lumora-console-installer.log
 
 # Starts one installation in the background; its pid in $installer.
