@@ -7,7 +7,9 @@
 #include <unistd.h>
 #include <csignal>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/log/log_capture.h"
@@ -45,6 +47,63 @@ TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
   struct stat status {};
   ASSERT_EQ(::lstat(folder->c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0700u);
+}
+
+// A predictable name that somebody else took first is no dead end: it is left as it is, and a
+// fresh private folder beside it is used.
+TEST(FileUtilitiesTest, ASquattedWorkingFolderNameIsLeftAloneForAFreshFolder) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& elsewhere)> squat;
+  } cases[] = {
+      {"another user's folder",
+       [](const fs::path& at, const fs::path&) {
+         fs::create_directory(at);
+         ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+       }},
+      {"a link to a folder of the attacker's",
+       [](const fs::path& at, const fs::path& elsewhere) {
+         fs::create_directory_symlink(elsewhere, at);
+       }},
+      {"a file", [](const fs::path& at, const fs::path&) { std::ofstream(at) << "x"; }},
+      {"an own folder others can write to",
+       [](const fs::path& at, const fs::path&) {
+         fs::create_directory(at);
+         ::chmod(at.c_str(), 0777);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "another user's folder" && ::geteuid() != 0) continue;
+    testing::ScratchDir scratch;
+    fs::create_directories(scratch / "elsewhere");
+    const fs::path predictable =
+        scratch.path() / ("LumoraWebInstaller-" + std::to_string(::geteuid()));
+    c.squat(predictable, scratch / "elsewhere");
+    struct stat before {};
+    ASSERT_EQ(::lstat(predictable.c_str(), &before), 0);
+    LogCapture capture;
+
+    auto folder = installerWorkingDirectory(scratch.path());
+
+    ASSERT_TRUE(folder) << folder.error().localizedDescription();
+    EXPECT_NE(*folder, predictable);
+    EXPECT_EQ(folder->parent_path(), scratch.path());
+    struct stat status {};
+    ASSERT_EQ(::lstat(folder->c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    struct stat after {};
+    ASSERT_EQ(::lstat(predictable.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode) << "the squatted name was changed";
+    EXPECT_TRUE(fs::is_empty(scratch / "elsewhere"));
+    auto lines = capture.messages("Main");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.find("Using " + folder->string() + " instead") != std::string::npos;
+    }));
+  }
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ Result<void> makePrivateFolder(const fs::path& folder) {
   return {};
 }
 
+Result<fs::path> makeFreshPrivateFolder(const fs::path& folder) {
+  std::string name = folder.string() + "-XXXXXX";
+  if (::mkdtemp(name.data()) == nullptr) return std::unexpected(posixError(errno));
+  return fs::path(name);
+}
+
 Result<void> holdFolderLock(const fs::path& folder) {
   // The descriptors stay open (and so the locks held) until the process ends.
   static std::mutex mutex;

@@ -12,6 +12,10 @@ namespace lumora {
 // message naming the folder): another user could swap what the installer unpacks and runs.
 Result<void> makePrivateFolder(const std::filesystem::path& folder);
 
+// Makes a new folder beside `folder`, named after it with a random ending (mkdtemp), mode 0700:
+// for when the predictable name is taken by somebody else. Gives its path.
+Result<std::filesystem::path> makeFreshPrivateFolder(const std::filesystem::path& folder);
+
 // Keeps other processes that take the same lock out of `folder` while this process runs: an
 // exclusive lock on "<folder>/.lock", held until the process ends. When another process holds
 // it, this waits for it to finish, logging so first (category "Main"). Taking it again in the
