@@ -132,7 +132,9 @@ BrowserInstallerImpl::BrowserInstallerImpl(fs::path installedApplication,
       sourceUse_(sourceUse),
       sourceReader_(std::move(sourceReader)),
       copier_(copier ? std::move(copier)
-                     : std::make_shared<PosixTreeCopier>(rootCopy ? kRootCopyClearedModeBits : 0,
+                     : std::make_shared<PosixTreeCopier>(rootCopy
+                                                             ? PosixTreeCopier::Modes::rootInstalled
+                                                             : PosixTreeCopier::Modes::asTheyAre,
                                                          sourceReader_)) {}
 
 bool BrowserInstallerImpl::runsAsRoot() {
@@ -150,7 +152,7 @@ Result<std::optional<fs::path>> BrowserInstallerImpl::stage(const Url& source,
       // Cleared while the bundle still lies in the installer's own folder, before anyone else
       // can reach it beside the destination.
       if (rootCopy_) {
-        if (auto cleared = clearModeBitsInTree(folder, kRootCopyClearedModeBits); !cleared) {
+        if (auto cleared = applyRootInstalledModes(folder); !cleared) {
           return std::unexpected(cleared.error());
         }
       }

@@ -35,7 +35,7 @@ class SourceChangingCopier : public TreeCopier {
   }
 
  private:
-  PosixTreeCopier real_{kRootCopyClearedModeBits};
+  PosixTreeCopier real_{PosixTreeCopier::Modes::rootInstalled};
 };
 
 class RootCopyTest : public ::testing::Test {
@@ -54,6 +54,8 @@ class RootCopyTest : public ::testing::Test {
   testing::ScratchDir scratch;
 };
 
+// Root installs for every user: no set-id bit, nobody but root writes, and what the owner may
+// read or run, everybody may (a bundle unpacked under umask 077 still runs for all).
 TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) {
   fs::path source = scratch / "offer/Lumora Browser.app";
   const struct {
@@ -61,8 +63,9 @@ TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) 
     mode_t rootCopy;
     mode_t userCopy;
   } items[] = {
-      {"setuid", 0755, 04755}, {"setgid", 0711, 02711},  {"everyone", 0644, 0666},
-      {"group", 0644, 0664},   {"shared", 01755, 03777},
+      {"setuid", 0755, 04755}, {"setgid", 0755, 02711},    {"everyone", 0644, 0666},
+      {"group", 0644, 0664},   {"shared", 01755, 03777},   {"owner only", 0755, 0700},
+      {"private", 0644, 0600}, {"write only", 0200, 0200},
   };
   for (SourceUse use : {SourceUse::copy, SourceUse::moveWhenPossible}) {
     for (bool rootCopy : {true, false}) {
@@ -77,6 +80,9 @@ TEST_F(RootCopyTest, ARootCopyClearsSetIdAndForeignWriteBitsAUserCopyKeepsThem) 
                                                             testing::file("everyone", "x", 0666),
                                                             testing::file("group", "x", 0664),
                                                             testing::folder("shared", 03777),
+                                                            testing::file("owner only", "x", 0700),
+                                                            testing::file("private", "x", 0600),
+                                                            testing::file("write only", "x", 0200),
                                                         });
       ASSERT_EQ(install(source, rootCopy, nullptr, use), "new");
       auto installed = testing::snapshotTree(destination());

@@ -72,9 +72,9 @@ class FileCopyWorker {
 
 class Copy {
  public:
-  Copy(const BytesCopied& progress, mode_t clearedModeBits,
+  Copy(const BytesCopied& progress, PosixTreeCopier::Modes modes,
        const std::optional<FileSystemIdentity>& reader)
-      : progress_(progress), keptModeBits_(07777 & ~clearedModeBits), reader_(reader) {}
+      : progress_(progress), modes_(modes), reader_(reader) {}
 
   // Waits for the file the second thread may still be filling; its failure, if any.
   Result<void> finish() { return worker_.finish(); }
@@ -144,7 +144,7 @@ class Copy {
     // file starts on its way now, while the next ones are copied, instead of all at the end.
     if (st.st_size >= kEarlyWritebackBytes) startWriteback(out.get());
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::fchmod(out.get(), st.st_mode & keptModeBits_) != 0 || ::futimens(out.get(), times) != 0) {
+    if (::fchmod(out.get(), modeOf(st)) != 0 || ::futimens(out.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
     // A write error can still surface when the file is closed.
@@ -239,7 +239,7 @@ class Copy {
         [&](int errnum) { return fileError(errnum, "read", path); });
     if (!listed) return listed;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    const mode_t mode = depth == 0 ? S_IRWXU : st.st_mode & keptModeBits_;
+    const mode_t mode = depth == 0 ? S_IRWXU : modeOf(st);
     if (::fchmod(dst.get(), mode) != 0 || ::futimens(dst.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
@@ -271,7 +271,12 @@ class Copy {
   }
 
   const BytesCopied& progress_;
-  const mode_t keptModeBits_;
+  mode_t modeOf(const struct stat& st) const {
+    return modes_ == PosixTreeCopier::Modes::rootInstalled ? rootInstalledMode(st.st_mode)
+                                                           : st.st_mode & 07777;
+  }
+
+  const PosixTreeCopier::Modes modes_;
   const std::optional<FileSystemIdentity>& reader_;
   struct stat top_ {};  // the copy's top folder, once made
   std::mutex progressMutex_;
@@ -289,14 +294,20 @@ Result<void> TreeCopier::moveTree(const fs::path& source, const fs::path& destin
   return {};
 }
 
-Result<void> clearModeBitsInTree(const fs::path& root, mode_t bits) {
+mode_t rootInstalledMode(mode_t mode) {
+  mode &= 07777 & ~(S_ISUID | S_ISGID | S_IWGRP | S_IWOTH);
+  const mode_t ownerReadRun = mode & (S_IRUSR | S_IXUSR);
+  return mode | ownerReadRun >> 3 | ownerReadRun >> 6;
+}
+
+Result<void> applyRootInstalledModes(const fs::path& root) {
   std::error_code ec;
-  auto clear = [bits](const fs::path& at) -> Result<void> {
+  auto clear = [](const fs::path& at) -> Result<void> {
     struct stat st;
     if (::lstat(at.c_str(), &st) != 0)
       return std::unexpected(fileError(errno, "read", at.string()));
-    if (S_ISLNK(st.st_mode) || (st.st_mode & bits) == 0) return {};
-    if (::chmod(at.c_str(), st.st_mode & 07777 & ~bits) != 0) {
+    if (S_ISLNK(st.st_mode) || rootInstalledMode(st.st_mode) == (st.st_mode & 07777)) return {};
+    if (::fchmodat(AT_FDCWD, at.c_str(), rootInstalledMode(st.st_mode), AT_SYMLINK_NOFOLLOW) != 0) {
       return std::unexpected(fileError(errno, "copy", at.string()));
     }
     return {};
@@ -315,7 +326,7 @@ Result<void> clearModeBitsInTree(const fs::path& root, mode_t bits) {
 
 Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& destination,
                                        const BytesCopied& progress) {
-  Copy copy(progress, clearedModeBits_, sourceReader_);
+  Copy copy(progress, modes_, sourceReader_);
   auto walked = copy.top(source, destination);
   auto filled = copy.finish();
   if (!walked) return walked;

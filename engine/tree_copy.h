@@ -39,29 +39,33 @@ class TreeCopier {
 // when opened. File data moves in the kernel where it can (copy_file_range, then sendfile),
 // through a large buffer otherwise.
 //
-// `clearedModeBits` are taken off every copied item's permissions: a root copy of somebody
-// else's bundle clears setuid, setgid and group/other write (kRootCopyClearedModeBits).
+// `modes`: the copy keeps the permission bits as they are, or gives every item the mode root
+// installs for every user (rootInstalledMode).
 // `sourceReader`: whose file-system identity the walk takes whenever it looks at or opens the
 // source (root copying for a user reads only what that user could); nothing: its own.
 class PosixTreeCopier final : public TreeCopier {
  public:
-  explicit PosixTreeCopier(mode_t clearedModeBits = 0,
+  enum class Modes { asTheyAre, rootInstalled };
+  explicit PosixTreeCopier(Modes modes = Modes::asTheyAre,
                            std::optional<FileSystemIdentity> sourceReader = std::nullopt)
-      : clearedModeBits_(clearedModeBits), sourceReader_(std::move(sourceReader)) {}
+      : modes_(modes), sourceReader_(std::move(sourceReader)) {}
   Result<void> copyTree(const std::filesystem::path& source,
                         const std::filesystem::path& destination,
                         const BytesCopied& progress) override;
 
  private:
-  mode_t clearedModeBits_;
+  Modes modes_;
   std::optional<FileSystemIdentity> sourceReader_;
 };
 
-inline constexpr mode_t kRootCopyClearedModeBits = S_ISUID | S_ISGID | S_IWGRP | S_IWOTH;
+// The mode root gives what it installs for every user of the machine: no setuid or setgid bit,
+// nobody but the owner may write, and what the owner may read or run, everybody may (a bundle
+// unpacked under a narrow umask must still run for every user).
+mode_t rootInstalledMode(mode_t mode);
 
-// Takes `bits` off the permissions of every item of the tree at `root`, the root included; links
-// are neither followed nor changed.
-Result<void> clearModeBitsInTree(const std::filesystem::path& root, mode_t bits);
+// Gives every item of the tree at `root`, the root included, its rootInstalledMode; links are
+// neither followed nor changed.
+Result<void> applyRootInstalledModes(const std::filesystem::path& root);
 
 // The sum of the sizes of the regular files in the tree (links are not followed), looked at with
 // `reader`'s file-system identity when one is given.

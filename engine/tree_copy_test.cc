@@ -205,9 +205,10 @@ TEST_F(TreeCopyTest, ASourceReaderSeesOnlyWhatItMayRead) {
   writeTree(scratch / "closed", {folder("private", 0700), file("private/secret", "secret", 0644)});
   ASSERT_EQ(::chmod(scratch.path().c_str(), 0755), 0);
 
-  EXPECT_TRUE(PosixTreeCopier(0, *nobody).copyTree(scratch / "open", scratch / "open-copy", {}));
-  auto copied =
-      PosixTreeCopier(0, *nobody).copyTree(scratch / "closed", scratch / "closed-copy", {});
+  EXPECT_TRUE(PosixTreeCopier(PosixTreeCopier::Modes::asTheyAre, *nobody)
+                  .copyTree(scratch / "open", scratch / "open-copy", {}));
+  auto copied = PosixTreeCopier(PosixTreeCopier::Modes::asTheyAre, *nobody)
+                    .copyTree(scratch / "closed", scratch / "closed-copy", {});
   ASSERT_FALSE(copied);
   EXPECT_EQ(copied.error().portable().code, EACCES);
   EXPECT_FALSE(fs::exists(scratch / "closed-copy/private/secret"));

@@ -18,9 +18,12 @@ void writeBundle(const std::filesystem::path& bundle,
     auto path = bundle / "Contents" / "MacOS" / executable->second;
     // The shell stays the running process (no exec), so the script's path shows in /proc.
     std::ofstream(path) << "#!/bin/sh\nwhile true; do sleep 1; done\n";
+    // As a package ships it: everyone may run the browser.
     std::filesystem::permissions(path, std::filesystem::perms::owner_all |
                                            std::filesystem::perms::group_read |
-                                           std::filesystem::perms::group_exec);
+                                           std::filesystem::perms::group_exec |
+                                           std::filesystem::perms::others_read |
+                                           std::filesystem::perms::others_exec);
   }
 }
 
