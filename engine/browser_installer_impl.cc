@@ -222,13 +222,14 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
   return {};
 }
 
-// A root copy installs only what was validated: a moved bundle is validated where it now lies (it
-// cannot have changed on the way), a copy against the source's version as it is now.
+// What is installed is what was validated: a moved bundle or a user's copy is validated where it
+// now lies, a root copy also against the source's version as it is now.
 Result<void> BrowserInstallerImpl::checkStaged(const Url& source, const fs::path& staged,
                                                bool moved) const {
-  if (!rootCopy_) return {};
   if (auto links = checkBundleLinksStayInside(staged); !links) return links;
-  if (!moved) return checkStagedCopy(source, staged);
+  if (rootCopy_ && !moved) return checkStagedCopy(source, staged);
+  // A bundle moved from the working folder, or a user's own copy, is validated where it now
+  // lies: whatever replaced the unpacked one meanwhile is not installed unchecked.
   auto version = validatedBrowserVersion(Url::fileURL(staged, true));
   if (!version) return std::unexpected(version.error());
   return {};

@@ -56,6 +56,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
     return installerWorkingDirectory(temporary);
   };
   auto session = UrlSession::shared();
+  auto releaseTrust =
+      std::make_shared<SignedManifestTrust>(configuration.vendorKeys, configuration.allowUnsigned);
   auto tessera = Tessera::create(Tessera::Configuration{
       .defaultURL = servers.tesseraMatchURL(),
       .dataFolder = file_locations::browserDataFolder(locations),
@@ -72,9 +74,9 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
   return InstallerServices{
       .tessera = std::move(tessera),
       .processorDetection = std::make_shared<SystemProcessorDetector>(MachineQueries{}),
-      .latestMetadata = std::make_shared<BrowserLatestMetadata>(servers.updateServer, session),
-      .releaseTrust = std::make_shared<SignedManifestTrust>(configuration.vendorKeys,
-                                                            configuration.allowUnsigned),
+      .latestMetadata =
+          std::make_shared<BrowserLatestMetadata>(servers.updateServer, session, releaseTrust),
+      .releaseTrust = releaseTrust,
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache, workingDirectory,
                                                         downloadSessions),
       .unarchiver = std::make_shared<BrowserUnarchiver>(workingDirectory, runner),

@@ -1,5 +1,8 @@
 #include "app/network/browser_downloader.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <filesystem>
 #include <thread>
 
@@ -20,6 +23,12 @@ const Logger& log() {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kOwnPackageName = "package.zip";
+
+}  // namespace
+
 std::optional<std::string> packageFileName(const Url& location) {
   const std::string& path = location.encodedPath();
   auto slash = path.rfind('/');
@@ -30,6 +39,13 @@ std::optional<std::string> packageFileName(const Url& location) {
       name->find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
     return std::nullopt;
   }
+  // The server may choose the name only when it is plain: no hidden name (".lock" is the
+  // working folder's own lock), no control character, nothing but letters, digits, ".", "-"
+  // and "_". Any other name gets the installer's own.
+  bool plain = !name->starts_with('.') && std::all_of(name->begin(), name->end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+  });
+  if (!plain) return std::string(kOwnPackageName);
   return name;
 }
 

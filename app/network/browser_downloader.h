@@ -71,8 +71,9 @@ class BrowserDownloader final : public PackageDownloader {
 };
 
 // The file name a package location gives its local copy: the last segment of the location's
-// path, percent-decoded. Nothing when that is empty, ".", "..", or holds "/" or NUL once
-// decoded, so that the copy always lies inside the working folder.
+// path, percent-decoded, when it is plain (letters, digits, ".", "-", "_", not starting with
+// "."), else "package.zip": no server names the lock or another file of the working folder.
+// Nothing when the segment is empty, ".", "..", or holds "/" or NUL once decoded.
 std::optional<std::string> packageFileName(const Url& location);
 
 }  // namespace lumora

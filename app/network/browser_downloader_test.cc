@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -216,6 +218,25 @@ TEST_F(BrowserDownloaderTest, ATrickleBelowTheMinimumSpeedTimesOut) {
   EXPECT_EQ(read(partialFile), package.substr(0, std::filesystem::file_size(partialFile)));
 }
 
+// On a slow line what arrived reaches the partial file within seconds, not once 2 MiB have come:
+// a run stopped then still keeps it for resuming.
+TEST_F(BrowserDownloaderTest, ASlowLineWritesWhatArrivedWithinSeconds) {
+  simulator->setFault(Endpoint::package, Fault::trickleAt(4000));
+  auto running = std::async(std::launch::async, [&] { return download(); });
+  uintmax_t kept = 0;
+  for (int i = 0; i < 100 && kept == 0; ++i) {
+    std::this_thread::sleep_for(100ms);
+    std::error_code error;
+    kept = std::filesystem::file_size(partialFile, error);
+    if (error) kept = 0;
+  }
+  EXPECT_GT(kept, 0u) << "nothing was written in ten seconds";
+  auto written = read(partialFile);
+  EXPECT_EQ(written, package.substr(0, written.size()));
+  simulator->stop();  // ends the transfer
+  running.wait();
+}
+
 // A transfer whose process was killed leaves its temporary file in the working folder; the next
 // download removes it, and nothing else.
 // What a transfer may meet on its way, and what the package download makes of it: each ends
@@ -427,6 +448,29 @@ TEST_F(BrowserDownloaderTest, BadLocationsAreRefusedBeforeAnythingIsTouched) {
   EXPECT_EQ(read(workingFolder / "keep"), "keep");
   EXPECT_EQ(read(scratch / "outside.zip"), "outside");
   EXPECT_TRUE(std::filesystem::exists(workingFolder));
+}
+
+// The local name is the installer's unless the server's is plain: no server names the lock, a
+// hidden file or a name with control characters in the working folder.
+TEST(PackageFileNameTest, OnlyAPlainNameOfTheServersIsKept) {
+  const struct {
+    const char* location;
+    const char* name;
+  } cases[] = {
+      {"https://dl.example.org/packages/package.zip", "package.zip"},
+      {"https://dl.example.org/packages/Lumora-2.5_x64.zip", "Lumora-2.5_x64.zip"},
+      {"https://dl.example.org/packages/.lock", "package.zip"},
+      {"https://dl.example.org/packages/.hidden.zip", "package.zip"},
+      {"https://dl.example.org/packages/a%0Ab.zip", "package.zip"},
+      {"https://dl.example.org/packages/%1B%5B2J.zip", "package.zip"},
+      {"https://dl.example.org/packages/with%20space.zip", "package.zip"},
+      {"https://dl.example.org/packages/caf%C3%A9.zip", "package.zip"},
+  };
+  for (const auto& c : cases) {
+    auto url = Url::parse(c.location);
+    ASSERT_TRUE(url) << c.location;
+    EXPECT_EQ(packageFileName(*url), std::optional<std::string>(c.name)) << c.location;
+  }
 }
 
 TEST_F(BrowserDownloaderTest, AFolderInTheWayIsMovingFileFailed) {

@@ -35,6 +35,9 @@ bool isOverlong(const std::optional<Error>& error) {
          portable.code == static_cast<int64_t>(UrlErrorCode::dataLengthExceedsMaximum);
 }
 
+// The fallback request always asks for the x64 disk image.
+constexpr std::string_view kFallbackArch = "x64";
+
 bool isWebLocation(const Url& url) {
   return url.scheme() == "http" || url.scheme() == "https";
 }
@@ -43,9 +46,11 @@ bool isWebLocation(const Url& url) {
 
 BrowserLatestMetadata::BrowserLatestMetadata(std::string updateServer,
                                              std::shared_ptr<UrlSession> session,
+                                             std::shared_ptr<ReleaseTrust> fallbackTrust,
                                              std::chrono::milliseconds timeout, RetryPolicy retry)
     : updateServer_(std::move(updateServer)),
       session_(std::move(session)),
+      fallbackTrust_(std::move(fallbackTrust)),
       timeout_(timeout),
       retry_(retry) {}
 
@@ -120,6 +125,12 @@ std::optional<Url> BrowserLatestMetadata::fetchFallbackDMGURL() {
   if (!response) {
     log().error("GetLatestMedata: Error when getting fallback DMG URL response {}",
                 response.error().localizedDescription());
+    return std::nullopt;
+  }
+  // A server without the vendor's key must not choose what the user is sent to download.
+  if (auto trusted = fallbackTrust_->trust(*response, kFallbackArch); !trusted) {
+    log().error("GetLatestMedata: Fallback DMG URL is not the vendor's: {}",
+                trusted.error().localizedDescription());
     return std::nullopt;
   }
   if (!isDiskImage(response->LocationUri)) {

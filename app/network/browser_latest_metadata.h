@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/network/latest_metadata_fetcher.h"
+#include "app/network/release_trust.h"
 #include "app/network/retry_policy.h"
 #include "platform/url_session/url_session.h"
 
@@ -15,8 +16,11 @@ namespace lumora {
 class BrowserLatestMetadata final : public LatestMetadataFetcher {
  public:
   // `updateServer` is the base URL of the update server; `session` carries the requests;
-  // `retry` says how long a busy server (503 or 429 with Retry-After) is waited for.
+  // `fallbackTrust` decides whether the fallback answer is the vendor's (its URL is offered to
+  // the user to open, so it must be signed like the release); `retry` says how long a busy
+  // server (503 or 429 with Retry-After) is waited for.
   BrowserLatestMetadata(std::string updateServer, std::shared_ptr<UrlSession> session,
+                        std::shared_ptr<ReleaseTrust> fallbackTrust,
                         std::chrono::milliseconds timeout = std::chrono::seconds(60),
                         RetryPolicy retry = {});
 
@@ -34,6 +38,7 @@ class BrowserLatestMetadata final : public LatestMetadataFetcher {
 
   const std::string updateServer_;
   const std::shared_ptr<UrlSession> session_;
+  const std::shared_ptr<ReleaseTrust> fallbackTrust_;
   const std::chrono::milliseconds timeout_;
   const RetryPolicy retry_;
 };

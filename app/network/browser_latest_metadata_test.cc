@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/network/signed_manifest_trust.h"
 #include "engine/browser_errors.h"
 #include "platform/log/log_capture.h"
 #include "platform/url_session/scripted_url_session.h"
@@ -19,10 +24,19 @@ constexpr const char* kCategory = "BrowserLatestMetadata";
 const std::string kCorrupted = "The data couldn’t be read because it isn’t in the correct format.";
 const std::string kMissing = "The data couldn’t be read because it is missing.";
 
+// The vendor's test key, which the simulator signs with by default.
+std::shared_ptr<ReleaseTrust> vendorTrust() {
+  std::ifstream in(std::string(LUMORA_TEST_KEYS_DIR) + "/vendor-test-ed25519.pub.pem");
+  std::stringstream key;
+  key << in.rdbuf();
+  return std::make_shared<SignedManifestTrust>(std::vector<std::string>{key.str()}, false);
+}
+
 class BrowserLatestMetadataTest : public testing::VendorSimulatorFixture {
  protected:
-  BrowserLatestMetadata client() const {
-    return BrowserLatestMetadata(simulator->baseUrl(), UrlSession::shared(), 1s);
+  BrowserLatestMetadata client() const { return clientOf(*simulator); }
+  static BrowserLatestMetadata clientOf(const simulator::VendorSimulator& server) {
+    return BrowserLatestMetadata(server.baseUrl(), UrlSession::shared(), vendorTrust(), 1s);
   }
   LogCapture capture;
 };
@@ -175,10 +189,43 @@ TEST_F(BrowserLatestMetadataTest, AFailedFallbackLookUpIsAbsent) {
           kCorrupted));
 
   LogCapture lines;
-  EXPECT_FALSE(
-      BrowserLatestMetadata("http://bad host", UrlSession::shared()).fetchFallbackDMGURL());
+  EXPECT_FALSE(BrowserLatestMetadata("http://bad host", UrlSession::shared(), vendorTrust())
+                   .fetchFallbackDMGURL());
   EXPECT_EQ(lines.messages(kCategory),
             std::vector<std::string>{"GetLatestMedata: Fallback DMG URL is not a valid URL"});
+}
+
+// The fallback's URL is offered to the user to open: a server without the vendor's key chooses
+// none, and the log says why.
+TEST_F(BrowserLatestMetadataTest, AFallbackAnswerThatIsNotTheVendorsIsAbsent) {
+  const struct {
+    const char* name;
+    std::optional<std::filesystem::path> signingKey;
+    std::chrono::seconds lifetime;
+    const char* reason;
+  } cases[] = {
+      {"unsigned", std::nullopt, 24h, "GetLatestMedata: Fallback DMG URL is not the vendor's: "},
+      {"signed by a key not trusted",
+       std::filesystem::path(LUMORA_TEST_KEYS_DIR) / "untrusted-ed25519.pem", 24h,
+       "GetLatestMedata: Fallback DMG URL is not the vendor's: "},
+      {"expired", simulator::VendorSimulatorConfig::testSigningKey(), -1h,
+       "GetLatestMedata: Fallback DMG URL is not the vendor's: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto keyless = testing::startSimulator({.packagesDirectory = scratch / "packages",
+                                            .signingKey = c.signingKey,
+                                            .manifestLifetime = c.lifetime});
+    ASSERT_TRUE(keyless);
+    LogCapture lines;
+    EXPECT_FALSE(clientOf(*keyless).fetchFallbackDMGURL());
+    auto messages = lines.messages(kCategory);
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const std::string& line) {
+      return line.starts_with(c.reason);
+    })) << ::testing::PrintToString(messages);
+    keyless->stop();
+  }
+  EXPECT_TRUE(client().fetchFallbackDMGURL()) << "the vendor's own answer is offered";
 }
 
 // Outcomes the curl session never produces, from the scripted one.
@@ -190,7 +237,7 @@ TEST(BrowserLatestMetadataScriptedTest, ReadsDataFirstThenTheResponseThenNothing
   session->addDataAnswer({.response = unavailable});
   session->addDataAnswer({});
   session->addDataAnswer({.data = "{}", .error = PlatformError(error_domain::kUrl, -1005, "")});
-  BrowserLatestMetadata client("https://update.example.org", session);
+  BrowserLatestMetadata client("https://update.example.org", session, vendorTrust());
 
   LogCapture lines;
   auto noData = client.fetchLatestMetadata(url);

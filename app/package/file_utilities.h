@@ -8,7 +8,10 @@ namespace lumora {
 
 // The installer's scratch folder, <temporaryFolder>/LumoraWebInstaller-<uid>, private to the user
 // (see makePrivateFolder) and held for this process (see holdFolderLock: a second installer waits
-// for the first); fails with the file-system error of the creation or the refusal.
+// for the first); when that name is taken by someone else, a fresh private folder beside it. A
+// temporary folder in which another user could rename entries (writable by others without the
+// sticky bit, anywhere on its path, or a folder of another user's) is refused with an error that
+// says so. Fails with the file-system error of the creation or the refusal.
 Result<std::filesystem::path> installerWorkingDirectory(
     const std::filesystem::path& temporaryFolder);
 

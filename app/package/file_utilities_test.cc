@@ -49,6 +49,46 @@ TEST(FileUtilitiesTest, WorkingDirectoryLiesInTheTemporaryFolder) {
   EXPECT_EQ(status.st_mode & 07777, 0700u);
 }
 
+// A temporary folder where another user could rename the working folder is refused with a
+// reason; one with the sticky bit (like /tmp) is not.
+TEST(FileUtilitiesTest, ATemporaryFolderOthersCanRenameInIsRefused) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    mode_t mode;
+    uid_t owner;  // -1: this user
+    bool usable;
+  } cases[] = {
+      {"private", 0700, static_cast<uid_t>(-1), true},
+      {"shared with the sticky bit", 01777, static_cast<uid_t>(-1), true},
+      {"shared without the sticky bit", 0777, static_cast<uid_t>(-1), false},
+      {"writable by the group", 0770, static_cast<uid_t>(-1), false},
+      {"another user's", 0755, 65534, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.owner != static_cast<uid_t>(-1) && ::geteuid() != 0) continue;
+    testing::ScratchDir scratch;
+    fs::path temporary = scratch / "tmp";
+    fs::create_directory(temporary);
+    ASSERT_EQ(::chmod(temporary.c_str(), c.mode), 0);
+    if (c.owner != static_cast<uid_t>(-1)) {
+      ASSERT_EQ(::chown(temporary.c_str(), c.owner, 0), 0);
+    }
+
+    auto folder = installerWorkingDirectory(temporary);
+
+    EXPECT_EQ(static_cast<bool>(folder), c.usable);
+    if (!c.usable && !folder) {
+      EXPECT_NE(folder.error().localizedDescription().find("other users can rename what lies in " +
+                                                           temporary.string()),
+                std::string::npos)
+          << folder.error().localizedDescription();
+      EXPECT_TRUE(fs::is_empty(temporary)) << "something was made in it";
+    }
+  }
+}
+
 // A predictable name that somebody else took first is no dead end: it is left as it is, and a
 // fresh private folder beside it is used.
 TEST(FileUtilitiesTest, ASquattedWorkingFolderNameIsLeftAloneForAFreshFolder) {

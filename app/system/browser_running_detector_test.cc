@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -240,6 +241,47 @@ TEST(RunningApplicationsTest, EditorsOtherScriptsAndOtherUsersAreNotTheBrowser) 
     EXPECT_FALSE(isTerminated(children[i])) << "child " << i << " ended early";
     kill(children[i], SIGKILL);
     waitpid(children[i], nullptr, 0);
+  }
+}
+
+// A process that looks like root's (a setuid program another user started) is not root's, and
+// nothing a process names is read in a way that can wait or fill memory: a scan of root's meets
+// a script that is a FIFO both in another user's process and in one of its own, and returns.
+TEST(RunningApplicationsTest, AnotherUsersSetuidProcessAndAFifoScriptHoldNothingUp) {
+  if (geteuid() != 0) GTEST_SKIP() << "a process with another real user needs root";
+  testing::ScratchDir scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  auto bundle = scratch / "Lumora Browser.app";
+  testing::writeBundle(bundle, testing::browserInfo("1.0"));
+  auto script = bundle / "Contents/MacOS/Lumora Browser";
+  fs::remove(script);
+  ASSERT_EQ(::mkfifo(script.c_str(), 0666), 0);
+  auto start = [&](uid_t realUser) {
+    pid_t child = fork();
+    if (child == 0) {
+      // Real user as given, effective user root: what a setuid-root program looks like.
+      if (setresuid(realUser, 0, 0) != 0) _exit(126);
+      execl("/bin/sh", "sh", script.c_str(), nullptr);
+      _exit(127);
+    }
+    return child;
+  };
+  std::vector<pid_t> children = {start(65534), start(0)};
+  std::this_thread::sleep_for(300ms);
+
+  auto scanned = std::make_shared<std::promise<std::vector<RunningProcess>>>();
+  auto found = scanned->get_future();
+  std::thread([scanned] {
+    scanned->set_value(runningApplications("org.lumora.browser"));
+  }).detach();
+  bool answered = found.wait_for(10s) == std::future_status::ready;
+  for (pid_t child : children) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  ASSERT_TRUE(answered) << "the scan waits on a FIFO";
+  for (const auto& p : found.get()) {
+    EXPECT_EQ(std::find(children.begin(), children.end(), p.pid), children.end()) << p.pid;
   }
 }
 

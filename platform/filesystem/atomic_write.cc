@@ -1,22 +1,24 @@
 #include "platform/filesystem/atomic_write.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <string>
 
+#include "platform/filesystem/unique_fd.h"
+#include "platform/filesystem/write_all.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
 
 namespace lumora {
 
 Result<void> writeFile(const std::filesystem::path& file, std::string_view contents) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return std::unexpected(posixError(errno ? errno : EIO));
-  out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-  out.close();
-  if (!out) return std::unexpected(posixError(errno ? errno : EIO));
+  // A new file is its owner's alone from the moment it exists, whatever the umask.
+  UniqueFd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!out) return std::unexpected(posixError(errno));
+  if (!writeAll(out.get(), contents)) return std::unexpected(posixError(errno ? errno : EIO));
+  if (::close(out.release()) != 0) return std::unexpected(posixError(errno));
   return {};
 }
 

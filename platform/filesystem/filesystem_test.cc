@@ -79,6 +79,27 @@ TEST(AtomicWriteTest, WritingCreatesTheMissingParentOnceAndReplacesAtomically) {
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
+// What the installer writes about its user is nobody else's to read, from the first moment,
+// whatever the umask says; a link in the file's place is not written through.
+TEST(AtomicWriteTest, NewFilesAreTheOwnersAloneAndLinksAreNotFollowed) {
+  testing::ScratchDir scratch;
+  mode_t previous = ::umask(0);
+  auto inPlace = writeFile(scratch / "in-place", "x");
+  auto atomic = writeFileAtomically(scratch / "atomic", "x");
+  ::umask(previous);
+  ASSERT_TRUE(inPlace);
+  ASSERT_TRUE(atomic);
+  for (const char* name : {"in-place", "atomic"}) {
+    struct stat st;
+    ASSERT_EQ(::stat((scratch / name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u) << name;
+  }
+  std::ofstream(scratch / "target") << "kept";
+  fs::create_symlink(scratch / "target", scratch / "link");
+  EXPECT_FALSE(writeFile(scratch / "link", "written through"));
+  EXPECT_EQ(contentsOf(scratch / "target"), "kept");
+}
+
 TEST(AtomicWriteTest, WritingFailsWhenTheParentCannotBeMade) {
   testing::ScratchDir scratch;
   std::ofstream(scratch / "blocker") << "a file where a folder should be";

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "platform/bundle/bundle.h"
+#include "platform/filesystem/unique_fd.h"
 #include "platform/running_applications/running_applications.h"
 
 namespace lumora {
@@ -25,10 +27,37 @@ std::optional<fs::path> bundleOfExecutable(const fs::path& file) {
   return bundle;
 }
 
-// Whether the process belongs to this user: /proc/<pid> is owned by its effective user.
+// At most this much of a file that a process names is read: a "#!" line is short.
+constexpr size_t kFirstLineBytes = 512;
+
+// Whether the process was started by this user: its real user id, as /proc/<pid>/status gives
+// it. The owner of /proc/<pid> is its effective user, which for a setuid program that another
+// user started is the program's owner (root), not the user who runs it.
 bool isOwnProcess(const fs::path& proc) {
+  UniqueFd fd(::open((proc / "status").c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) return false;
+  std::string text(4096, '\0');
+  ssize_t n = ::read(fd.get(), text.data(), text.size());
+  if (n <= 0) return false;
+  text.resize(static_cast<size_t>(n));
+  auto at = text.find("\nUid:");
+  if (at == std::string::npos) return false;
+  std::istringstream fields(text.substr(at + 5, 64));
+  uid_t real = 0;
+  return static_cast<bool>(fields >> real) && real == ::getuid();
+}
+
+// The first line of a regular file, read without following a link at its last component,
+// without waiting (a FIFO), and no more than kFirstLineBytes of it.
+std::optional<std::string> firstLineOf(const fs::path& file) {
+  UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat status {};
-  return ::stat(proc.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+  if (!fd || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  std::string line(kFirstLineBytes, '\0');
+  ssize_t n = ::read(fd.get(), line.data(), line.size());
+  if (n <= 0) return std::nullopt;
+  line.resize(static_cast<size_t>(n));
+  return line.substr(0, line.find('\n'));
 }
 
 // The argument after the program: a script runs as "/bin/sh /path/to/script".
@@ -44,10 +73,9 @@ std::optional<fs::path> firstArgument(const fs::path& proc) {
 
 // Whether `exe` is the interpreter that the script's "#!" line names ("env" stands for any).
 bool runsAsInterpreterOf(const fs::path& exe, const fs::path& script) {
-  std::ifstream file(script, std::ios::binary);
-  std::string line;
-  if (!std::getline(file, line) || !line.starts_with("#!")) return false;
-  std::istringstream words(line.substr(2));
+  auto line = firstLineOf(script);
+  if (!line || !line->starts_with("#!")) return false;
+  std::istringstream words(line->substr(2));
   std::string interpreter;
   if (!(words >> interpreter)) return false;
   if (fs::path(interpreter).filename() == "env") return true;

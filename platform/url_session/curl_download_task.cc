@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr size_t kDirectWriteSize = 64 * 1024;
 constexpr size_t kReplayChunkSize = 1024 * 1024;
+// The longest that received bytes wait in the buffer before they are written.
+constexpr std::chrono::seconds kLongestUnwrittenTime{2};
 
 // Hands the kept part of a partial file to `receive`, so that a digest taken from
 // didReceiveData covers the whole file. False when it could not be read or was refused.
@@ -65,6 +68,7 @@ void CurlDownloadTask::run() {
   int64_t kept = 0;
   if (partialFile_) {
     keptValidator = readKeptValidator(*partialFile_);
+    if (keptValidator && !sendableValidator(*keptValidator)) keptValidator.reset();
     if (keptValidator) kept = file.size();
   }
   UrlRequest request{.url = url_};
@@ -92,7 +96,9 @@ void CurlDownloadTask::run() {
     return length < 0 ? -1 : length + base;
   };
   // Writes what the buffer holds and tells the delegate; false when the file refused it.
+  auto lastFlush = std::chrono::steady_clock::now();
   auto flush = [&] {
+    lastFlush = std::chrono::steady_clock::now();
     if (buffer.empty()) return true;
     if (!file.writeAll(buffer.data(), buffer.size())) return false;
     auto written = static_cast<int64_t>(buffer.size());
@@ -141,7 +147,10 @@ void CurlDownloadTask::run() {
         // the write calls it would save.
         if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);
         buffer.insert(buffer.end(), data, data + size);
-        return buffer.size() < configuration_.fileWriteBufferSize || flush();
+        // On a slow line the buffer also goes to the file every few seconds: what arrived is
+        // kept for resuming even if the process is stopped, and progress moves.
+        bool due = std::chrono::steady_clock::now() - lastFlush >= kLongestUnwrittenTime;
+        return (buffer.size() < configuration_.fileWriteBufferSize && !due) || flush();
       },
       cancelled_);
   transferPtr = &transfer;

@@ -1,15 +1,23 @@
 #include "platform/url_session/resume_validator.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace lumora {
+
+bool sendableValidator(std::string_view validator) {
+  if (validator.empty()) return false;
+  return std::none_of(validator.begin(), validator.end(),
+                      [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+}
+
 std::optional<std::string> resumeValidator(const HttpResponse& response) {
   auto encoding = headerValue(response.headers, "Content-Encoding");
   if (encoding && *encoding != "identity") return std::nullopt;
   auto tag = headerValue(response.headers, "ETag");
-  if (tag && tag->starts_with('"')) return tag;
+  if (tag && tag->starts_with('"')) return sendableValidator(*tag) ? tag : std::nullopt;
   auto modified = headerValue(response.headers, "Last-Modified");
-  if (modified && !modified->empty()) return modified;
+  if (modified && sendableValidator(*modified)) return modified;
   return std::nullopt;
 }
 

@@ -17,6 +17,12 @@ TEST(ResumeValidatorTest, AStrongTagElseTheDateAndNothingForAnEncodedBody) {
       {{{"ETag", "\"abc\""}, {"Content-Encoding", "gzip"}}, std::nullopt},
       {{{"ETag", "\"abc\""}, {"Content-Encoding", "identity"}}, "\"abc\""},
       {{}, std::nullopt},
+      // A control character would go back in If-Range as it came: no validator (the download
+      // then starts over).
+      {{{"ETag", "\"abc\rX-Injected: 1\""}}, std::nullopt},
+      {{{"ETag", "\"a\x1b[2Jb\""}, {"Last-Modified", "Sun, 13 Dec 2026\n10:00:00 GMT"}},
+       std::nullopt},
+      {{{"ETag", "\"a\rb\""}, {"Last-Modified", "Sun, 13 Dec 2026 10:00:00 GMT"}}, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resumeValidator(HttpResponse{.statusCode = 200, .headers = c.headers}), c.validator)

@@ -1,5 +1,7 @@
 #include "tools/console_installer/console_application.h"
 
+#include "platform/log/log_escape.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/log/log_escape.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/repeating_timer.h"
 
@@ -99,7 +102,7 @@ size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton)
 
 void ConsoleApplication::openURL(const Url& url) {
   display_.clear();
-  fmt::print("Full installer: {}\n", url.absoluteString());
+  fmt::print("Full installer: {}\n", escapedForLog(url.absoluteString()));
   std::fflush(stdout);
 }
 
