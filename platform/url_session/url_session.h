@@ -76,12 +76,19 @@ struct UrlSessionConfiguration {
   std::chrono::milliseconds minimumSpeedWindow = std::chrono::seconds(60);
   // Where download tasks keep the body until it is handed over (files named
   // "LumoraDownload_*.tmp"; removeLeftoverDownloadFiles clears what a killed run left there).
-  std::filesystem::path temporaryDirectory = std::filesystem::temp_directory_path();
+  std::filesystem::path temporaryDirectory = defaultTemporaryDirectory();
   // How much the transfer reads from the socket at once and writes to the file at once.
   size_t receiveBufferSize = 512 * 1024;
   size_t fileWriteBufferSize = 2 * 1024 * 1024;
 
   static UrlSessionConfiguration defaultConfiguration() { return {}; }
+  // The system's temporary folder; "/tmp" where TMPDIR names none (empty, missing, not a
+  // folder), rather than an exception at start-up.
+  static std::filesystem::path defaultTemporaryDirectory() {
+    std::error_code error;
+    auto folder = std::filesystem::temp_directory_path(error);
+    return error ? std::filesystem::path("/tmp") : folder;
+  }
 };
 
 // Why an interface: the services make requests without knowing the HTTP stack, and tests can
