@@ -111,6 +111,8 @@ std::string_view description(BrowserBundleErrors::Case kind) {
       return "BundleError: No info dictionary for bundle at ";
     case C::noShortVersionStringInInfoDictionary:
       return "BundleError: No short version string in info dictionary for bundle at ";
+    case C::sealBroken:
+      return "BundleError: Bundle does not match its seal at ";
   }
   return "";
 }
@@ -293,9 +295,16 @@ BrowserBundleErrors BrowserBundleErrors::noShortVersionStringInInfoDictionary(Ur
   return BrowserBundleErrors(Case::noShortVersionStringInInfoDictionary, std::move(forBundleAt));
 }
 
+BrowserBundleErrors BrowserBundleErrors::sealBroken(Url forBundleAt, std::string difference) {
+  BrowserBundleErrors value(Case::sealBroken, std::move(forBundleAt));
+  value.got_ = std::move(difference);
+  return value;
+}
+
 std::string BrowserBundleErrors::errorDescription() const {
   std::string text(description(kind_));
   if (kind_ == Case::wrongBundleID) return text + got_ + "', expected '" + expected_ + "'";
+  if (kind_ == Case::sealBroken) return text + url_->absoluteString() + ": " + got_;
   return text + url_->absoluteString();
 }
 

@@ -190,6 +190,8 @@ class BrowserBundleErrors final : public BrowserError {
     wrongBundleID,
     noInfoDictionary,
     noShortVersionStringInInfoDictionary,
+    // The bundle is not what the vendor sealed (506).
+    sealBroken,
   };
   static constexpr int64_t kErrorCodeBase = 500;
 
@@ -198,6 +200,8 @@ class BrowserBundleErrors final : public BrowserError {
   static BrowserBundleErrors wrongBundleID(std::string got, std::string expected);
   static BrowserBundleErrors noInfoDictionary(Url forBundleAt);
   static BrowserBundleErrors noShortVersionStringInInfoDictionary(Url forBundleAt);
+  // `difference`: the first difference found ("no seal", "Contents/x: SHA-256 differs", …).
+  static BrowserBundleErrors sealBroken(Url forBundleAt, std::string difference);
 
   Case kind() const { return kind_; }
   const std::optional<Url>& url() const { return url_; }

@@ -106,6 +106,11 @@ std::vector<CodeCase> codeTable() {
       {"no version",
        BrowserBundleErrors::noShortVersionStringInInfoDictionary(fileUrl("/tmp/a.app")), 5, 505,
        "BundleError: No short version string in info dictionary for bundle at file:///tmp/a.app"},
+      {"seal broken",
+       BrowserBundleErrors::sealBroken(fileUrl("/tmp/a.app"), "Contents/x: SHA-256 differs"), 6,
+       506,
+       "BundleError: Bundle does not match its seal at file:///tmp/a.app: Contents/x: SHA-256 "
+       "differs"},
   };
 }
 

@@ -1,8 +1,10 @@
 // The engine's bundle copy, timed, for install_copy_ratio.sh.
 //   lumora_install_copy_bench make-tree <folder> <MiB>   writes a bundle-like tree of many files
-//   lumora_install_copy_bench copy <source> <destination> [--sync]
+//   lumora_install_copy_bench copy <source> <destination> [--sync] [--reader UID]
 //       copies as the engine does and prints the seconds taken; with --sync the time includes
-//       the sync that the engine makes before it swaps the copy in.
+//       the sync that the engine makes before it swaps the copy in; with --reader (as root) the
+//       source is read with that user's file-system identity, as the helper reads its client's
+//       bundle, and the copy gets the modes root installs with.
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -55,9 +58,21 @@ int makeTree(const fs::path& root, size_t mebibytes) {
   return 0;
 }
 
-int copy(const fs::path& source, const fs::path& destination, bool sync) {
+int copy(const fs::path& source, const fs::path& destination, bool sync,
+         std::optional<uid_t> readerUid) {
+  std::optional<lumora::FileSystemIdentity> reader;
+  if (readerUid) {
+    auto identity = lumora::FileSystemIdentity::ofUser(*readerUid);
+    if (!identity) {
+      fmt::print(stderr, "{}\n", identity.error().localizedDescription());
+      return 1;
+    }
+    reader = std::move(*identity);
+  }
+  auto modes = reader ? lumora::PosixTreeCopier::Modes::rootInstalled
+                      : lumora::PosixTreeCopier::Modes::asTheyAre;
   auto start = std::chrono::steady_clock::now();
-  auto copied = lumora::PosixTreeCopier().copyTree(source, destination, {});
+  auto copied = lumora::PosixTreeCopier(modes, reader).copyTree(source, destination, {});
   if (copied && sync) copied = lumora::syncFileSystemOf(destination.parent_path());
   if (!copied) {
     fmt::print(stderr, "{}\n", copied.error().localizedDescription());
@@ -74,12 +89,25 @@ int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "make-tree" && argc == 4)
     return makeTree(argv[2], std::strtoul(argv[3], nullptr, 10));
-  if (command == "copy" && (argc == 4 || argc == 5)) {
-    return copy(argv[2], argv[3], argc == 5 && std::string(argv[4]) == "--sync");
+  if (command == "copy" && argc >= 4) {
+    bool sync = false;
+    std::optional<uid_t> reader;
+    for (int i = 4; i < argc; ++i) {
+      std::string option = argv[i];
+      if (option == "--sync") {
+        sync = true;
+      } else if (option == "--reader" && i + 1 < argc) {
+        reader = static_cast<uid_t>(std::strtoul(argv[++i], nullptr, 10));
+      } else {
+        fmt::print(stderr, "unknown option {}\n", option);
+        return 2;
+      }
+    }
+    return copy(argv[2], argv[3], sync, reader);
   }
   fmt::print(stderr,
              "usage: {0} make-tree <folder> <MiB>\n       {0} copy <source> <destination> "
-             "[--sync]\n",
+             "[--sync] [--reader UID]\n",
              argv[0]);
   return 2;
 }

@@ -11,6 +11,8 @@
 # its swap) with `cp -a` followed by `sync -f`.
 #
 #   tools/benchmarks/install_copy_ratio.sh [MiB]     (default 1024; ROUNDS=8; work folder under $TMPDIR)
+#   READER=UID (as root): the engine reads the source as that user, as the helper reads its
+#   client's bundle (the tree is made readable by everyone)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -21,6 +23,11 @@ cmake --build build/release --target lumora_install_copy_bench -j2 >/dev/null
 bench=build/release/tools/benchmarks/lumora_install_copy_bench
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-copy-bench-XXXXXX")
+reader=()
+if [[ -n ${READER:-} ]]; then
+  reader=(--reader "$READER")
+  chmod 755 "$work"
+fi
 trap 'rm -rf "$work"' EXIT
 source="$work/Lumora Browser.app"
 "$bench" make-tree "$source" "$size_mib"
@@ -62,7 +69,7 @@ for mode in "" --sync; do
   cp_samples=""
   for ((round = 0; round < rounds; round++)); do
     fresh
-    engine=$(measure "$bench" copy "$source" "$work/copy" $mode)
+    engine=$(measure "$bench" copy "$source" "$work/copy" $mode "${reader[@]}")
     fresh
     plain=$(measure cp_copy $mode)
     if ((round > 0)); then

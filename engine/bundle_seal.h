@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/error/error.h"
+
+namespace lumora {
+
+// The vendor's seal of a browser bundle, our stand-in for a code signature: the folder
+// Contents/_Seal/ holds manifest.json (BundleIdentifier, Version and Entries: every entry of the
+// bundle but Contents/_Seal itself, each with its Path, Type "directory", "file" or "link", Mode
+// "0755" for folders and files, Size and SHA256 for files, Target for links) and signature (the
+// base64 of the Ed25519 signature over manifest.json's exact bytes).
+inline constexpr const char* kSealFolder = "Contents/_Seal";
+
+// How the modes found are held against the sealed ones.
+enum class SealedModes {
+  // A bundle as unpacked by the user's own process: the owner's bits as sealed, the group's and
+  // others' no more than sealed (an unpacking umask may have taken some away).
+  asUnpacked,
+  // A copy made by root for every user: exactly rootInstalledMode of the sealed mode.
+  asInstalledByRoot,
+};
+
+// Whether the bundle is what the vendor sealed, checked in this order: a seal is there; its
+// signature verifies under one of `trustedKeys`; its identifier and version are Info.plist's;
+// the tree holds exactly the sealed entries (nothing more, nothing less), each of its sealed
+// type, mode, size and SHA-256, links with their sealed text; no set-id or sticky bit, no FIFO,
+// socket or device. The signature is checked before anything of the manifest is read as JSON.
+// Fails with BrowserBundleErrors::sealBroken naming the first difference ("no seal",
+// "signature not trusted", "Contents/MacOS/Lumora Browser: SHA-256 differs", "unsealed entry
+// Contents/x", …). With `allowUnsealed` (a vendor's test build), a bundle without a seal passes
+// with a warning in the log; a seal that is there must still hold.
+Result<void> checkBundleSeal(const std::filesystem::path& bundle,
+                             const std::vector<std::string>& trustedKeys, SealedModes modes,
+                             bool allowUnsealed = false);
+
+// The vendor's side: writes the seal of the bundle as it is now, signed with the Ed25519 private
+// key in `privateKeyPem` (the package builder seals its bundles so; a vendor may do the same
+// with openssl and a few lines of any language). Entries are listed in path order.
+Result<void> writeBundleSeal(const std::filesystem::path& bundle, std::string_view privateKeyPem);
+
+}  // namespace lumora
