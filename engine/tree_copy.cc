@@ -95,8 +95,8 @@ class Copy {
   // identity could not be taken.
   template <typename Look>
   auto asReader(Look look) -> decltype(look()) {
-    ActingAs reader(reader_);
-    if (!reader.ok()) {
+    FileSystemIds reader(reader_);
+    if (!groups_.ok() || !reader.ok()) {
       errno = EACCES;
       return -1;
     }
@@ -278,6 +278,8 @@ class Copy {
 
   const PosixTreeCopier::Modes modes_;
   const std::optional<FileSystemIdentity>& reader_;
+  // The reader's groups for the whole walk; each look switches the user and group ids only.
+  ThreadGroups groups_{reader_};
   struct stat top_ {};  // the copy's top folder, once made
   std::mutex progressMutex_;
   uint64_t copied_ = 0;    // under progressMutex_

@@ -20,26 +20,57 @@ struct FileSystemIdentity {
   static Result<FileSystemIdentity> ofUser(uid_t uid);
 };
 
-// While it lives, the calling thread's file-system identity (fsuid, fsgid and supplementary
-// groups) is `identity`; it goes back to what it was when it ends. On Linux these belong to the
-// thread, not the process: another thread keeps its own, so a thread that opens files for the
-// user must take the identity itself. With no identity, nothing changes. Taking an identity
-// needs root; a process that is not root runs as itself anyway, and nothing changes then either.
-class ActingAs {
+// On Linux the file-system identity (fsuid, fsgid and the supplementary groups) belongs to the
+// thread, not the process: a thread that opens files for the user takes the identity itself,
+// and others keep their own. Taking an identity needs root; a process that is not root runs as
+// itself anyway, and with no identity nothing changes either.
+
+// While it lives, the calling thread's supplementary groups are the identity's; they go back to
+// what they were when it ends. They decide nothing for root's own accesses (a file-system user of
+// root reads and writes regardless), so a walk can hold them throughout and switch only the
+// user and group ids around each look at the source (FileSystemIds).
+class ThreadGroups {
  public:
-  explicit ActingAs(const std::optional<FileSystemIdentity>& identity);
-  ~ActingAs();
+  explicit ThreadGroups(const std::optional<FileSystemIdentity>& identity);
+  ~ThreadGroups();
+  ThreadGroups(const ThreadGroups&) = delete;
+  ThreadGroups& operator=(const ThreadGroups&) = delete;
+  bool ok() const { return !failed_; }
+
+ private:
+  bool changed_ = false;
+  bool failed_ = false;
+  std::vector<gid_t> previous_;
+};
+
+// While it lives, the calling thread's fsuid and fsgid are the identity's; they go back when it
+// ends. The supplementary groups are ThreadGroups' business.
+class FileSystemIds {
+ public:
+  explicit FileSystemIds(const std::optional<FileSystemIdentity>& identity);
+  ~FileSystemIds();
+  FileSystemIds(const FileSystemIds&) = delete;
+  FileSystemIds& operator=(const FileSystemIds&) = delete;
   // False when the identity could not be taken: the caller must not go on as itself.
   bool ok() const { return !failed_; }
-  ActingAs(const ActingAs&) = delete;
-  ActingAs& operator=(const ActingAs&) = delete;
 
  private:
   bool changed_ = false;
   bool failed_ = false;
   uid_t previousUid_ = 0;
   gid_t previousGid_ = 0;
-  std::vector<gid_t> previousGroups_;
+};
+
+// Both at once, for a single look.
+class ActingAs {
+ public:
+  explicit ActingAs(const std::optional<FileSystemIdentity>& identity)
+      : groups_(identity), ids_(identity) {}
+  bool ok() const { return groups_.ok() && ids_.ok(); }
+
+ private:
+  ThreadGroups groups_;
+  FileSystemIds ids_;
 };
 
 }  // namespace lumora

@@ -50,25 +50,31 @@ Result<FileSystemIdentity> FileSystemIdentity::ofUser(uid_t uid) {
   return identity;
 }
 
-ActingAs::ActingAs(const std::optional<FileSystemIdentity>& identity) {
+ThreadGroups::ThreadGroups(const std::optional<FileSystemIdentity>& identity) {
   if (!identity || ::geteuid() != 0) return;
-  previousGroups_ = threadGroups();
-  previousUid_ = static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1)));
-  previousGid_ = static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1)));
+  previous_ = threadGroups();
   changed_ = true;
-  // setfsuid and setfsgid report no failure: reading the value back does.
   failed_ = !setThreadGroups(identity->groups);
-  ::setfsgid(identity->gid);
-  ::setfsuid(identity->uid);
-  failed_ = failed_ || static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) != identity->uid ||
-            static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))) != identity->gid;
 }
 
-ActingAs::~ActingAs() {
+ThreadGroups::~ThreadGroups() {
+  if (changed_) setThreadGroups(previous_);
+}
+
+FileSystemIds::FileSystemIds(const std::optional<FileSystemIdentity>& identity) {
+  if (!identity || ::geteuid() != 0) return;
+  // setfsuid and setfsgid report no failure: each gives the value it replaced, and the last
+  // call, which changes nothing, says whether the change took.
+  previousGid_ = static_cast<gid_t>(::setfsgid(identity->gid));
+  previousUid_ = static_cast<uid_t>(::setfsuid(identity->uid));
+  changed_ = true;
+  failed_ = static_cast<uid_t>(::setfsuid(identity->uid)) != identity->uid;
+}
+
+FileSystemIds::~FileSystemIds() {
   if (!changed_) return;
   ::setfsuid(previousUid_);
   ::setfsgid(previousGid_);
-  setThreadGroups(previousGroups_);
 }
 
 }  // namespace lumora
