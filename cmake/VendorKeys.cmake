@@ -3,6 +3,7 @@
 # the repository's test key and says so at start-up.
 set(LUMORA_VENDOR_KEYS "" CACHE STRING "PEM files of the vendor's Ed25519 public keys (a list); empty: the test key")
 option(LUMORA_ALLOW_UNSIGNED "Accept update answers without a signed manifest (MD5 alone)" OFF)
+option(LUMORA_ALLOW_UNSEALED "Accept a browser bundle without a seal (never one with a broken seal)" OFF)
 
 set(_lumora_vendor_key_files ${LUMORA_VENDOR_KEYS})
 set(LUMORA_TRUSTS_TEST_VENDOR_KEY false)
@@ -29,4 +30,9 @@ if(LUMORA_ALLOW_UNSIGNED)
   set(LUMORA_ALLOW_UNSIGNED_CODE true)
 else()
   set(LUMORA_ALLOW_UNSIGNED_CODE false)
+endif()
+if(LUMORA_ALLOW_UNSEALED)
+  set(LUMORA_ALLOW_UNSEALED_CODE true)
+else()
+  set(LUMORA_ALLOW_UNSEALED_CODE false)
 endif()

@@ -36,7 +36,9 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   pkill -f "$work/" 2>/dev/null || true
   for account in "${made_accounts[@]}"; do
+    # By real user too: mallory's setuid programs run with root as their effective user.
     pkill -KILL -u "$account" 2>/dev/null || true
+    pkill -KILL -U "$account" 2>/dev/null || true
     userdel "$account" 2>/dev/null || true
   done
   $made_group && groupdel admin 2>/dev/null
@@ -57,6 +59,8 @@ for account in "$victim" "$mallory"; do
   if ! id "$account" >/dev/null 2>&1; then
     useradd --no-create-home --shell /bin/sh -G admin "$account"
     made_accounts+=("$account")
+  else
+    usermod -aG admin "$account"
   fi
 done
 home=$work/home-victim

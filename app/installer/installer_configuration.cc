@@ -87,6 +87,7 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .vendorKeys = {build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
       .trustsTestVendorKey = build_config::kTrustsTestVendorKey,
       .allowUnsigned = build_config::kAllowUnsigned,
+      .allowUnsealed = build_config::kAllowUnsealed,
   };
 }
 

@@ -37,6 +37,8 @@ struct InstallerConfiguration {
   std::vector<std::string> vendorKeys;
   bool trustsTestVendorKey = false;
   bool allowUnsigned = false;
+  // Whether a bundle without a seal is installed (never one whose seal is broken).
+  bool allowUnsealed = false;
 
   // The build's servers and version, the process environment's flags and folders.
   static InstallerConfiguration fromBuildAndEnvironment();

@@ -79,7 +79,9 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .releaseTrust = releaseTrust,
       .downloader = std::make_shared<BrowserDownloader>(flags.skipOnDiskCache, workingDirectory,
                                                         downloadSessions),
-      .unarchiver = std::make_shared<BrowserUnarchiver>(workingDirectory, runner),
+      .unarchiver = std::make_shared<BrowserUnarchiver>(
+          workingDirectory, runner,
+          BrowserUnarchiver::SealTrust{configuration.vendorKeys, configuration.allowUnsealed}),
       .browserRunningDetector = BrowserRunningDetector::create(
           shell, runner, BrowserRunningDetector::runningBrowsers, terminateProcess),
       .installer = std::make_shared<BrowserInstallerCoordinator>(

@@ -14,6 +14,7 @@
 #include "app/package/seven_zip_progress.h"
 #include "engine/browser_errors.h"
 #include "engine/bundle_links.h"
+#include "engine/bundle_seal.h"
 #include "engine/bundle_validation.h"
 #include "engine/product_constants.h"
 #include "platform/filesystem/writeback.h"
@@ -98,8 +99,12 @@ Result<void> BrowserUnarchiver::removeUnpacked(const fs::path& zip) {
 }
 
 BrowserUnarchiver::BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
-                                     std::shared_ptr<ProcessRunner> runner, UnpackLimit limit)
-    : workingDirectory_(std::move(workingDirectory)), runner_(std::move(runner)), limit_(limit) {}
+                                     std::shared_ptr<ProcessRunner> runner, SealTrust seal,
+                                     UnpackLimit limit)
+    : workingDirectory_(std::move(workingDirectory)),
+      runner_(std::move(runner)),
+      seal_(std::move(seal)),
+      limit_(limit) {}
 
 Result<void> BrowserUnarchiver::runUnpacking(const std::string& launchPath,
                                              const std::vector<std::string>& arguments,
@@ -235,6 +240,13 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
   // bundle, and the direct road refuses the same ones.
   if (auto links = checkBundleLinksStayInside(browserApp); !links) {
     return std::unexpected(links.error());
+  }
+  // What the vendor sealed, and nothing else: a broken or unsealed package fails here, before
+  // the install press, with the error root would give it.
+  if (auto sealed =
+          checkBundleSeal(browserApp, seal_.keys, SealedModes::asUnpacked, seal_.allowUnsealed);
+      !sealed) {
+    return std::unexpected(sealed.error());
   }
   logger().info("All good");
   return browserApp;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/package/file_utilities.h"
 #include "app/package/package_unarchiver.h"
@@ -30,10 +32,17 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   using UnpackLimit = lumora::UnpackLimit;
 
+  // Whose seal an unpacked bundle must carry (the vendor's keys), and whether a bundle without
+  // any seal passes (a vendor's test build: LUMORA_ALLOW_UNSEALED).
+  struct SealTrust {
+    std::vector<std::string> keys;
+    bool allowUnsealed = false;
+  };
+
   // `workingDirectory` gives the scratch folder (created if missing); `runner` runs unzip and
-  // 7za.
+  // 7za; `seal` says whose seal the unpacked bundle must carry.
   BrowserUnarchiver(WorkingDirectoryProvider workingDirectory,
-                    std::shared_ptr<ProcessRunner> runner, UnpackLimit limit = {});
+                    std::shared_ptr<ProcessRunner> runner, SealTrust seal, UnpackLimit limit = {});
 
   // Progress: 0.0 and 0.1 on the caller's thread, then a synthetic 0.1 → 1.0 over five seconds
   // from the unarchiver's timer queue while unzip runs, then 1.0 on the caller's thread.
@@ -56,6 +65,7 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   WorkingDirectoryProvider workingDirectory_;
   std::shared_ptr<ProcessRunner> runner_;
+  const SealTrust seal_;
   const UnpackLimit limit_;
   // The synthetic unzip progress ticks here: the calling thread is blocked in the tool's wait.
   SerialQueue timerQueue_{"org.lumora.webinstaller.browserunarchiver.progress"};

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include "engine/browser_errors.h"
@@ -112,7 +113,15 @@ class BrowserUnarchiverTest : public ::testing::Test {
               fs::create_directories(working);
               return working;
             },
-            runner) {}
+            runner, testSealTrust()) {}
+
+  // The vendor's test key, with which the package builder seals by default.
+  static BrowserUnarchiver::SealTrust testSealTrust(bool allowUnsealed = false) {
+    std::ifstream in(std::string(LUMORA_TEST_KEYS_DIR) + "/vendor-test-ed25519.pub.pem");
+    std::stringstream key;
+    key << in.rdbuf();
+    return {{key.str()}, allowUnsealed};
+  }
 
   fs::path buildPackage(const std::string& name, PackageOptions options = {}) {
     fs::path file = scratch / "downloads" / name;
@@ -265,6 +274,42 @@ TEST_F(BrowserUnarchiverTest, BrokenPackagesFailWithTheirError) {
   }
 }
 
+// Only what the vendor sealed is unpacked into an installable bundle: a package without a seal,
+// or sealed with a key not trusted, fails with the seal's error before the install press; a
+// vendor's test build may take one without a seal.
+TEST_F(BrowserUnarchiverTest, AnUnsealedOrForeignSealedBundleFailsAsTheSealSays) {
+  auto unpack = [&](BrowserUnarchiver& with, const fs::path& zip) -> Result<fs::path> {
+    auto package = with.unarchiveMainZip(zip, [](double) {});
+    if (!package) return std::unexpected(package.error());
+    return with.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
+                                      [](double) {});
+  };
+  PackageOptions unsealed;
+  unsealed.sealKey.reset();
+  PackageOptions foreign;
+  foreign.sealKey = fs::path(LUMORA_TEST_KEYS_DIR) / "untrusted-ed25519.pem";
+  const struct {
+    const char* name;
+    PackageOptions options;
+    const char* difference;
+  } cases[] = {{"unsealed", unsealed, "no seal"},
+               {"sealed by a key not trusted", foreign, "signature not trusted"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto app = unpack(unarchiver, buildPackage(std::string(c.name) + ".zip", c.options));
+    ASSERT_FALSE(app);
+    auto* error = errorAs<BrowserBundleErrors>(app.error());
+    ASSERT_NE(error, nullptr) << app.error().localizedDescription();
+    EXPECT_EQ(error->fullErrorCode(), 506);
+    EXPECT_TRUE(app.error().localizedDescription().ends_with(c.difference))
+        << app.error().localizedDescription();
+  }
+  BrowserUnarchiver testBuild([this]() -> Result<fs::path> { return working; }, runner,
+                              testSealTrust(true));
+  EXPECT_TRUE(unpack(testBuild, buildPackage("unsealed-test-build.zip", unsealed)));
+  EXPECT_FALSE(unpack(testBuild, buildPackage("foreign-test-build.zip", foreign)));
+}
+
 // A tree's paths, kinds, sizes and permissions, to show that nothing in it changed.
 std::vector<std::string> snapshot(const fs::path& root) {
   std::vector<std::string> entries;
@@ -344,7 +389,8 @@ TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
   options.fillerBytes = 8 << 20;
   fs::path zip = buildPackage("package.zip", options);
   auto runAll = [&](BrowserUnarchiver::UnpackLimit limit) -> std::optional<Error> {
-    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; }, runner, limit);
+    BrowserUnarchiver limited([this]() -> Result<fs::path> { return working; }, runner,
+                              testSealTrust(), limit);
     fs::create_directories(working);
     auto package = limited.unarchiveMainZip(zip, [](double) {});
     if (!package) return package.error();

@@ -11,6 +11,7 @@
 
 #include "app/package/browser_unarchiver.h"
 #include "app/shared/system_process_runner.h"
+#include "build_config.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ int main(int argc, char** argv) {
   }
   auto zip = std::filesystem::absolute(argv[1]);
   auto scratch = std::filesystem::absolute(argv[2]);
+  // The seal is checked with the build's vendor keys, as the installer checks it.
   BrowserUnarchiver unarchiver(
       [scratch]() -> Result<std::filesystem::path> { return scratch; },
-      std::make_shared<SystemProcessRunner>(Locations{}, std::make_shared<SystemWorkspace>("/")));
+      std::make_shared<SystemProcessRunner>(Locations{}, std::make_shared<SystemWorkspace>("/")),
+      BrowserUnarchiver::SealTrust{
+          {build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
+          build_config::kAllowUnsealed});
 
   auto seconds = [](Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();

@@ -33,6 +33,9 @@ void printUsage(FILE* to) {
     fmt::print(to, "                      {}\n", defectName(defect));
   fmt::print(to,
              "  --7zz PATH        the 7-Zip program to copy and use (default /usr/bin/7zz)\n"
+             "  --seal-key FILE   Ed25519 private key (PEM) that seals the bundle (default:\n"
+             "                    the repository's test key)\n"
+             "  --unsealed        leave the seal out\n"
              "  --help            show this text\n");
 }
 
@@ -52,6 +55,10 @@ int main(int argc, char** argv) {
     if (option == "--help" || option == "-h") {
       printUsage(stdout);
       return 0;
+    }
+    if (option == "--unsealed") {
+      options.sealKey.reset();
+      continue;
     }
     if (i + 1 >= argc) return usageError(fmt::format("{} needs a value or is unknown", option));
     std::string_view value = argv[++i];
@@ -80,6 +87,8 @@ int main(int argc, char** argv) {
       options.defect = *defect;
     } else if (option == "--7zz") {
       options.sevenZip = value;
+    } else if (option == "--seal-key") {
+      options.sealKey = value;
     } else {
       return usageError(fmt::format("unknown option: {}", option));
     }

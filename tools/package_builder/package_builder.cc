@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/bundle_seal.h"
 #include "platform/bundle/bundle.h"
 #include "platform/process/subprocess.h"
 #include "tools/package_builder/filler.h"
@@ -185,6 +187,13 @@ Result<void> writeArchive(const fs::path& staging, const PackageOptions& options
     if (error) return std::unexpected(posixError(error));
   } else if (auto written = writeBundle(bundle, options); !written) {
     return written;
+  } else if (options.sealKey) {
+    std::ifstream in(*options.sealKey);
+    std::stringstream key;
+    key << in.rdbuf();
+    if (!in)
+      return std::unexpected(failure("cannot read the seal key " + options.sealKey->string()));
+    if (auto sealed = writeBundleSeal(bundle, key.str()); !sealed) return sealed;
   }
 
   std::vector<std::string> arguments = {"a", "-bd", "-bso0", "-bsp0", "-snl", "-y"};
@@ -289,6 +298,10 @@ std::optional<uint64_t> parseSize(std::string_view text) {
                                                : -1;
   if (shift < 0 || (shift > 0 && value > (UINT64_MAX >> shift))) return std::nullopt;
   return value << shift;
+}
+
+std::filesystem::path PackageOptions::testSealKey() {
+  return LUMORA_TEST_SEAL_KEY;
 }
 
 }  // namespace lumora::package_builder

@@ -49,12 +49,18 @@ struct PackageOptions {
   std::filesystem::path sevenZip = "/usr/bin/7zz";
   // Where the link defects lead.
   std::filesystem::path linkTarget = "/tmp";
+  // The Ed25519 private key (PEM file) that seals the bundle, as the vendor does: the
+  // repository's test key by default; nothing: the bundle carries no seal.
+  std::optional<std::filesystem::path> sealKey = testSealKey();
+
+  static std::filesystem::path testSealKey();
 };
 
 // Builds a package ZIP at `output` (replaced if present): package/7za and package/browser.7z
 // holding "Lumora Browser.app" (identifier org.lumora.browser, the version given, an executable
 // that runs until it gets SIGTERM, a framework with a "Current" symbolic link, and filler files
-// of several permissions). Works in a folder beside `output`, removed afterwards.
+// of several permissions), sealed with `sealKey` (Contents/_Seal) unless that is nothing. Works in
+// a folder beside `output`, removed afterwards.
 Result<void> buildPackage(const std::filesystem::path& output, const PackageOptions& options);
 
 // Parses "1048576", "512K", "64M" or "1G" (binary multiples).
