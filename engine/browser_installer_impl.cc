@@ -126,11 +126,13 @@ class ProgressReporter {
 BrowserInstallerImpl::BrowserInstallerImpl(fs::path installedApplication,
                                            std::shared_ptr<TreeCopier> copier, bool rootCopy,
                                            SourceUse sourceUse,
-                                           std::optional<FileSystemIdentity> sourceReader)
+                                           std::optional<FileSystemIdentity> sourceReader,
+                                           StagedCheck stagedCheck)
     : installedApplication_(std::move(installedApplication)),
       rootCopy_(rootCopy),
       sourceUse_(sourceUse),
       sourceReader_(std::move(sourceReader)),
+      stagedCheck_(std::move(stagedCheck)),
       copier_(copier ? std::move(copier)
                      : std::make_shared<PosixTreeCopier>(rootCopy
                                                              ? PosixTreeCopier::Modes::rootInstalled
@@ -227,6 +229,10 @@ Result<void> BrowserInstallerImpl::checkStagedCopy(const Url& source,
 Result<void> BrowserInstallerImpl::checkStaged(const Url& source, const fs::path& staged,
                                                bool moved) const {
   if (auto links = checkBundleLinksStayInside(staged); !links) return links;
+  // The copy this process wrote, which no user can change any more, is what is checked.
+  if (stagedCheck_ && !moved) {
+    if (auto checked = stagedCheck_(staged); !checked) return checked;
+  }
   if (rootCopy_ && !moved) return checkStagedCopy(source, staged);
   // A bundle moved from the working folder, or a user's own copy, is validated where it now
   // lies: whatever replaced the unpacked one meanwhile is not installed unchecked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -9,6 +10,9 @@
 #include "engine/tree_copy.h"
 
 namespace lumora {
+
+// A check of the copy an installation wrote, before it is swapped in.
+using StagedCheck = std::function<Result<void>(const std::filesystem::path& staged)>;
 
 // What the engine may do with the bundle it is handed.
 enum class SourceUse {
@@ -39,10 +43,13 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   // "/Applications/Lumora Browser.app" under the run's system root.
   // `sourceReader`: whose file-system identity every look at the source takes (root installing
   // for a user reads only what that user could read); nothing: this process's own.
+  // `stagedCheck`: one more check of a copy this process wrote, before it is swapped in (the
+  // helper's: the copy must match the vendor's seal); its error fails the installation.
   explicit BrowserInstallerImpl(std::filesystem::path installedApplication,
                                 std::shared_ptr<TreeCopier> copier = nullptr,
                                 bool rootCopy = runsAsRoot(), SourceUse sourceUse = SourceUse::copy,
-                                std::optional<FileSystemIdentity> sourceReader = std::nullopt);
+                                std::optional<FileSystemIdentity> sourceReader = std::nullopt,
+                                StagedCheck stagedCheck = {});
   static bool runsAsRoot();
   BrowserInstallerImpl(const BrowserInstallerImpl&) = delete;
   BrowserInstallerImpl& operator=(const BrowserInstallerImpl&) = delete;
@@ -75,6 +82,7 @@ class BrowserInstallerImpl final : public BrowserInstaller {
   const bool rootCopy_;
   const SourceUse sourceUse_;
   const std::optional<FileSystemIdentity> sourceReader_;
+  const StagedCheck stagedCheck_;
   std::shared_ptr<TreeCopier> copier_;
   std::mutex clientMutex_;
   std::shared_ptr<BrowserInstallerClient> client_;

@@ -16,6 +16,13 @@ namespace lumora {
 // base64 of the Ed25519 signature over manifest.json's exact bytes).
 inline constexpr const char* kSealFolder = "Contents/_Seal";
 
+// Whose seal a bundle must carry (the vendor's keys, as PEM public keys), and whether a bundle
+// without any seal passes (a vendor's test build: LUMORA_ALLOW_UNSEALED).
+struct SealTrust {
+  std::vector<std::string> keys;
+  bool allowUnsealed = false;
+};
+
 // How the modes found are held against the sealed ones.
 enum class SealedModes {
   // A bundle as unpacked by the user's own process: the owner's bits as sealed, the group's and

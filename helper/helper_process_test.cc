@@ -9,18 +9,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <thread>
 
 #include "engine/browser_installer_xpc.h"
+#include "platform/digest/sha256.h"
+#include "platform/filesystem/rename_exchange.h"
 #include "platform/service_management/elf_sections.h"
 #include "platform/service_management/job_definition.h"
 #include "platform/xpc/xpc_listener.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
+#include "testing/sealed_bundle.h"
 
 extern char** environ;
 
@@ -184,6 +190,7 @@ class HelperProcessTest : public ::testing::Test {
   fs::path offer() {
     fs::path bundle = scratch / "offer/Lumora Browser.app";
     testing::writeBrowserTree(bundle, "3.1", 7);
+    testing::sealWithTestKey(bundle);
     return bundle;
   }
 
@@ -239,6 +246,90 @@ TEST_F(HelperProcessTest, AnInstallerThatIsGoneDoesNotEndTheInstallation) {
   EXPECT_EQ(helper.waitForExit(), 2);
   EXPECT_EQ(client->messages().back().first, "new " + destination().string() + "/");
   EXPECT_EQ(testing::treeDifference(bundle, destination()), std::nullopt);
+}
+
+// Root installs only what the vendor sealed, whatever the user's folder holds while the helper
+// copies it: a process of the user's rewrites the browser's executable again and again during a
+// copy of some hundred MiB, or swaps it for a link to a file only root may read. The outcome is
+// the sealed bytes installed, or the seal's error with nothing installed; never the rewritten
+// bytes, never the root-only file's.
+TEST_F(HelperProcessTest, WhateverTheUsersFolderHoldsDuringTheCopyOnlyTheSealedBytesAreInstalled) {
+  const std::string executable = "Contents/Frameworks/Lumora.framework/Versions/A/Lumora";
+  std::ofstream(scratch / "root-only") << "ROOT-ONLY";
+  ::chmod((scratch / "root-only").c_str(), 0600);
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& file, int round)> meddle;
+  } cases[] = {
+      {"tampered before the request",
+       [](const fs::path& file, int round) {
+         if (round > 0) return;
+         std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+         out.seekp(100);
+         out.put('!');
+       }},
+      {"rewritten during the copy",
+       [](const fs::path& file, int round) {
+         std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+         out.seekp(round % 4096);
+         out.put(static_cast<char>('A' + round % 26));
+       }},
+      {"swapped for a link to a root-only file",
+       [&](const fs::path& file, int) {
+         fs::path link = file.string() + ".link";
+         std::error_code ignored;
+         fs::remove(link, ignored);
+         fs::create_symlink(scratch / "root-only", link, ignored);
+         renameExchange(file, link);
+       }},
+  };
+  auto shaOf = [](const fs::path& file) {
+    auto digests = md5AndSha256OfFile(file);
+    return digests ? digests->sha256 : std::string();
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root());
+    fs::path bundle = scratch / ("offer-" + std::to_string(++number)) / "Lumora Browser.app";
+    testing::writeBrowserTree(bundle, "3.1", 7, 24, size_t{96} << 20);
+    testing::sealWithTestKey(bundle);
+    const std::string sealedSha = shaOf(bundle / executable);
+    HelperProcess helper(socketPath(), root(), ::getuid());
+    std::atomic<bool> stop{false};
+    c.meddle(bundle / executable, 0);
+    std::thread meddler([&] {
+      for (int round = 1; !stop; ++round) c.meddle(bundle / executable, round);
+    });
+    auto client = installAsTheInstallerDoes(bundle);
+    stop = true;
+    meddler.join();
+    EXPECT_EQ(helper.waitForExit(), 2);
+
+    auto outcome = client->messages().back().first;
+    if (outcome.starts_with("new ")) {
+      EXPECT_EQ(shaOf(destination() / executable), sealedSha) << "other bytes installed";
+    } else {
+      // The seal's error, or the copy's own when it met the link itself.
+      EXPECT_TRUE(outcome.starts_with("error ")) << outcome;
+      if (outcome == "error org.lumora.webinstaller.BrowserBundleErrors") {
+        EXPECT_NE(helper.output().find("does not match its seal"), std::string::npos);
+      }
+      EXPECT_FALSE(fs::exists(destination()));
+    }
+    if (std::string(c.name) == "tampered before the request") {
+      EXPECT_EQ(outcome, "error org.lumora.webinstaller.BrowserBundleErrors");
+    }
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(root(), ignored)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::string head(9, '\0');
+      in.read(head.data(), 9);
+      EXPECT_NE(head, "ROOT-ONLY") << entry.path();
+    }
+    EXPECT_TRUE(fs::is_empty(root() / "Applications") || fs::exists(destination()));
+  }
 }
 
 TEST_F(HelperProcessTest, AConnectionThatEndsBadlyEndsTheHelperWithoutACrash) {

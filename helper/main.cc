@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "build_config.h"
 #include "engine/product_constants.h"
 #include "helper/xpc_server.h"
 #include "platform/environment/locations.h"
@@ -44,7 +45,10 @@ int main() {
 
   // The job's definition names the system root (LUMORA_SYSTEM_ROOT) where it is not "/".
   auto locations = Locations::fromEnvironment();
-  static XPCServer server(allowedClient(), locations.resolve(constants::kInstalledApplicationPath));
+  static XPCServer server(
+      allowedClient(), locations.resolve(constants::kInstalledApplicationPath),
+      SealTrust{{build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
+                build_config::kAllowUnsealed});
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) {
     log.error("No service socket: {}", listener.error().localizedDescription());

@@ -4,6 +4,7 @@
 
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
+#include "engine/bundle_seal.h"
 #include "platform/filesystem/file_system_identity.h"
 #include "platform/log/logger.h"
 
@@ -20,9 +21,13 @@ const Logger& log() {
 // What lives as long as one connection: its engine and the remote proxy of the client.
 struct XPCServer::Session {
   Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
-          std::optional<FileSystemIdentity> reader)
+          std::optional<FileSystemIdentity> reader, const SealTrust& seal)
       : engine(installedApplication, nullptr, BrowserInstallerImpl::runsAsRoot(), SourceUse::copy,
-               std::move(reader)),
+               std::move(reader),
+               [seal](const std::filesystem::path& staged) {
+                 return checkBundleSeal(staged, seal.keys, SealedModes::asInstalledByRoot,
+                                        seal.allowUnsealed);
+               }),
         client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
@@ -52,7 +57,8 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
   }
   log().info("should accept new connection");
   log().info("Creating new browser installed impl");
-  auto session = std::make_shared<Session>(connection, installedApplication_, std::move(reader));
+  auto session =
+      std::make_shared<Session>(connection, installedApplication_, std::move(reader), seal_);
   connection.setMessageHandler([session, &connection](const XpcMessage& message) {
     if (!deliverToBrowserInstaller(message, session->engine)) {
       log().error("Unexpected message {}, ending the connection", message.selector);

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "engine/bundle_seal.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace lumora {
@@ -20,8 +22,12 @@ namespace lumora {
 // file-system identity: root copies only what that user could read.
 class XPCServer {
  public:
-  XPCServer(uid_t allowedClient, std::filesystem::path installedApplication)
-      : allowedClient_(allowedClient), installedApplication_(std::move(installedApplication)) {}
+  // `seal`: the vendor's keys compiled into the helper, whose seal every copy it writes must
+  // match before it is swapped in.
+  XPCServer(uid_t allowedClient, std::filesystem::path installedApplication, SealTrust seal)
+      : allowedClient_(allowedClient),
+        installedApplication_(std::move(installedApplication)),
+        seal_(std::move(seal)) {}
 
   // The listener's delegate.
   bool shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer);
@@ -33,6 +39,7 @@ class XPCServer {
 
   const uid_t allowedClient_;
   const std::filesystem::path installedApplication_;
+  const SealTrust seal_;
   std::mutex mutex_;
   std::shared_ptr<Session> session_;  // the one connection served
 };

@@ -9,6 +9,7 @@
 #include "app/package/file_utilities.h"
 #include "app/package/package_unarchiver.h"
 #include "app/shared/process_runner.h"
+#include "engine/bundle_seal.h"
 #include "platform/queue/serial_queue.h"
 
 namespace lumora {
@@ -32,12 +33,7 @@ class BrowserUnarchiver final : public PackageUnarchiver {
 
   using UnpackLimit = lumora::UnpackLimit;
 
-  // Whose seal an unpacked bundle must carry (the vendor's keys), and whether a bundle without
-  // any seal passes (a vendor's test build: LUMORA_ALLOW_UNSEALED).
-  struct SealTrust {
-    std::vector<std::string> keys;
-    bool allowUnsealed = false;
-  };
+  using SealTrust = lumora::SealTrust;
 
   // `workingDirectory` gives the scratch folder (created if missing); `runner` runs unzip and
   // 7za; `seal` says whose seal the unpacked bundle must carry.

@@ -22,6 +22,7 @@
 #include "testing/file_tree.h"
 #include "testing/processes.h"
 #include "testing/scratch_dir.h"
+#include "testing/sealed_bundle.h"
 
 namespace lumora {
 namespace {
@@ -37,6 +38,7 @@ class BrowserInstallerCoordinatorTest : public ::testing::Test {
   Url offer(const std::string& version, unsigned seed) {
     fs::path bundle = scratch / ("offer-" + std::to_string(seed)) / "Lumora Browser.app";
     writeBrowserTree(bundle, version, seed);
+    testing::sealWithTestKey(bundle);
     return Url::fileURL(bundle, true);
   }
   // The direct road needs only the system root.
