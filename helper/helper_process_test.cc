@@ -234,6 +234,12 @@ TEST_F(HelperProcessTest, ServesOneInstallationAndEndsWithTwoWhenTheInstallerSay
       std::string::npos);
   EXPECT_NE(helper.output().find("[org.lumora.webinstaller.helper:BrowserInstaller] Copied at"),
             std::string::npos);
+  // The installation ran confined by the kernel (this machine's kernel has Landlock).
+  EXPECT_NE(helper.output().find("[org.lumora.webinstaller.helper:Sandbox] Confined to reading " +
+                                 bundle.string() + " and writing beneath " +
+                                 (root() / "Applications").string()),
+            std::string::npos)
+      << helper.output();
 }
 
 // The installer killed while the helper works: the helper's log lines go nowhere, and it still

@@ -5,6 +5,7 @@
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
 #include "engine/bundle_seal.h"
+#include "helper/confined_installer.h"
 #include "platform/filesystem/file_system_identity.h"
 #include "platform/log/logger.h"
 
@@ -23,14 +24,16 @@ struct XPCServer::Session {
   Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
           std::optional<FileSystemIdentity> reader, const SealTrust& seal)
       : engine(installedApplication, nullptr, BrowserInstallerImpl::runsAsRoot(), SourceUse::copy,
-               std::move(reader),
+               reader,
                [seal](const std::filesystem::path& staged) {
                  return checkBundleSeal(staged, seal.keys, SealedModes::asInstalledByRoot,
                                         seal.allowUnsealed);
                }),
-        client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)) {}
+        client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)),
+        confined(engine, client, installedApplication.parent_path(), std::move(reader)) {}
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
+  ConfinedInstaller confined;  // what the connection's messages reach
 };
 
 bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer) {
@@ -60,7 +63,7 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
   auto session =
       std::make_shared<Session>(connection, installedApplication_, std::move(reader), seal_);
   connection.setMessageHandler([session, &connection](const XpcMessage& message) {
-    if (!deliverToBrowserInstaller(message, session->engine)) {
+    if (!deliverToBrowserInstaller(message, session->confined)) {
       log().error("Unexpected message {}, ending the connection", message.selector);
       connection.invalidate();
     }
