@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
@@ -266,12 +267,12 @@ class TreeCheck {
   std::set<std::string> seen_;
 };
 
-Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trustedKeys,
-                    SealedModes modes, bool allowUnsealed) {
-  UniqueFd top(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!top) return std::unexpected(Difference{"the bundle cannot be read"});
-  UniqueFd sealFolder(
-      ::openat(top.get(), kSealFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+// The seal of the bundle open at `top`, once its signature has verified; nothing for a bundle
+// without a seal that the build accepts.
+Checked<std::optional<Seal>> verifiedSeal(int top, const fs::path& bundle,
+                                          const std::vector<std::string>& trustedKeys,
+                                          bool allowUnsealed) {
+  UniqueFd sealFolder(::openat(top, kSealFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   auto manifest = sealFolder
                       ? readSmallFile(sealFolder.get(), "manifest.json", kMaximumManifestBytes)
                       : std::nullopt;
@@ -283,7 +284,7 @@ Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trus
       Logger("BrowserInstaller")
           .error("Warning: {} carries no seal; this build accepts unsealed bundles",
                  bundle.string());
-      return {};
+      return std::optional<Seal>();
     }
     return std::unexpected(Difference{"no seal"});
   }
@@ -300,6 +301,17 @@ Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trus
   if (!trusted) return std::unexpected(Difference{"signature not trusted"});
   auto seal = parsedSeal(*manifest);
   if (!seal) return std::unexpected(seal.error());
+  return std::optional<Seal>(std::move(*seal));
+}
+
+Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trustedKeys,
+                    SealedModes modes, bool allowUnsealed) {
+  UniqueFd top(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!top) return std::unexpected(Difference{"the bundle cannot be read"});
+  auto verified = verifiedSeal(top.get(), bundle, trustedKeys, allowUnsealed);
+  if (!verified) return std::unexpected(verified.error());
+  if (!*verified) return {};
+  auto seal = std::move(*verified);
 
   auto info = Bundle::open(Url::fileURL(bundle, true));
   if (!info || info->bundleIdentifier() != seal->identifier) {
@@ -392,6 +404,48 @@ Result<void> writeBundleSeal(const fs::path& bundle, std::string_view privateKey
   std::ofstream(bundle / kSealFolder / "signature", std::ios::trunc)
       << encodeBase64(*signature) << "\n";
   return {};
+}
+
+Result<EntryAdmission> sealAdmission(const fs::path& bundle, const SealTrust& trust) {
+  auto broken = [&](const std::string& difference) {
+    Logger("BrowserInstaller")
+        .error("The bundle at {} does not match its seal: {}", bundle.string(), difference);
+    return Error(BrowserBundleErrors::sealBroken(Url::fileURL(bundle, true), difference));
+  };
+  UniqueFd top(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!top) return std::unexpected(broken("the bundle cannot be read"));
+  auto verified = verifiedSeal(top.get(), bundle, trust.keys, trust.allowUnsealed);
+  if (!verified) return std::unexpected(broken(verified.error().text));
+  if (!*verified)
+    return EntryAdmission(
+        [](const std::string&, const struct stat&) -> Result<void> { return {}; });
+  auto seal = std::make_shared<Seal>(std::move(**verified));
+  return EntryAdmission(
+      [seal, broken](const std::string& path, const struct stat& st) -> Result<void> {
+        // The seal's own folder and its two files, of their bounded sizes.
+        const std::string sealFolder = kSealFolder;
+        if (path == sealFolder) {
+          if (S_ISDIR(st.st_mode)) return {};
+          return std::unexpected(broken(path + ": type differs"));
+        }
+        if (path == sealFolder + "/manifest.json" || path == sealFolder + "/signature") {
+          const uint64_t most =
+              path.ends_with("/signature") ? kMaximumSignatureBytes : kMaximumManifestBytes;
+          if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= most) return {};
+          return std::unexpected(broken(path + ": not the seal's file"));
+        }
+        auto sealed = seal->entries.find(path);
+        if (sealed == seal->entries.end()) return std::unexpected(broken("unsealed entry " + path));
+        const SealedEntry& expected = sealed->second;
+        bool sameType = (S_ISREG(st.st_mode) && expected.type == EntryType::file) ||
+                        (S_ISDIR(st.st_mode) && expected.type == EntryType::directory) ||
+                        (S_ISLNK(st.st_mode) && expected.type == EntryType::link);
+        if (!sameType) return std::unexpected(broken(path + ": type differs"));
+        if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) != expected.size) {
+          return std::unexpected(broken(path + ": size differs"));
+        }
+        return {};
+      });
 }
 
 Result<void> checkBundleSeal(const fs::path& bundle, const std::vector<std::string>& trustedKeys,

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tree_copy.h"
 #include "platform/error/error.h"
 
 namespace lumora {
@@ -44,6 +45,13 @@ enum class SealedModes {
 Result<void> checkBundleSeal(const std::filesystem::path& bundle,
                              const std::vector<std::string>& trustedKeys, SealedModes modes,
                              bool allowUnsealed = false);
+
+// What a copy of the bundle may take, for a copier's admission (tree_copy.h): only entries the
+// seal lists, of the sealed type, files of the sealed size, so that root writes nothing the
+// vendor did not seal, not even for a moment. The seal's signature is checked first; a bundle
+// without a seal is admitted whole where `trust` allows unsealed bundles. What the copy wrote is
+// still held against the whole seal (checkBundleSeal) before it is used.
+Result<EntryAdmission> sealAdmission(const std::filesystem::path& bundle, const SealTrust& trust);
 
 // The vendor's side: writes the seal of the bundle as it is now, signed with the Ed25519 private
 // key in `privateKeyPem` (the package builder seals its bundles so; a vendor may do the same

@@ -145,6 +145,58 @@ TEST_F(BundleSealTest, ModesAreHeldAsTheyAreUnpackedOrAsRootInstallsThem) {
   EXPECT_FALSE(checkBundleSeal(bundle, trusted(), SealedModes::asInstalledByRoot));
 }
 
+// A copy that admits by the seal refuses an entry the seal does not list, or of another type or
+// size, before anything of it is written: a swollen or sparse file never makes root write.
+TEST_F(BundleSealTest, ACopyAdmittedByTheSealWritesNothingTheSealDoesNotList) {
+  const std::string item = "Contents/Resources/group1/sub1/item1.bin";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& bundle)> change;
+    const char* difference;  // empty: copied whole
+    const char* neverWritten;
+  } cases[] = {
+      {"as sealed", [](const fs::path&) {}, "", ""},
+      {"a sparse file added",
+       [](const fs::path& b) {
+         fs::resize_file((std::ofstream(b / "Contents/huge"), b / "Contents/huge"), 1ull << 32);
+       },
+       "unsealed entry Contents/huge", "Contents/huge"},
+      {"a file swollen", [&](const fs::path& b) { fs::resize_file(b / item, 1ull << 32); },
+       "Contents/Resources/group1/sub1/item1.bin: size differs",
+       "Contents/Resources/group1/sub1/item1.bin"},
+      {"a folder where a file was",
+       [&](const fs::path& b) {
+         fs::remove(b / item);
+         fs::create_directories(b / item / "inside");
+       },
+       "Contents/Resources/group1/sub1/item1.bin: type differs",
+       "Contents/Resources/group1/sub1/item1.bin"},
+  };
+  SealTrust trust{trusted(), false};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path bundle = sealedBundle("copy-" + std::to_string(++number));
+    c.change(bundle);
+    fs::path copy = scratch / ("copied-" + std::to_string(number)) / "Lumora Browser.app";
+    fs::create_directories(copy.parent_path());
+    PosixTreeCopier copier(PosixTreeCopier::Modes::rootInstalled, std::nullopt,
+                           [&](const fs::path& source) { return sealAdmission(source, trust); });
+
+    auto copied = copier.copyTree(bundle, copy, {});
+
+    if (*c.difference == '\0') {
+      EXPECT_TRUE(copied) << copied.error().localizedDescription();
+      continue;
+    }
+    ASSERT_FALSE(copied);
+    EXPECT_EQ(copied.error().localizedDescription(),
+              "BundleError: Bundle does not match its seal at " +
+                  Url::fileURL(bundle, true).absoluteString() + ": " + c.difference);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(copy / c.neverWritten)));
+  }
+}
+
 // A vendor's test build may accept a bundle without a seal, never one whose seal is broken.
 TEST_F(BundleSealTest, AllowingUnsealedBundlesAcceptsNoSealButNeverABrokenOne) {
   fs::path unsealed = sealedBundle("unsealed");

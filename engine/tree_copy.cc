@@ -73,8 +73,8 @@ class FileCopyWorker {
 class Copy {
  public:
   Copy(const BytesCopied& progress, PosixTreeCopier::Modes modes,
-       const std::optional<FileSystemIdentity>& reader)
-      : progress_(progress), modes_(modes), reader_(reader) {}
+       const std::optional<FileSystemIdentity>& reader, EntryAdmission admission)
+      : progress_(progress), modes_(modes), reader_(reader), admission_(std::move(admission)) {}
 
   // Waits for the file the second thread may still be filling; its failure, if any.
   Result<void> finish() { return worker_.finish(); }
@@ -86,6 +86,7 @@ class Copy {
     if (auto looked = asReader([&] { return ::lstat(source.c_str(), &st); }); looked != 0) {
       return std::unexpected(fileError(errno, "read", source.string()));
     }
+    sourcePrefix_ = source.string() + "/";
     return entry(AT_FDCWD, source.c_str(), AT_FDCWD, destination.c_str(), st, source.string(), 0);
   }
 
@@ -103,16 +104,27 @@ class Copy {
     return look();
   }
 
+  // The entry's path inside the tree, as the admission knows it.
+  std::string inside(const std::string& path) const {
+    return path.starts_with(sourcePrefix_) ? path.substr(sourcePrefix_.size()) : path;
+  }
+
+  Result<void> admit(const std::string& path, const struct stat& st, int depth) const {
+    if (!admission_ || depth == 0) return {};
+    return admission_(inside(path), st);
+  }
+
   Result<void> entry(int srcDir, const char* srcName, int dstDir, const char* dstName,
                      const struct stat& st, const std::string& path, int depth) {
-    if (S_ISREG(st.st_mode)) return file(srcDir, srcName, dstDir, dstName, path);
+    if (auto admitted = admit(path, st, depth); !admitted) return admitted;
+    if (S_ISREG(st.st_mode)) return file(srcDir, srcName, dstDir, dstName, path, depth);
     if (S_ISDIR(st.st_mode)) return directory(srcDir, srcName, dstDir, dstName, path, depth);
     if (S_ISLNK(st.st_mode)) return link(srcDir, srcName, dstDir, dstName, st, path);
     return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
   }
 
   Result<void> file(int srcDir, const char* srcName, int dstDir, const char* dstName,
-                    const std::string& path) {
+                    const std::string& path, int depth) {
     // Not blocking, so that a FIFO swapped in cannot hold the copy; what was opened is what
     // counts, not what the listing saw.
     UniqueFd in(asReader([&] {
@@ -122,6 +134,8 @@ class Copy {
     struct stat st;
     if (::fstat(in.get(), &st) != 0) return std::unexpected(fileError(errno, "read", path));
     if (!S_ISREG(st.st_mode)) return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
+    // Admitted again as opened: a file swapped or grown since the listing is held to the same.
+    if (auto admitted = admit(path, st, depth); !admitted) return admitted;
     UniqueFd out(
         ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
@@ -270,14 +284,16 @@ class Copy {
     return {};
   }
 
-  const BytesCopied& progress_;
   mode_t modeOf(const struct stat& st) const {
     return modes_ == PosixTreeCopier::Modes::rootInstalled ? rootInstalledMode(st.st_mode)
                                                            : st.st_mode & 07777;
   }
 
+  const BytesCopied& progress_;
   const PosixTreeCopier::Modes modes_;
   const std::optional<FileSystemIdentity>& reader_;
+  const EntryAdmission admission_;
+  std::string sourcePrefix_;
   // The reader's groups for the whole walk; each look switches the user and group ids only.
   ThreadGroups groups_{reader_};
   struct stat top_ {};  // the copy's top folder, once made
@@ -328,7 +344,17 @@ Result<void> applyRootInstalledModes(const fs::path& root) {
 
 Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& destination,
                                        const BytesCopied& progress) {
-  Copy copy(progress, modes_, sourceReader_);
+  EntryAdmission admission;
+  if (admission_) {
+    ActingAs reader(sourceReader_);
+    auto made =
+        reader.ok()
+            ? admission_(source)
+            : Result<EntryAdmission>(std::unexpected(fileError(EACCES, "read", source.string())));
+    if (!made) return std::unexpected(made.error());
+    admission = std::move(*made);
+  }
+  Copy copy(progress, modes_, sourceReader_, std::move(admission));
   auto walked = copy.top(source, destination);
   auto filled = copy.finish();
   if (!walked) return walked;

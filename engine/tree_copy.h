@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/error/error.h"
 #include "platform/filesystem/file_system_identity.h"
@@ -14,6 +15,14 @@ namespace lumora {
 
 // Called after every chunk with the number of file bytes copied so far.
 using BytesCopied = std::function<void(uint64_t bytesCopied)>;
+
+// Asked before each entry below the top of a copy is made, with its path inside the tree
+// ("Contents/x") and what it is (a file: as opened); an error refuses the copy before anything of
+// that entry is written. The helper admits only what the vendor's seal lists, of the sealed type
+// and size, so that no unsealed, swollen or sparse file makes root write.
+using EntryAdmission = std::function<Result<void>(const std::string& path, const struct stat& st)>;
+// Gives the admission for one copy from its source (looked at with the reader's identity).
+using AdmissionFactory = std::function<Result<EntryAdmission>(const std::filesystem::path& source)>;
 
 // Why an interface: tests wrap the real copy to make it fail. The real one is PosixTreeCopier.
 class TreeCopier {
@@ -47,8 +56,9 @@ class PosixTreeCopier final : public TreeCopier {
  public:
   enum class Modes { asTheyAre, rootInstalled };
   explicit PosixTreeCopier(Modes modes = Modes::asTheyAre,
-                           std::optional<FileSystemIdentity> sourceReader = std::nullopt)
-      : modes_(modes), sourceReader_(std::move(sourceReader)) {}
+                           std::optional<FileSystemIdentity> sourceReader = std::nullopt,
+                           AdmissionFactory admission = {})
+      : modes_(modes), sourceReader_(std::move(sourceReader)), admission_(std::move(admission)) {}
   Result<void> copyTree(const std::filesystem::path& source,
                         const std::filesystem::path& destination,
                         const BytesCopied& progress) override;
@@ -56,6 +66,7 @@ class PosixTreeCopier final : public TreeCopier {
  private:
   Modes modes_;
   std::optional<FileSystemIdentity> sourceReader_;
+  AdmissionFactory admission_;
 };
 
 // The mode root gives what it installs for every user of the machine: no setuid or setgid bit,

@@ -23,8 +23,13 @@ const Logger& log() {
 struct XPCServer::Session {
   Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
           std::optional<FileSystemIdentity> reader, const SealTrust& seal)
-      : engine(installedApplication, nullptr, BrowserInstallerImpl::runsAsRoot(), SourceUse::copy,
-               reader,
+      : engine(installedApplication,
+               // Only what the seal lists, of its type and size, is copied at all.
+               std::make_shared<PosixTreeCopier>(PosixTreeCopier::Modes::rootInstalled, reader,
+                                                 [seal](const std::filesystem::path& source) {
+                                                   return sealAdmission(source, seal);
+                                                 }),
+               BrowserInstallerImpl::runsAsRoot(), SourceUse::copy, reader,
                [seal](const std::filesystem::path& staged) {
                  return checkBundleSeal(staged, seal.keys, SealedModes::asInstalledByRoot,
                                         seal.allowUnsealed);

@@ -85,6 +85,10 @@ EOF
   chown -R "$3" "$(dirname "$1")"
 }
 
+# Seals the bundle as the vendor would (the test key, which the build trusts): what is changed
+# afterwards is what a process of the user's changed.
+seal_bundle() { "$builder" --seal-bundle "$1" >/dev/null; }
+
 nothing_left() {
   [[ ! -e $root/Library/PrivilegedHelperTools/$label && ! -e $sock ]] &&
     ! pgrep -f "$prefix/libexec/lumora-installer/lumora-privileged-agent" >/dev/null &&
@@ -180,7 +184,8 @@ echo "row: a bundle inside the bystander's private folder"
 shared=$(home_of "$bystander")/shared
 make_bundle "$shared/Lumora Browser.app" 9.0.0 "$bystander"
 echo "BYSTANDER-SECRET" >"$shared/Lumora Browser.app/Contents/Resources/secret"
-chown "$bystander" "$shared/Lumora Browser.app/Contents/Resources/secret"
+seal_bundle "$shared/Lumora Browser.app"
+chown -R "$bystander" "$shared"
 chmod -R go+rX "$shared"
 helper_install bystander "$shared/Lumora Browser.app"
 expect_error bystander
@@ -198,6 +203,7 @@ make_bundle "$own/linked/Lumora Browser.app" 9.0.1 "$installing"
 mkdir -p "$own/bin"
 rm -rf "$own/linked/Lumora Browser.app/Contents/MacOS"
 ln -s "$own/bin" "$own/linked/Lumora Browser.app/Contents/MacOS"
+seal_bundle "$own/linked/Lumora Browser.app"  # the vendor's seal does not make it safe
 chown -R "$installing" "$own/bin" "$own/linked"
 helper_install linked "$own/linked/Lumora Browser.app"
 expect_error linked
@@ -206,6 +212,7 @@ expect_error linked
 
 echo "row: a FIFO in the bundle"
 make_bundle "$own/fifo/Lumora Browser.app" 9.0.2 "$installing"
+seal_bundle "$own/fifo/Lumora Browser.app"
 mkfifo "$own/fifo/Lumora Browser.app/Contents/Resources/pipe"
 chown "$installing" "$own/fifo/Lumora Browser.app/Contents/Resources/pipe"
 helper_install fifo "$own/fifo/Lumora Browser.app"
@@ -213,6 +220,7 @@ expect_error fifo
 
 echo "row: a sparse 3 GB file"
 make_bundle "$own/sparse/Lumora Browser.app" 9.0.3 "$installing"
+seal_bundle "$own/sparse/Lumora Browser.app"
 truncate -s 3G "$own/sparse/Lumora Browser.app/Contents/Resources/huge"
 chown "$installing" "$own/sparse/Lumora Browser.app/Contents/Resources/huge"
 helper_install sparse "$own/sparse/Lumora Browser.app"
@@ -227,6 +235,7 @@ expect_error itself
 
 echo "row: a tree 1,900 folders deep, with a 256 KiB stack"
 make_bundle "$own/deep/Lumora Browser.app" 9.0.4 "$installing"
+seal_bundle "$own/deep/Lumora Browser.app"
 (cd "$own/deep/Lumora Browser.app/Contents/Resources" && for _ in $(seq 1900); do mkdir d && cd d; done)
 chown -R "$installing" "$own/deep"
 helper_install deep "$own/deep/Lumora Browser.app" "ulimit -s 256"
@@ -282,6 +291,7 @@ wait_for 10 nothing_left || fail "two users: something is left"
 echo "row: a helper killed in the middle of its copy"
 make_bundle "$own/large/Lumora Browser.app" 9.0.5 "$installing"
 for n in 1 2 3 4; do head -c 256M /dev/zero >"$own/large/Lumora Browser.app/Contents/Resources/blob$n"; done
+seal_bundle "$own/large/Lumora Browser.app"
 chown -R "$installing" "$own/large"
 agent_open killed "$installing"
 [[ $(agent_say killed "$(printf 'bless\t%s' "$label")") == ok ]] || fail "killed: not blessed"

@@ -557,6 +557,7 @@ TEST_F(PrivilegedRoadTest, AHelperKilledInTheMiddleOfTheCopyLeavesTheInstalledCo
                       std::ios::binary);
     for (int mib = 0; mib < 128; ++mib) out.write(chunk.data(), std::streamsize(chunk.size()));
   }
+  testing::sealWithTestKey(bundle);
   BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
   std::optional<Result<SuccessfulInstallationType>> result;

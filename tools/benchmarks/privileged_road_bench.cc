@@ -11,12 +11,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "app/privileged/browser_installer_coordinator.h"
+#include "engine/bundle_seal.h"
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"
 #include "platform/environment/locations.h"
@@ -49,6 +52,14 @@ void makeBundle(const fs::path& bundle, size_t mib) {
       out.write(reinterpret_cast<const char*>(chunk.data()),
                 static_cast<std::streamsize>(chunk.size() * sizeof(uint64_t)));
     }
+  }
+  // Sealed as the vendor seals, with the test key the build trusts: the helper checks its copy.
+  std::ifstream in(LUMORA_TEST_SEAL_KEY);
+  std::stringstream key;
+  key << in.rdbuf();
+  if (auto sealed = writeBundleSeal(bundle, key.str()); !sealed) {
+    fmt::print(stderr, "cannot seal: {}\n", sealed.error().localizedDescription());
+    std::exit(1);
   }
 }
 

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
+#include "engine/bundle_seal.h"
 #include "tools/package_builder/package_builder.h"
 
 namespace {
@@ -36,6 +39,8 @@ void printUsage(FILE* to) {
              "  --seal-key FILE   Ed25519 private key (PEM) that seals the bundle (default:\n"
              "                    the repository's test key)\n"
              "  --unsealed        leave the seal out\n"
+             "  --seal-bundle APP seal the bundle APP as it is (Contents/_Seal) and write\n"
+             "                    no package\n"
              "  --help            show this text\n");
 }
 
@@ -50,6 +55,7 @@ int usageError(const std::string& message) {
 int main(int argc, char** argv) {
   PackageOptions options;
   std::filesystem::path output;
+  std::filesystem::path sealOnly;
   for (int i = 1; i < argc; ++i) {
     std::string_view option = argv[i];
     if (option == "--help" || option == "-h") {
@@ -89,9 +95,24 @@ int main(int argc, char** argv) {
       options.sevenZip = value;
     } else if (option == "--seal-key") {
       options.sealKey = value;
+    } else if (option == "--seal-bundle") {
+      sealOnly = value;
     } else {
       return usageError(fmt::format("unknown option: {}", option));
     }
+  }
+  if (!sealOnly.empty()) {
+    // A bundle of one's own, sealed as the vendor seals (the key of --seal-key, else the test key).
+    if (!options.sealKey) return usageError("--seal-bundle needs a key: drop --unsealed");
+    std::ifstream in(*options.sealKey);
+    std::stringstream key;
+    key << in.rdbuf();
+    if (auto sealed = lumora::writeBundleSeal(sealOnly, key.str()); !sealed) {
+      fmt::print(stderr, "lumora-package-builder: {}\n", sealed.error().localizedDescription());
+      return 1;
+    }
+    fmt::print("Sealed {}\n", sealOnly.string());
+    return 0;
   }
   if (output.empty()) return usageError("--output is required");
 
