@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/error/error.h"
 #include "platform/url/url.h"
 
@@ -8,6 +10,15 @@
 // must not link (no HTTP, no JSON, no Qt). The method names are the selector names and must stay
 // as they are on both sides of the socket, "installationDidErrorith" included.
 namespace lumora {
+
+// The update answer's signed release manifest, its bytes as they came, with the base64 of its
+// Ed25519 signature: the installer sends it with its request, and the helper installs only a
+// bundle of the version it names, so that nobody can have root install another release than the
+// current one (an older sealed one, say).
+struct ReleaseEvidence {
+  std::string manifest;
+  std::string signature;
+};
 
 // Implemented by whoever started an installation; called by the engine. Progress messages come
 // first, then exactly one of the three outcome messages per installation.

@@ -32,8 +32,12 @@ bool hasArgumentCount(const XpcMessage& message, size_t count) {
 
 void BrowserInstallerRemoteProxy::installOrUpdateFromAppFileURL(const Url& appFileURL,
                                                                 bool skipExistingVersionCheck) {
-  connection_.send(
-      XpcMessage{selectors::kInstallOrUpdate, {toXpc(appFileURL), skipExistingVersionCheck}});
+  XpcMessage message{selectors::kInstallOrUpdate, {toXpc(appFileURL), skipExistingVersionCheck}};
+  if (release_) {
+    message.arguments.emplace_back(release_->manifest);
+    message.arguments.emplace_back(release_->signature);
+  }
+  connection_.send(message);
 }
 
 void BrowserInstallerClientRemoteProxy::installationProgressCompletion(double completion) {
@@ -56,13 +60,23 @@ void BrowserInstallerClientRemoteProxy::installationDidErrorith(const Error& err
                               {XpcError{portable.domain, portable.code, portable.description}}});
 }
 
-bool deliverToBrowserInstaller(const XpcMessage& message, BrowserInstaller& installer) {
-  if (message.selector != selectors::kInstallOrUpdate || !hasArgumentCount(message, 2)) {
+bool deliverToBrowserInstaller(const XpcMessage& message, BrowserInstaller& installer,
+                               std::optional<ReleaseEvidence>* release) {
+  if (message.selector != selectors::kInstallOrUpdate ||
+      (!hasArgumentCount(message, 2) && !hasArgumentCount(message, 4))) {
     return false;
   }
   auto url = fileURLArgument(message, 0);
   const bool* skip = argument<bool>(message, 1);
   if (!url || !skip) return false;
+  std::optional<ReleaseEvidence> evidence;
+  if (hasArgumentCount(message, 4)) {
+    const auto* manifest = argument<std::string>(message, 2);
+    const auto* signature = argument<std::string>(message, 3);
+    if (!manifest || !signature) return false;
+    evidence = ReleaseEvidence{*manifest, *signature};
+  }
+  if (release) *release = std::move(evidence);
   installer.installOrUpdateFromAppFileURL(*url, *skip);
   return true;
 }

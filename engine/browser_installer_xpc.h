@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/browser_installer.h"
 #include "platform/xpc/xpc_connection.h"
 
@@ -20,11 +22,16 @@ inline constexpr const char* kError = "installationDidErrorith:";
 // at once; the outcome comes back through the client exported on the same connection.
 class BrowserInstallerRemoteProxy final : public BrowserInstaller {
  public:
-  explicit BrowserInstallerRemoteProxy(XpcConnection& connection) : connection_(connection) {}
+  // `release`: sent with the request as two more arguments (manifest, signature), after the
+  // URL and the flag.
+  explicit BrowserInstallerRemoteProxy(XpcConnection& connection,
+                                       std::optional<ReleaseEvidence> release = std::nullopt)
+      : connection_(connection), release_(std::move(release)) {}
   void installOrUpdateFromAppFileURL(const Url& appFileURL, bool skipExistingVersionCheck) override;
 
  private:
   XpcConnection& connection_;
+  const std::optional<ReleaseEvidence> release_;
 };
 
 // The installer's client as the helper sees it over a connection. Errors travel in their
@@ -43,7 +50,10 @@ class BrowserInstallerClientRemoteProxy final : public BrowserInstallerClient {
 
 // Calls the exported object's method that the message names. False when the message is not one
 // of the protocol's selectors with its arguments (the connection should then be ended).
-bool deliverToBrowserInstaller(const XpcMessage& message, BrowserInstaller& installer);
+// The request may carry the release's evidence as two more string arguments: it is given to
+// `release` when asked for (and reset when the request carries none).
+bool deliverToBrowserInstaller(const XpcMessage& message, BrowserInstaller& installer,
+                               std::optional<ReleaseEvidence>* release = nullptr);
 // An error arrives as a PlatformError carrying the (domain, code, description) that travelled.
 bool deliverToBrowserInstallerClient(const XpcMessage& message, BrowserInstallerClient& client);
 

@@ -197,13 +197,17 @@ class HelperProcessTest : public ::testing::Test {
   // Asks the helper to install the bundle, waits for its outcome and says goodbye; gives what the
   // installer's side heard.
   std::shared_ptr<RecordingClient> installAsTheInstallerDoes(const fs::path& bundle) {
+    return installWith(bundle, testing::releaseEvidenceFor(bundle));
+  }
+  std::shared_ptr<RecordingClient> installWith(const fs::path& bundle,
+                                               std::optional<ReleaseEvidence> release) {
     auto client = std::make_shared<RecordingClient>();
     auto connection = XpcConnection::toService(socketPath());
     connection->setMessageHandler([client](const XpcMessage& message) {
       EXPECT_TRUE(deliverToBrowserInstallerClient(message, *client));
     });
     connection->resume();
-    BrowserInstallerRemoteProxy(*connection)
+    BrowserInstallerRemoteProxy(*connection, std::move(release))
         .installOrUpdateFromAppFileURL(Url::fileURL(bundle, true), false);
     EXPECT_TRUE(client->waitForOutcome());
     connection->invalidate();
@@ -335,6 +339,41 @@ TEST_F(HelperProcessTest, WhateverTheUsersFolderHoldsDuringTheCopyOnlyTheSealedB
       EXPECT_NE(head, "ROOT-ONLY") << entry.path();
     }
     EXPECT_TRUE(fs::is_empty(root() / "Applications") || fs::exists(destination()));
+  }
+}
+
+// Root installs the current release only: the request's signed manifest must name the sealed
+// bundle's version. A process of the user's cannot bring back an older sealed release by asking
+// the helper without the manifest, with another release's, or with a forged or stale one.
+TEST_F(HelperProcessTest, OnlyTheReleaseTheSignedManifestNamesIsInstalled) {
+  fs::path bundle = offer();  // version 3.1, sealed
+  auto older = testing::releaseEvidenceFor(bundle);
+  auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  fs::path other = scratch / "other/Lumora Browser.app";
+  testing::writeBrowserTree(other, "4.0", 8);
+  const struct {
+    const char* name;
+    std::optional<ReleaseEvidence> release;
+    const char* why;
+  } cases[] = {
+      {"no manifest", std::nullopt, "no release manifest"},
+      {"another release's manifest", testing::releaseEvidenceFor(other),
+       "version 3.1 is not the current release 4.0"},
+      {"a manifest changed after signing",
+       ReleaseEvidence{replace(older.manifest, "3.1", "3.2"), older.signature},
+       "release manifest not trusted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(root());
+    HelperProcess helper(socketPath(), root(), ::getuid());
+    auto client = installWith(bundle, c.release);
+    EXPECT_EQ(helper.waitForExit(), 2);
+    EXPECT_EQ(client->messages().back().first, "error org.lumora.webinstaller.BrowserBundleErrors");
+    EXPECT_NE(helper.output().find(c.why), std::string::npos) << helper.output();
+    EXPECT_FALSE(fs::exists(destination()));
   }
 }
 

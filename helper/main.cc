@@ -48,7 +48,8 @@ int main() {
   static XPCServer server(
       allowedClient(), locations.resolve(constants::kInstalledApplicationPath),
       SealTrust{{build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
-                build_config::kAllowUnsealed});
+                build_config::kAllowUnsealed},
+      build_config::kAllowUnsigned);
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) {
     log.error("No service socket: {}", listener.error().localizedDescription());

@@ -5,6 +5,7 @@
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
 #include "engine/bundle_seal.h"
+#include "engine/current_release.h"
 #include "helper/confined_installer.h"
 #include "platform/filesystem/file_system_identity.h"
 #include "platform/log/logger.h"
@@ -19,10 +20,11 @@ const Logger& log() {
 
 }  // namespace
 
-// What lives as long as one connection: its engine and the remote proxy of the client.
+// What lives as long as one connection: its engine, the remote proxy of the client, and the
+// release evidence its request carried.
 struct XPCServer::Session {
   Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
-          std::optional<FileSystemIdentity> reader, const SealTrust& seal)
+          std::optional<FileSystemIdentity> reader, const SealTrust& seal, bool allowUnsigned)
       : engine(installedApplication,
                // Only what the seal lists, of its type and size, is copied at all.
                std::make_shared<PosixTreeCopier>(PosixTreeCopier::Modes::rootInstalled, reader,
@@ -30,15 +32,23 @@ struct XPCServer::Session {
                                                    return sealAdmission(source, seal);
                                                  }),
                BrowserInstallerImpl::runsAsRoot(), SourceUse::copy, reader,
-               [seal](const std::filesystem::path& staged) {
-                 return checkBundleSeal(staged, seal.keys, SealedModes::asInstalledByRoot,
-                                        seal.allowUnsealed);
+               // What root wrote must be what the vendor sealed, of the current release.
+               [this, seal, allowUnsigned](const std::filesystem::path& staged) -> Result<void> {
+                 if (auto sealed = checkBundleSeal(
+                         staged, seal.keys, SealedModes::asInstalledByRoot, seal.allowUnsealed);
+                     !sealed) {
+                   return sealed;
+                 }
+                 return checkCurrentRelease(staged, release, seal.keys, allowUnsigned,
+                                            std::chrono::system_clock::now());
                }),
         client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)),
         confined(engine, client, installedApplication.parent_path(), std::move(reader)) {}
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
   ConfinedInstaller confined;  // what the connection's messages reach
+  // Set on the connection's thread as the request arrives, read there during the installation.
+  std::optional<ReleaseEvidence> release;
 };
 
 bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer) {
@@ -65,10 +75,10 @@ bool XPCServer::shouldAcceptNewConnection(XpcConnection& connection, const PeerC
   }
   log().info("should accept new connection");
   log().info("Creating new browser installed impl");
-  auto session =
-      std::make_shared<Session>(connection, installedApplication_, std::move(reader), seal_);
+  auto session = std::make_shared<Session>(connection, installedApplication_, std::move(reader),
+                                           seal_, allowUnsignedRelease_);
   connection.setMessageHandler([session, &connection](const XpcMessage& message) {
-    if (!deliverToBrowserInstaller(message, session->confined)) {
+    if (!deliverToBrowserInstaller(message, session->confined, &session->release)) {
       log().error("Unexpected message {}, ending the connection", message.selector);
       connection.invalidate();
     }

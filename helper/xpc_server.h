@@ -23,11 +23,15 @@ namespace lumora {
 class XPCServer {
  public:
   // `seal`: the vendor's keys compiled into the helper, whose seal every copy it writes must
-  // match before it is swapped in.
-  XPCServer(uid_t allowedClient, std::filesystem::path installedApplication, SealTrust seal)
+  // match before it is swapped in, of the release that the request's signed manifest names;
+  // `allowUnsignedRelease`: a request without that manifest goes on (a build that accepts
+  // unsigned update answers).
+  XPCServer(uid_t allowedClient, std::filesystem::path installedApplication, SealTrust seal,
+            bool allowUnsignedRelease)
       : allowedClient_(allowedClient),
         installedApplication_(std::move(installedApplication)),
-        seal_(std::move(seal)) {}
+        seal_(std::move(seal)),
+        allowUnsignedRelease_(allowUnsignedRelease) {}
 
   // The listener's delegate.
   bool shouldAcceptNewConnection(XpcConnection& connection, const PeerCredentials& peer);
@@ -40,6 +44,7 @@ class XPCServer {
   const uid_t allowedClient_;
   const std::filesystem::path installedApplication_;
   const SealTrust seal_;
+  const bool allowUnsignedRelease_;
   std::mutex mutex_;
   std::shared_ptr<Session> session_;  // the one connection served
 };

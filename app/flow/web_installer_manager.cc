@@ -186,9 +186,15 @@ void WebInstallerManager::tryInstall() {
   }
 
   // The installer gets a file URL: on the privileged road it crosses to the helper.
-  auto installed = services_.installer->install(Url::fileURL(*appToInstall_), [self](double ratio) {
-    self->setState(State::installing(ratio));
-  });
+  // The signed manifest of the answer the package came from: the helper installs only a
+  // bundle of the version it names.
+  std::optional<ReleaseEvidence> release;
+  if (auto answer = latestMetadataResponse(); answer && answer->Manifest && answer->Signature) {
+    release = ReleaseEvidence{*answer->Manifest, *answer->Signature};
+  }
+  auto installed = services_.installer->install(
+      Url::fileURL(*appToInstall_), std::move(release),
+      [self](double ratio) { self->setState(State::installing(ratio)); });
   // Installed or not, of the working folder only the package stays, for a next run to reuse: a
   // failed installation is often a full disk, and nothing needs the unpacked copy any more.
   if (auto removed = services_.unarchiver->removeUnpacked(*packageToInstall_); !removed) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/browser_installer.h"
 #include "platform/error/error.h"
 #include "platform/url/url.h"
 
@@ -25,8 +27,10 @@ struct SuccessfulInstallationType {
 class AppInstaller {
  public:
   virtual ~AppInstaller() = default;
-  // Blocks until the installation has ended; `progress` gets the copy's fractions.
+  // Blocks until the installation has ended; `progress` gets the copy's fractions. `release`:
+  // the update answer's signed manifest, which the helper holds the bundle's version against.
   virtual Result<SuccessfulInstallationType> install(const Url& appFileURL,
+                                                     std::optional<ReleaseEvidence> release,
                                                      std::function<void(double)> progress) = 0;
 };
 

@@ -44,7 +44,9 @@ BrowserInstallerCoordinator::BrowserInstallerCoordinator(bool forceNonAdmin,
           std::unexpected(BrowserInstallErrors(BrowserInstallErrors::Case::notStarted))) {}
 
 Result<SuccessfulInstallationType> BrowserInstallerCoordinator::install(
-    const Url& appFileURL, std::function<void(double)> progressCompletion) {
+    const Url& appFileURL, std::optional<ReleaseEvidence> release,
+    std::function<void(double)> progressCompletion) {
+  release_ = std::move(release);
   if (forceNonAdmin_ || !isAdmin_()) {
     return installPrivileged(appFileURL, std::move(progressCompletion));
   }
@@ -180,7 +182,7 @@ std::unique_ptr<XpcConnection> BrowserInstallerCoordinator::connectToHelper(
     xpcFinishedSemaphore_.release();
   });
   connection->resume();
-  BrowserInstallerRemoteProxy(*connection)
+  BrowserInstallerRemoteProxy(*connection, release_)
       .installOrUpdateFromAppFileURL(appFileURL, skipExistingVersionCheck_);
   return connection;
 }

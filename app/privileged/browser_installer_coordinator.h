@@ -44,8 +44,11 @@ class BrowserInstallerCoordinator final : public AppInstaller {
   // The bundle is the one the pipeline extracted into its scratch folder, which nothing uses
   // after the installation: the direct road moves it into place where it can (it lies on the
   // Applications folder's file system) instead of copying it; the helper always copies.
+  // On the privileged road `release` goes with the request to the helper, which installs only
+  // a bundle of the version it names.
   Result<SuccessfulInstallationType> install(
-      const Url& appFileURL, std::function<void(double)> progressCompletion) override;
+      const Url& appFileURL, std::optional<ReleaseEvidence> release,
+      std::function<void(double)> progressCompletion) override;
 
  private:
   Result<SuccessfulInstallationType> installDirectly(
@@ -80,6 +83,7 @@ class BrowserInstallerCoordinator final : public AppInstaller {
   // connection's thread), read once at the end of install().
   std::mutex resultMutex_;
   Result<SuccessfulInstallationType> installationResult_;
+  std::optional<ReleaseEvidence> release_;  // of the installation in progress
 };
 
 }  // namespace lumora

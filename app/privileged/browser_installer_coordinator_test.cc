@@ -83,7 +83,8 @@ TEST_F(BrowserInstallerCoordinatorTest, AnAdministratorInstallsDirectlyWithProgr
     std::vector<double> progress;
     BrowserInstallerCoordinator coordinator(false, c.skip, admin(true), directRoad());
 
-    auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
+    auto result =
+        coordinator.install(source, std::nullopt, [&](double value) { progress.push_back(value); });
 
     ASSERT_TRUE(result) << result.error().localizedDescription();
     EXPECT_EQ(result->kind, c.kind);
@@ -157,7 +158,7 @@ TEST_F(BrowserInstallerCoordinatorTest, ThePrivilegedRoadCleansUpAfterEveryOutco
     };
     BrowserInstallerCoordinator coordinator(true, false, admin(true), settings);
 
-    auto result = coordinator.install(source, [](double) {});
+    auto result = coordinator.install(source, std::nullopt, [](double) {});
 
     ASSERT_FALSE(result);
     ASSERT_NE(result.error().as<BrowserInstallErrors>(), nullptr);
@@ -176,7 +177,7 @@ TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescriptio
   Url source = Url::fileURL(bundle, true);
   BrowserInstallerCoordinator coordinator(false, false, admin(true), directRoad());
 
-  auto result = coordinator.install(source, [](double) {});
+  auto result = coordinator.install(source, std::nullopt, [](double) {});
 
   ASSERT_FALSE(result);
   auto expected = BrowserBundleErrors::noShortVersionStringInInfoDictionary(source);
@@ -294,7 +295,8 @@ TEST_F(PrivilegedRoadTest, TheHelperInstallsAsRootAndIsGoneBeforeInstallReturns)
     BrowserInstallerCoordinator coordinator(c.forceNonAdmin, false, admin(c.admin),
                                             settings(analytics));
 
-    auto result = coordinator.install(source, [&](double value) { progress.push_back(value); });
+    auto result = coordinator.install(source, testing::releaseEvidenceFor(source.filePath()),
+                                      [&](double value) { progress.push_back(value); });
 
     ASSERT_TRUE(result) << result.error().localizedDescription();
     EXPECT_EQ(result->kind, c.kind);
@@ -391,7 +393,8 @@ TEST_F(PrivilegedRoadTest, WithoutAuthorizationOrBlessingNothingIsInstalledOrCon
     BrowserInstallerCoordinator coordinator(false, false, admin(false),
                                             settings(analytics, agentSettings));
 
-    auto result = coordinator.install(source, [](double) {});
+    auto result =
+        coordinator.install(source, testing::releaseEvidenceFor(source.filePath()), [](double) {});
 
     ASSERT_FALSE(result);
     const auto* error = result.error().as<BrowserInstallErrors>();
@@ -441,7 +444,8 @@ TEST_F(PrivilegedRoadTest, AHelperLostAfterItsSwapHasInstalled) {
     std::ofstream(scratch / "root/scripted-helper") << c.script << "\n";
     BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
-    auto result = coordinator.install(source, [](double) {});
+    auto result =
+        coordinator.install(source, testing::releaseEvidenceFor(source.filePath()), [](double) {});
 
     EXPECT_TRUE(capture.contains("BrowserInstallerCoordinator", LogLevel::info,
                                  "XPC connection interrupted"));
@@ -471,7 +475,7 @@ TEST_F(PrivilegedRoadTest, TheHelpersOwnErrorReachesTheReason) {
   std::ofstream(scratch / "root/Applications") << "not a folder";
   BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
-  auto result = coordinator.install(offer("2.0", 1), [](double) {});
+  auto result = coordinator.install(offer("2.0", 1), std::nullopt, [](double) {});
 
   ASSERT_FALSE(result);
   const auto* error = result.error().as<BrowserInstallErrors>();
@@ -518,7 +522,8 @@ TEST_F(PrivilegedRoadTest, WhatTheHelperAnswersIsDecoded) {
     std::ofstream(scratch / "root/scripted-helper") << c.script << "\n";
     BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
-    auto result = coordinator.install(source, [](double) {});
+    auto result =
+        coordinator.install(source, testing::releaseEvidenceFor(source.filePath()), [](double) {});
 
     ASSERT_FALSE(result);
     const auto* error = result.error().as<BrowserInstallErrors>();
@@ -561,8 +566,10 @@ TEST_F(PrivilegedRoadTest, AHelperKilledInTheMiddleOfTheCopyLeavesTheInstalledCo
   BrowserInstallerCoordinator coordinator(false, false, admin(false), settings(nullptr));
 
   std::optional<Result<SuccessfulInstallationType>> result;
-  std::thread installing(
-      [&] { result = coordinator.install(Url::fileURL(bundle, true), [](double) {}); });
+  std::thread installing([&] {
+    result = coordinator.install(Url::fileURL(bundle, true), testing::releaseEvidenceFor(bundle),
+                                 [](double) {});
+  });
   // Progress below 1 means the helper is copying.
   bool copying = false;
   for (int i = 0; i < 3000 && !copying; ++i) {

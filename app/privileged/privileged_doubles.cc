@@ -3,6 +3,7 @@
 namespace lumora::testing {
 
 Result<SuccessfulInstallationType> FakeAppInstaller::install(const Url&,
+                                                             std::optional<ReleaseEvidence>,
                                                              std::function<void(double)> progress) {
   ++installCount;
   if (browserRunning && browserRunning()) browserWasRunningDuringInstall = true;

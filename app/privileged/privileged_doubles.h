@@ -17,6 +17,7 @@ namespace lumora::testing {
 class FakeAppInstaller : public AppInstaller {
  public:
   Result<SuccessfulInstallationType> install(const Url& appFileURL,
+                                             std::optional<ReleaseEvidence> release,
                                              std::function<void(double)> progress) override;
 
   Result<SuccessfulInstallationType> result = SuccessfulInstallationType::newInstall(

@@ -6,7 +6,7 @@
 namespace lumora {
 namespace {
 
-enum class Tag : uint8_t { url = 1, boolean = 2, real = 3, error = 4 };
+enum class Tag : uint8_t { url = 1, boolean = 2, real = 3, error = 4, text = 5 };
 
 class Writer {
  public:
@@ -74,6 +74,9 @@ void writeValue(Writer& writer, const XpcValue& value) {
   } else if (const auto* real = std::get_if<double>(&value)) {
     writer.u8(static_cast<uint8_t>(Tag::real));
     writer.u64(std::bit_cast<uint64_t>(*real));
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    writer.u8(static_cast<uint8_t>(Tag::text));
+    writer.string(*text);
   } else {
     const auto& error = std::get<XpcError>(value);
     writer.u8(static_cast<uint8_t>(Tag::error));
@@ -111,6 +114,11 @@ std::optional<XpcValue> readValue(Reader& reader) {
       }
       error.code = static_cast<int64_t>(code);
       return error;
+    }
+    case Tag::text: {
+      std::string text;
+      if (!reader.string(text, xpc_frame::kMaxBodyBytes)) return std::nullopt;
+      return XpcValue(std::move(text));
     }
   }
   return std::nullopt;

@@ -41,6 +41,9 @@ TEST(XpcFrameTest, EveryKindOfValueSurvivesTheRoundTrip) {
       XpcMessage{"installationDidErrorith:",
                  {XpcError{"org.lumora.browserInstallErrors", -1070, "Ünïcode ✓"}}},
       XpcMessage{"empties", {XpcUrl{""}, XpcError{"", 0, ""}, XpcValue(false)}},
+      XpcMessage{"installOrUpdateFromAppFileURL:skipExistingVersionCheck:",
+                 {XpcUrl{"file:///tmp/a.app/"}, XpcValue(false),
+                  XpcValue(std::string("{\"Version\":\"2.5.0\"}")), XpcValue(std::string())}},
   };
   for (const auto& frame : frames) {
     auto bytes = encodeFrame(frame);

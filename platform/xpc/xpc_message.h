@@ -21,7 +21,8 @@ struct XpcError {
   bool operator==(const XpcError&) const = default;
 };
 
-using XpcValue = std::variant<XpcUrl, bool, double, XpcError>;
+// A value crosses as one of these; a plain text as a std::string.
+using XpcValue = std::variant<XpcUrl, bool, double, XpcError, std::string>;
 
 // One call across a connection: the selector's name and its arguments in order.
 struct XpcMessage {

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -22,8 +23,10 @@
 #include "engine/bundle_seal.h"
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"
+#include "platform/digest/ed25519_signature.h"
 #include "platform/environment/locations.h"
 #include "platform/process/subprocess.h"
+#include "platform/text/rfc3339.h"
 
 namespace fs = std::filesystem;
 using namespace lumora;
@@ -114,6 +117,18 @@ int main(int argc, char** argv) {
   makeBundle(master, mib);
   fs::path bundle = work / "offer/Lumora Browser.app";
   Url source = Url::fileURL(bundle, true);
+  // The update answer's signed manifest naming the bundle's version, as the helper requires.
+  std::optional<ReleaseEvidence> release;
+  {
+    std::ifstream in(LUMORA_TEST_SEAL_KEY);
+    std::stringstream key;
+    key << in.rdbuf();
+    std::string manifest = "{\"Version\":\"1.0.0\",\"Expires\":\"" +
+                           rfc3339(std::chrono::system_clock::now() + std::chrono::hours(24)) +
+                           "\"}";
+    auto signature = signEd25519(key.str(), manifest);
+    if (signature) release = ReleaseEvidence{manifest, encodeBase64(*signature)};
+  }
   fs::path destination = locations.resolve("/Applications/Lumora Browser.app");
   fs::create_directories(destination.parent_path());
 
@@ -149,7 +164,8 @@ int main(int argc, char** argv) {
       auto settings = PrivilegedRoadSettings::from(locations, nullptr);
       BrowserInstallerCoordinator coordinator(
           side == privileged, true, [] { return true; }, settings);
-      time = seconds([&] { return coordinator.install(source, [](double) {}).has_value(); }, ok);
+      time = seconds(
+          [&] { return coordinator.install(source, release, [](double) {}).has_value(); }, ok);
     }
     if (!ok) {
       fmt::print(stderr, "the {} failed\n", names[side]);
