@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include "engine/browser_errors.h"
 #include "engine/tree_copy.h"
@@ -255,12 +257,45 @@ class TreeCheck {
     // The size first: a file of another size is not read at all.
     if (static_cast<uint64_t>(st.st_size) != expected.size)
       return Difference{path + ": size differs"};
-    UniqueFd file(::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file) return Difference{path + ": cannot be read"};
-    auto digest = sha256OfDescriptor(file.get());
-    if (!digest || *digest != expected.sha256) return Difference{path + ": SHA-256 differs"};
+    // Hashed once the walk is done, opened again then below the bundle's top (a bundle has
+    // more files than a process may hold open).
+    toHash_.push_back({path, &expected.sha256});
     return std::nullopt;
   }
+
+ public:
+  // Hashes the files the walk opened, on as many threads as the machine has cores (at most
+  // four): the first file in the walk's order whose digest differs is the difference.
+  std::optional<Difference> digests(int topFd) {
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<char> matches(toHash_.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+      for (size_t i = next++; i < toHash_.size(); i = next++) {
+        UniqueFd file(::openat(topFd, toHash_[i].path.c_str(),
+                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st;
+        if (!file || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        auto digest = sha256OfDescriptor(file.get());
+        matches[i] = digest && *digest == *toHash_[i].expected;
+      }
+    };
+    std::vector<std::thread> workers;
+    for (size_t t = 1; t < threads && t < toHash_.size(); ++t) workers.emplace_back(work);
+    work();
+    for (auto& worker : workers) worker.join();
+    for (size_t i = 0; i < toHash_.size(); ++i) {
+      if (!matches[i]) return Difference{toHash_[i].path + ": SHA-256 differs"};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct FileToHash {
+    std::string path;
+    const std::string* expected;
+  };
+  std::vector<FileToHash> toHash_;
 
   const Seal& seal_;
   const SealedModes modes_;
@@ -323,6 +358,7 @@ Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trus
   TreeCheck tree(*seal, modes);
   if (auto difference = tree.folder(top.get(), "", 0)) return std::unexpected(*difference);
   if (auto difference = tree.missing()) return std::unexpected(*difference);
+  if (auto difference = tree.digests(top.get())) return std::unexpected(*difference);
   return {};
 }
 
