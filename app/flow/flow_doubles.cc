@@ -23,6 +23,8 @@ InstallerServices FakeInstallerServices::services() const {
       .processRunner = runner,
       .shell = shell,
       .browserDataFolder = {},
+      .installedApplication = {},
+      .skipExistingVersionCheck = false,
   };
 }
 

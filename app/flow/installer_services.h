@@ -38,6 +38,11 @@ struct InstallerServices {
   std::shared_ptr<ApplicationShell> shell;
   // The user's browser data folder, where a QA marker file makes the install press crash.
   std::filesystem::path browserDataFolder;
+  // Where the browser is installed (under the run's system root), and whether an installed copy
+  // of the same version is replaced anyway (INSTALLER_SKIP_VERSION_CHECK): when nothing will
+  // change, a running browser is not asked to quit. Empty: always asked.
+  std::filesystem::path installedApplication;
+  bool skipExistingVersionCheck = false;
 };
 
 }  // namespace lumora

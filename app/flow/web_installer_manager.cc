@@ -5,6 +5,7 @@
 #include "app/flow/constants.h"
 #include "app/shared/error_analytics_event.h"
 #include "engine/browser_error.h"
+#include "engine/bundle_validation.h"
 #include "platform/queue/global_queue.h"
 #include "platform/queue/main_queue.h"
 
@@ -167,6 +168,16 @@ void WebInstallerManager::applyChoices(InstallerChoices choices) {
   tryInstall();
 }
 
+std::optional<std::string> WebInstallerManager::installedVersionIfUnchanged() const {
+  if (services_.skipExistingVersionCheck || services_.installedApplication.empty()) {
+    return std::nullopt;
+  }
+  auto installed = validatedBrowserVersion(Url::fileURL(services_.installedApplication, true));
+  auto offered = validatedBrowserVersion(Url::fileURL(*appToInstall_, true));
+  if (!installed || !offered || *installed != *offered) return std::nullopt;
+  return *installed;
+}
+
 void WebInstallerManager::tryInstall() {
   if (!appToInstall_) {
     log_.error("Can't install yet, because the file hasn't been downloaded");
@@ -179,15 +190,19 @@ void WebInstallerManager::tryInstall() {
   auto self = shared_from_this();
   setState(State::installing(0));
 
+  // A browser is asked to quit only when its installation is about to be replaced: when the
+  // installed copy has the offered version, the engine keeps it, and the user's tabs stay.
   auto& detector = *services_.browserRunningDetector;
-  if (auto running = detector.findRunningBrowser()) {
+  if (auto same = installedVersionIfUnchanged()) {
+    log_.info("Not asking to quit the browser: version {} is installed already", *same);
+  } else if (auto running = detector.findRunningBrowser()) {
     detector.askUserToQuitBrowser(*running);
     detector.semaphore().acquire();
   }
 
-  // The installer gets a file URL: on the privileged road it crosses to the helper.
   // The signed manifest of the answer the package came from: the helper installs only a
-  // bundle of the version it names.
+  // bundle of the version it names. The installer gets a file URL: on the privileged road it
+  // crosses to the helper.
   std::optional<ReleaseEvidence> release;
   if (auto answer = latestMetadataResponse(); answer && answer->Manifest && answer->Signature) {
     release = ReleaseEvidence{*answer->Manifest, *answer->Signature};

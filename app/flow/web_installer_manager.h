@@ -60,6 +60,9 @@ class WebInstallerManager : public std::enable_shared_from_this<WebInstallerMana
   void runPreparationPipeline();
   void applyChoices(InstallerChoices choices);
   void tryInstall();
+  // The installed copy's version when it is the offered one and no flag asks to replace it
+  // anyway: nothing will change then.
+  std::optional<std::string> installedVersionIfUnchanged() const;
   // Carries out a chosen option whose service answers at once (login item, Dock).
   Result<void> applyOption(InstallerOption option, const Url& appURL);
   void finish();

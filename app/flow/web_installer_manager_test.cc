@@ -13,6 +13,7 @@
 #include "engine/browser_errors.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
+#include "testing/bundle_fixture.h"
 #include "testing/main_queue_test_base.h"
 #include "testing/scratch_dir.h"
 
@@ -529,6 +530,43 @@ TEST_F(WebInstallerManagerTest, RunningBrowserIsWaitedForBeforeInstalling) {
   ASSERT_TRUE(waitForTermination());
   EXPECT_EQ(fakes.installer->installCount, 1);
   EXPECT_FALSE(fakes.installer->browserWasRunningDuringInstall);
+}
+
+// A running browser is asked to quit only when its installation will change: with the offered
+// version installed already the user's browser is left running and the engine keeps the copy;
+// with another version, or when the version check is skipped, the question comes as before.
+TEST_F(WebInstallerManagerTest, TheBrowserIsAskedToQuitOnlyWhenItsInstallationWillChange) {
+  const struct {
+    const char* name;
+    const char* installed;
+    bool skipVersionCheck;
+    bool asked;
+  } cases[] = {
+      {"the offered version installed", "2.0", false, false},
+      {"another version installed", "1.0", false, true},
+      {"the same version, the check skipped", "2.0", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes = testing::FakeInstallerServices();
+    testing::writeBundle(home / c.name / "offered/Lumora Browser.app", testing::browserInfo("2.0"));
+    testing::writeBundle(home / c.name / "installed/Lumora Browser.app",
+                         testing::browserInfo(c.installed));
+    fakes.unarchiver->appResult = home / c.name / "offered/Lumora Browser.app";
+    fakes.detector->running =
+        RunningApplication{1234, Url::fileURL("/Applications/Lumora Browser.app", true)};
+    Gate quit;
+    quit.open();
+    fakes.detector->quitGate = &quit;
+    makeManager([&](InstallerServices& services) {
+      services.installedApplication = home / c.name / "installed/Lumora Browser.app";
+      services.skipExistingVersionCheck = c.skipVersionCheck;
+    })->startDownloadInBackground();
+    manager->userTappedInstall({});
+    ASSERT_TRUE(waitForTermination());
+    EXPECT_EQ(fakes.detector->asked.load(), c.asked);
+    EXPECT_EQ(fakes.installer->installCount, 1);
+  }
 }
 
 TEST_F(WebInstallerManagerTest, QaMarkerCrashesTheInstallPress) {

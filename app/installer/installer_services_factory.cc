@@ -15,6 +15,7 @@
 #include "app/system/dock_manager.h"
 #include "app/system/open_at_startup_manager.h"
 #include "app/system/set_as_default_manager.h"
+#include "engine/product_constants.h"
 #include "platform/default_applications/gio_default_applications.h"
 #include "platform/running_applications/running_applications.h"
 #include "platform/system_version/system_version.h"
@@ -94,6 +95,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .processRunner = runner,
       .shell = std::move(shell),
       .browserDataFolder = file_locations::browserDataFolder(locations),
+      .installedApplication = locations.resolve(constants::kInstalledApplicationPath),
+      .skipExistingVersionCheck = flags.skipExistingVersionCheck,
   };
 }
 
