@@ -237,6 +237,22 @@ TEST_F(BrowserDownloaderTest, ASlowLineWritesWhatArrivedWithinSeconds) {
   running.wait();
 }
 
+// At about 300 KB/s a 2 MiB slice would take seven seconds: progress is reported as bytes
+// arrive, several times a second, not once a slice is full.
+TEST_F(BrowserDownloaderTest, ProgressMovesSeveralTimesASecondOnASlowLine) {
+  simulator->setFault(Endpoint::package, Fault::trickleAt(300 * 1000));
+  std::atomic<int> reports{0};
+  auto running = std::async(std::launch::async, [&] {
+    return downloader()->downloadBrowser(packageUrl(), ExpectedPackage(packageMd5),
+                                         [&](const DownloadProgress&) { ++reports; });
+  });
+  std::this_thread::sleep_for(3s);
+  int seen = reports.load();
+  simulator->stop();  // ends the transfer
+  running.wait();
+  EXPECT_GE(seen, 4) << "progress in three seconds at 300 KB/s";
+}
+
 // A transfer whose process was killed leaves its temporary file in the working folder; the next
 // download removes it, and nothing else.
 // What a transfer may meet on its way, and what the package download makes of it: each ends

@@ -19,8 +19,9 @@ namespace {
 
 constexpr size_t kDirectWriteSize = 64 * 1024;
 constexpr size_t kReplayChunkSize = 1024 * 1024;
-// The longest that received bytes wait in the buffer before they are written.
-constexpr std::chrono::seconds kLongestUnwrittenTime{2};
+// The longest that received bytes wait in the buffer before they are written (and reported):
+// on a slow line progress then moves four times a second, and what arrived is kept.
+constexpr std::chrono::milliseconds kLongestUnwrittenTime{250};
 
 // Hands the kept part of a partial file to `receive`, so that a digest taken from
 // didReceiveData covers the whole file. False when it could not be read or was refused.
@@ -147,7 +148,7 @@ void CurlDownloadTask::run() {
         // the write calls it would save.
         if (buffer.empty() && size >= kDirectWriteSize) return writeThrough(data, size);
         buffer.insert(buffer.end(), data, data + size);
-        // On a slow line the buffer also goes to the file every few seconds: what arrived is
+        // On a slow line the buffer also goes to the file four times a second: what arrived is
         // kept for resuming even if the process is stopped, and progress moves.
         bool due = std::chrono::steady_clock::now() - lastFlush >= kLongestUnwrittenTime;
         return (buffer.size() < configuration_.fileWriteBufferSize && !due) || flush();
