@@ -157,8 +157,8 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   EXPECT_TRUE(std::filesystem::exists(scratch / "home/Library/Application Support/LumoraBrowser/"
                                                 "Lumora Browser Initial Preferences"));
 
-  // The browser the first run opened is still running: the second run asks, quits it, and
-  // installs over it without fetching the package again.
+  // The browser the first run opened is still running: the second run, offered the same
+  // version, leaves it running (nothing will change) and does not fetch the package again.
   ASSERT_TRUE(waitForTheOpenedBrowser());
   auto second = runInstaller();
   EXPECT_EQ(server->requestsTo("/packages/").size(), 1u);
@@ -167,8 +167,9 @@ TEST_F(InstallationPipelineTest, FirstRunInstallsAndSecondRunReusesTheDownload) 
   EXPECT_EQ(std::count_if(second.begin(), second.end(),
                           [](const std::string& s) { return s.starts_with("downloading("); }),
             1);
-  ASSERT_EQ(shell->alerts.size(), 1u);
-  EXPECT_EQ(shell->alerts[0].message.key, "Browser is already installed & running");
+  EXPECT_TRUE(shell->alerts.empty()) << "the running browser was asked to quit for nothing";
+  EXPECT_TRUE(logged("WebInstallerManager",
+                     "Not asking to quit the browser: version 2.0.0 is installed already"));
   EXPECT_EQ(finalState, WebInstallerState::finished(true));
 }
 

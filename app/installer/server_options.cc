@@ -15,7 +15,7 @@ void ServerOptions::applyTo(ServerConfig& servers) const {
 
 void addServerOptions(CLI::App& app, ServerOptions& options) {
   const std::pair<const char*, const char*> defined[] = {
-      {"--servers", "base URL of the update, analytics and attribution servers"},
+      {"--servers", "base URL of all the installer's servers"},
       {"--update-server", "base URL of the update server"},
       {"--analytics-server", "base URL of the analytics server"},
       {"--tessera-server", "base URL of the attribution server"},

@@ -48,16 +48,16 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
   if (display_.output() == ProgressOutput::quiet && answeredInAdvance) {
     return kAlertFirstButtonReturn + static_cast<int>(*chosen);
   }
-  fmt::print("\n*** {}\n", text(alert.message));
+  fmt::print(stderr, "\n*** {}\n", text(alert.message));
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
-    fmt::print("    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
+    fmt::print(stderr, "    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
                chosen && i == *chosen ? "  <- chosen" : "");
   }
   if (nobodyToAsk && alert.buttons.size() > 1) {
-    fmt::print("answered [{}] {}: no terminal; use --yes to continue without asking\n", safe + 1,
-               text(alert.buttons[safe]));
+    fmt::print(stderr, "answered [{}] {}: no terminal; use --yes to continue without asking\n",
+               safe + 1, text(alert.buttons[safe]));
   }
-  std::fflush(stdout);
+  std::fflush(stderr);
   if (!chosen) chosen = ask(alert, safe);
   return kAlertFirstButtonReturn + static_cast<int>(*chosen);
 }
@@ -65,15 +65,15 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
 size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton) {
   const size_t count = alert.buttons.size();
   while (true) {
-    fmt::print("Choose 1-{} or a button's first letter [{}]: ", count, defaultButton + 1);
-    std::fflush(stdout);
+    fmt::print(stderr, "Choose 1-{} or a button's first letter [{}]: ", count, defaultButton + 1);
+    std::fflush(stderr);
     char* raw = nullptr;
     size_t capacity = 0;
     ssize_t got = ::getline(&raw, &capacity, answering_.input);
     std::string line = got > 0 ? std::string(raw, static_cast<size_t>(got)) : std::string();
     std::free(raw);
     if (got < 0) {
-      fmt::print("\n");
+      fmt::print(stderr, "\n");
       return defaultButton;  // the end of the input
     }
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
@@ -95,15 +95,14 @@ size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton)
       }
       if (matching.size() == 1) return matching.front();
     }
-    fmt::print("Please answer with a number from 1 to {}, or press Enter for [{}]\n", count,
+    fmt::print(stderr, "Please answer with a number from 1 to {}, or press Enter for [{}]\n", count,
                defaultButton + 1);
   }
 }
 
 void ConsoleApplication::openURL(const Url& url) {
   display_.clear();
-  fmt::print("Full installer: {}\n", escapedForLog(url.absoluteString()));
-  std::fflush(stdout);
+  fmt::print(stderr, "Full installer: {}\n", escapedForLog(url.absoluteString()));
 }
 
 std::string ConsoleApplication::finishedLine(const WebInstallerManager& manager) const {

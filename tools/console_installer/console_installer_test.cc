@@ -224,9 +224,9 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   server->setFault(simulator::Endpoint::latest,
                    simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
   EXPECT_EQ(runConsoleInstaller({}), 1);
-  EXPECT_TRUE(contains(out, "Browser could not be installed")) << out;
-  EXPECT_TRUE(contains(out, "Reason: DownloadError: MD5 does not match")) << out;
-  EXPECT_TRUE(contains(out, "The log is at " + logFile().string())) << out;
+  EXPECT_TRUE(contains(err, "Browser could not be installed")) << err;
+  EXPECT_TRUE(contains(err, "Reason: DownloadError: MD5 does not match")) << err;
+  EXPECT_TRUE(contains(err, "The log is at " + logFile().string())) << err;
   EXPECT_TRUE(fs::exists(logFile()));
 }
 
@@ -257,7 +257,7 @@ TEST_F(ConsoleInstallerTest, AnUpdateAnswerNotSignedByTheVendorInstallsNothing) 
     server = testing::startSimulator(config);
     ASSERT_TRUE(server);
     EXPECT_EQ(runConsoleInstaller({"--yes"}), 1) << out;
-    EXPECT_TRUE(contains(out, "Reason: LatestMetadataError: manifest not trusted: " + c.reason))
+    EXPECT_TRUE(contains(err, "Reason: LatestMetadataError: manifest not trusted: " + c.reason))
         << out;
     EXPECT_TRUE(server->requestsTo("/packages/").empty());
     EXPECT_FALSE(fs::exists(scratch / "root/Applications/Lumora Browser.app"));
@@ -270,10 +270,10 @@ TEST_F(ConsoleInstallerTest, AnUpdateAnswerNotSignedByTheVendorInstallsNothing) 
 TEST_F(ConsoleInstallerTest, ATransportFailureIsNamedUnderTheReason) {
   server->setFault(simulator::Endpoint::latest, simulator::Fault::dropAfter(10));
   EXPECT_EQ(runConsoleInstaller({}), 1);
-  EXPECT_TRUE(contains(out,
+  EXPECT_TRUE(contains(err,
                        "Reason: LatestMetadataError: cant get metadata\n"
                        "  Cause: The network connection was lost. ("))
-      << out;
+      << err;
   std::ifstream log(logFile());
   std::stringstream logged;
   logged << log.rdbuf();
@@ -468,18 +468,21 @@ TEST_F(ConsoleInstallerTest, WithoutATerminalAnAlertTakesTheSafeButtonUnlessTold
   ASSERT_EQ(runConsoleInstaller({}), 0) << output;
   auto browser = waitForBrowserUnder(scratch.path());
   ASSERT_TRUE(browser) << "the first run opened no browser";
+  // So that going on would replace the installed copy: only then is the browser asked to quit.
+  setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
 
   EXPECT_EQ(runConsoleInstaller({}), 3) << output;
-  EXPECT_TRUE(contains(out,
+  EXPECT_TRUE(contains(err,
                        "answered [1] Abort Reinstall: no terminal; use --yes to continue "
                        "without asking"))
-      << out;
+      << err;
+  EXPECT_TRUE(contains(err, "Stopped: nothing was changed.\n")) << err;
   EXPECT_TRUE(browserRuns(*browser)) << "the user's browser was quit unasked";
   EXPECT_EQ(runConsoleInstaller({"--no"}), 3) << output;
   EXPECT_TRUE(browserRuns(*browser));
 
   EXPECT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
-  EXPECT_TRUE(contains(out, "[2] Quit Browser & Continue Reinstall  <- chosen")) << out;
+  EXPECT_TRUE(contains(err, "[2] Quit Browser & Continue Reinstall  <- chosen")) << err;
 }
 
 TEST_F(ConsoleInstallerTest, UsageAndConfigurationErrorsEndWithStatusTwo) {

@@ -22,16 +22,18 @@ constexpr const char* kDescription =
     "login item (an autostart entry of the desktop), a tile in the Dock's preferences\n"
     "(~/Library/Preferences/com.apple.dock.plist, when it holds a tile list) and the\n"
     "browser as the default for web pages. An alert (the browser is running, the\n"
-    "installation failed) is asked at the terminal: a number or a button's first letter,\n"
-    "Enter for the default in brackets (the safe choice). Without a terminal it is\n"
-    "answered with its first button unless --yes or --no says otherwise.\n"
-    "The log goes to ~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to\n"
-    "the journal where one runs); --verbose shows it on standard error too.\n";
+    "installation failed) is asked at the terminal: a number or a button's first\n"
+    "letter, Enter for the default in brackets (the safe choice). Without a terminal\n"
+    "it is answered with its first button unless --yes or --no says otherwise.\n"
+    "Alerts, reasons and causes go to standard error. The log goes to\n"
+    "~/Library/Logs/Lumora Installer/lumora-console-installer.log (and to the journal\n"
+    "where one runs); --verbose shows it on standard error too.\n";
 
 constexpr const char* kExitStatus =
-    "Exit status: 0 when the browser was installed (or, with --prepare-only, is ready),\n"
-    "1 when the installation failed, 2 for a usage or configuration error, 3 when the\n"
-    "user chose to stop (an alert answered with Abort).";
+    "Every option that turns something on has a --no- form that turns it off.\n"
+    "Exit status: 0 when the browser was installed (or, with --prepare-only, is\n"
+    "ready), 1 when the installation failed, 2 for a usage or configuration error, 3\n"
+    "when the user chose to stop (an alert answered with Abort, or Ctrl+C).";
 
 const char* onOff(bool on) {
   return on ? "on" : "off";
@@ -46,8 +48,7 @@ void addChoiceFlags(CLI::App& app, InstallerChoices& choices) {
     std::string name(option.identifier);
     app.add_flag_callback(
            "--" + name, [&choices, chosen = option.option] { choices.set(chosen, true); },
-           fmt::format("{} (--no-{}: not; default: {})", option.summary, name,
-                       onOff(defaults.contains(option.option))))
+           fmt::format("{} (default {})", option.summary, onOff(defaults.contains(option.option))))
         ->trigger_on_parse();
     app.add_flag_callback("--no-" + name,
                           [&choices, chosen = option.option] { choices.set(chosen, false); })
@@ -63,8 +64,7 @@ std::unique_ptr<CLI::App> consoleCommandLine(ConsoleOptions& options) {
   app->add_flag("--prepare-only", options.prepareOnly, "stop once the package is ready to install");
   app->add_flag_callback(
       "-y,--yes", [&options] { options.alerts = AlertAnswer::yes; },
-      "answer every alert with the button that goes on (quit a running browser and "
-      "reinstall), for scripts");
+      "answer every alert with its last button (go on)");
   app->add_flag_callback(
       "--no", [&options] { options.alerts = AlertAnswer::no; },
       "answer every alert with its first button (abort)");

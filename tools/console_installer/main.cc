@@ -108,9 +108,13 @@ int main(int argc, char** argv) {
   auto outcome = run.lifecycle->outcome();
   if (options->prepareOnly && console->sawReadyToInstall()) return exit_status::kInstalled;
   int status = exitStatus(outcome);
+  // What went wrong goes where errors go; a run the user stopped says so, so that a stop is
+  // not taken for a crash.
   if (status == exit_status::kFailed) {
-    if (outcome.error) fmt::print("{}", console::failureReason(*outcome.error));
-    if (!logFile.empty()) fmt::print("The log is at {}\n", logFile.string());
+    if (outcome.error) fmt::print(stderr, "{}", console::failureReason(*outcome.error));
+    if (!logFile.empty()) fmt::print(stderr, "The log is at {}\n", logFile.string());
+  } else if (status == exit_status::kStoppedByUser) {
+    fmt::print(stderr, "Stopped: nothing was changed.\n");
   }
   return status;
 }
