@@ -4,6 +4,7 @@
 
 #include "app/flow/constants.h"
 #include "app/shared/error_analytics_event.h"
+#include "app/shared/failure_explanation.h"
 #include "engine/browser_error.h"
 #include "engine/bundle_validation.h"
 #include "platform/queue/global_queue.h"
@@ -280,12 +281,18 @@ void WebInstallerManager::showInstallFailedAlert() {
   auto fallback = fallbackDMGURL();
   auto& shell = *services_.shell;
   const LocalizedText message{"Browser could not be installed", {constants::kProductWord}};
+  // The message and the buttons stay as they are; a sentence beside them says what happened.
+  std::optional<LocalizedText> explanation;
+  {
+    std::lock_guard lock(mutex_);
+    if (failure_) explanation = failureExplanation(*failure_);
+  }
   if (!fallback) {
-    shell.runCriticalAlert({message, {{"Ok", {}}}});
+    shell.runCriticalAlert({message, {{"Ok", {}}}, explanation});
     shell.terminate();
     return;
   }
-  int response = shell.runCriticalAlert({message, {{"Download DMG", {}}}});
+  int response = shell.runCriticalAlert({message, {{"Download DMG", {}}}, explanation});
   if (response == kAlertFirstButtonReturn) {
     log_.info("Users clicked download full installer");
     shell.openURL(*fallback);

@@ -278,6 +278,9 @@ TEST_F(WebInstallerManagerTest, PipelineFailureWithoutFallbackShowsOkAndQuits) {
     EXPECT_EQ(fakes.shell->alerts[0].message,
               (LocalizedText{"Browser could not be installed", {"Lumora"}}));
     EXPECT_EQ(fakes.shell->alerts[0].buttons, (std::vector<LocalizedText>{{"Ok", {}}}));
+    // Beside the message, the sentence of the failure's family.
+    ASSERT_TRUE(fakes.shell->alerts[0].informativeText);
+    EXPECT_FALSE(fakes.shell->alerts[0].informativeText->key.empty());
     EXPECT_EQ(fakes.installer->installCount, 0);
     EXPECT_TRUE(fakes.runner->calls().empty());
     if (!c.loggedError.empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace lumora {
 struct CriticalAlert {
   LocalizedText message;
   std::vector<LocalizedText> buttons;
+  // Beside the message, in smaller print: what went wrong in plain words and what to try.
+  std::optional<LocalizedText> informativeText = std::nullopt;
 };
 
 // The responses of an alert's first and second buttons.

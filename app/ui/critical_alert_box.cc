@@ -14,6 +14,7 @@ int runCriticalAlertBox(const CriticalAlert& alert, QWidget* parent) {
   box.setIcon(QMessageBox::Critical);
   box.setWindowTitle("Lumora Installer");
   box.setText(localizedString(alert.message));
+  if (alert.informativeText) box.setInformativeText(localizedString(*alert.informativeText));
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<QAbstractButton*> buttons;
   for (const auto& title : alert.buttons) {

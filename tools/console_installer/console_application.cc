@@ -49,6 +49,7 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
     return kAlertFirstButtonReturn + static_cast<int>(*chosen);
   }
   fmt::print(stderr, "\n*** {}\n", text(alert.message));
+  if (alert.informativeText) fmt::print(stderr, "    {}\n", text(*alert.informativeText));
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
     fmt::print(stderr, "    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
                chosen && i == *chosen ? "  <- chosen" : "");

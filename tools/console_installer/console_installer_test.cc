@@ -226,6 +226,9 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   EXPECT_EQ(runConsoleInstaller({}), 1);
   EXPECT_TRUE(contains(err, "Browser could not be installed")) << err;
   EXPECT_TRUE(contains(err, "Reason: DownloadError: MD5 does not match")) << err;
+  // Under the reason, in plain words, what went wrong and what to try.
+  EXPECT_TRUE(contains(err, "The download was damaged on its way. Try again to download it anew."))
+      << err;
   EXPECT_TRUE(contains(err, "The log is at " + logFile().string())) << err;
   EXPECT_TRUE(fs::exists(logFile()));
 }

@@ -13,6 +13,7 @@
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "app/installer/run_outcome.h"
+#include "app/shared/failure_explanation.h"
 #include "engine/product_constants.h"
 #include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
@@ -111,7 +112,10 @@ int main(int argc, char** argv) {
   // What went wrong goes where errors go; a run the user stopped says so, so that a stop is
   // not taken for a crash.
   if (status == exit_status::kFailed) {
-    if (outcome.error) fmt::print(stderr, "{}", console::failureReason(*outcome.error));
+    if (outcome.error) {
+      fmt::print(stderr, "{}", console::failureReason(*outcome.error));
+      fmt::print(stderr, "{}\n", failureExplanation(*outcome.error).key);
+    }
     if (!logFile.empty()) fmt::print(stderr, "The log is at {}\n", logFile.string());
   } else if (status == exit_status::kStoppedByUser) {
     fmt::print(stderr, "Stopped: nothing was changed.\n");

@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>Das Installationsprogramm benötigt Ihre Erlaubnis, um %1 Browser für alle Benutzer zu installieren</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>Das Installationsprogramm konnte den Download-Server nicht erreichen. Prüfen Sie die Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>Der Download wurde unterwegs beschädigt. Versuchen Sie es erneut, damit er neu geladen wird.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>Es ist nicht genug freier Speicherplatz vorhanden. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>Die Autorisierung durch einen Administrator wurde verweigert oder abgebrochen. Versuchen Sie es erneut und geben Sie Name und Passwort eines Administrators ein.</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>Was heruntergeladen wurde, ist nicht der Browser des Herstellers. Laden Sie den Browser nur von seiner offiziellen Website.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>Etwas ist schiefgegangen. Versuchen Sie es später erneut; das Protokoll enthält die Einzelheiten.</translation>
+    </message>
 </context>
 </TS>

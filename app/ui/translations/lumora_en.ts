@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>The installer needs your permission to install %1 Browser for all users</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>The installer could not reach the download server. Check the internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>The download was damaged on its way. Try again to download it anew.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>There is not enough free disk space. Free some space and try again.</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>What was downloaded is not the vendor's browser. Download the browser only from its official site.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>Something went wrong. Try again later; the log has the details.</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>El instalador necesita su permiso para instalar %1 Browser para todos los usuarios</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>El instalador no pudo conectar con el servidor de descarga. Compruebe la conexión a Internet y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>La descarga se dañó por el camino. Vuelva a intentarlo para descargarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>No hay suficiente espacio libre en el disco. Libere espacio y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>La autorización del administrador se rechazó o se canceló. Vuelva a intentarlo e introduzca el nombre y la contraseña de un administrador.</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>Lo descargado no es el navegador del fabricante. Descargue el navegador solo desde su sitio oficial.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>Algo salió mal. Vuelva a intentarlo más tarde; el registro contiene los detalles.</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>Le programme d'installation a besoin de votre autorisation pour installer %1 Browser pour tous les utilisateurs</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>Le programme d'installation n'a pas pu joindre le serveur de téléchargement. Vérifiez la connexion à Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>Le téléchargement a été endommagé en route. Réessayez pour le télécharger à nouveau.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>L'espace disque libre est insuffisant. Libérez de l'espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>L'autorisation de l'administrateur a été refusée ou annulée. Réessayez et saisissez le nom et le mot de passe d'un administrateur.</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>Ce qui a été téléchargé n'est pas le navigateur de l'éditeur. Ne téléchargez le navigateur que depuis son site officiel.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>Une erreur s'est produite. Réessayez plus tard ; le journal contient les détails.</translation>
+    </message>
 </context>
 </TS>

@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>インストーラは、すべてのユーザに %1 Browser をインストールするための許可を必要としています</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>インストーラがダウンロードサーバに接続できませんでした。 インターネット接続を確認して、 もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>ダウンロードしたデータが途中で破損しました。 もう一度お試しいただくと、 新たにダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>ディスクの空き容量が足りません。 空き容量を確保してから、 もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>管理者の認証が拒否されたか、 キャンセルされました。 もう一度お試しのうえ、 管理者の名前とパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>ダウンロードされたものは提供元のブラウザではありません。 ブラウザは公式サイトからのみダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>問題が発生しました。 後でもう一度お試しください。 詳細はログに記録されています。</translation>
+    </message>
 </context>
 </TS>

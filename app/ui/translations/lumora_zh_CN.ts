@@ -88,5 +88,29 @@
         <source>The installer needs your permission to install Browser for all users</source>
         <translation>安装程序需要您的许可，才能为所有用户安装 %1 Browser</translation>
     </message>
+    <message>
+        <source>The installer could not reach the download server. Check the internet connection and try again.</source>
+        <translation>安装程序无法连接到下载服务器。 请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>The download was damaged on its way. Try again to download it anew.</source>
+        <translation>下载的内容在传输中已损坏。 请重试以重新下载。</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space. Free some space and try again.</source>
+        <translation>磁盘可用空间不足。 请释放一些空间后重试。</translation>
+    </message>
+    <message>
+        <source>The administrator's authorization was refused or cancelled. Try again and enter the name and password of an administrator.</source>
+        <translation>管理员授权被拒绝或已取消。 请重试并输入管理员的用户名和密码。</translation>
+    </message>
+    <message>
+        <source>What was downloaded is not the vendor's browser. Download the browser only from its official site.</source>
+        <translation>下载的内容不是提供商的浏览器。 请只从其官方网站下载浏览器。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again later; the log has the details.</source>
+        <translation>出现了问题。 请稍后重试； 详细信息见日志。</translation>
+    </message>
 </context>
 </TS>
