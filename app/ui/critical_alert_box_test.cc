@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/ui/localization.h"
 #include "app/ui/qt_application_shell.h"
 #include "platform/workspace/recording_workspace.h"
 
@@ -18,6 +19,7 @@ namespace {
 struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString text;
+  QString informativeText;
   QStringList buttonsLeftToRight;
   bool modal = false;
 };
@@ -30,6 +32,7 @@ void answerNextBox(SeenBox& seen, QString title) {
     ASSERT_NE(box, nullptr);
     seen.icon = box->icon();
     seen.text = box->text();
+    seen.informativeText = box->informativeText();
     seen.modal = box->isModal();
     auto buttons = box->buttons();
     std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
@@ -73,6 +76,37 @@ TEST(CriticalAlertBoxTest, ShowsTheLocalizedMessageAndButtonsInOrderAndAnswersBy
     EXPECT_EQ(seen.buttonsLeftToRight,
               (QStringList{"Abort Reinstall", "Quit Lumora Browser & Continue Reinstall"}));
   }
+}
+
+// A failure's sentence stands beside the message, in the user's language; the message and the
+// buttons are the same as without it.
+TEST(CriticalAlertBoxTest, AFailuresSentenceIsShownBesideTheMessageInTheUsersLanguage) {
+  const CriticalAlert failed{{"Browser could not be installed", {"Lumora"}},
+                             {{"Ok", {}}},
+                             LocalizedText{"There is not enough free disk space. Free some space "
+                                           "and try again.",
+                                           {}}};
+  const struct {
+    const char* locale;
+    const char* message;
+    const char* sentence;
+  } cases[] = {
+      {"en_US", "Lumora Browser could not be installed",
+       "There is not enough free disk space. Free some space and try again."},
+      {"de_DE", "Lumora Browser konnte nicht installiert werden",
+       "Es ist nicht genug freier Speicherplatz vorhanden. Geben Sie Speicherplatz frei und "
+       "versuchen Sie es erneut."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    installTranslations(QLocale(c.locale));
+    SeenBox seen;
+    answerNextBox(seen, localizedString("Ok"));
+    runCriticalAlertBox(failed);
+    EXPECT_EQ(seen.text, c.message);
+    EXPECT_EQ(seen.informativeText, c.sentence);
+  }
+  installTranslations(QLocale("en_US"));
 }
 
 TEST(CriticalAlertBoxTest, EscapeEndsOnlyAnAlertWithASingleButton) {
