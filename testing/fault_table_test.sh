@@ -52,7 +52,7 @@ small_fs() {
 # One row: a fresh machine with version 1 installed, the fault set up by `$setup`, then an
 # installation of version 2 from `$server` on `$road`.
 row() {
-  local name=$1 road=$2 server=$3 setup=$4 reason=$5
+  local name=$1 road=$2 server=$3 setup=$4 reason=$5 sentence=${6:-}
   local machine=$work/$name
   local root=$machine/root home=$machine/home tmp=$machine/tmp
   mkdir -p "$root/Applications" "$home" "$tmp"
@@ -79,6 +79,9 @@ row() {
   # The reason, or the cause printed under it, names the fault.
   grep -A1 "^Reason: " "$machine/run.out" | grep -q "$reason" ||
     problems+=("no reason naming \"$reason\"")
+  # Under the reason, in plain words, what went wrong and what to try.
+  [[ -z $sentence ]] || grep -q "$sentence" "$machine/run.out" ||
+    problems+=("no sentence saying \"$sentence\"")
   [[ -d $app && $(bundle_fingerprint "$app") == "$before" ]] || problems+=("the installed copy changed")
   local stray
   stray=$(find "$root/Applications" -mindepth 1 -maxdepth 1 ! -name "Lumora Browser.app" -printf '%f ')
@@ -121,14 +124,16 @@ read_only_library() {
   mount -o remount,bind,ro "$1/root/Library"
 }
 
-row disk-full-downloading direct "$version2" full_while_downloading "download failed"
-row disk-full-unzipping direct "$version2" full_while_unzipping "unzip"
+full="There is not enough free disk space" away="could not reach the download server"
+row disk-full-downloading direct "$version2" full_while_downloading "download failed" "$full"
+row disk-full-unzipping direct "$version2" full_while_unzipping "unzip" "$full"
 row disk-full-extracting direct "$version2" full_while_extracting "7za"
-row disk-full-copying direct "$version2" full_applications "No space left on device"
-row disk-full-copying-helper privileged "$version2" full_applications "No space left on device"
+row disk-full-copying direct "$version2" full_applications "No space left on device" "$full"
+row disk-full-copying-helper privileged "$version2" full_applications "No space left on device" \
+  "$full"
 row applications-read-only direct "$version2" read_only_applications "Read-only file system"
 row applications-read-only-helper privileged "$version2" read_only_applications \
   "Read-only file system"
 row library-read-only-helper privileged "$version2" read_only_library "Bless error"
-row metadata-dropped direct "$metadata_dropped" plain_tmp "LatestMetadataError"
-row package-dropped direct "$package_dropped" plain_tmp "Download"
+row metadata-dropped direct "$metadata_dropped" plain_tmp "LatestMetadataError" "$away"
+row package-dropped direct "$package_dropped" plain_tmp "Download" "$away"

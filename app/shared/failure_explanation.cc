@@ -6,11 +6,15 @@
 
 #include "engine/browser_error.h"
 #include "engine/browser_errors.h"
+#include "engine/process_errors.h"
+#include "platform/url_session/url_error.h"
 
 namespace lumora {
 namespace {
 
 constexpr int kMostCauses = 8;
+// unzip's exit status when the disk is (or was) full.
+constexpr int64_t kUnzipDiskFull = 50;
 
 bool inDomain(const PortableError& error, const std::string& type) {
   return error.domain == "org.lumora.webinstaller." + type;
@@ -22,13 +26,27 @@ FailureFamily failureFamily(const Error& error) {
   std::vector<Error> chain = {error};
   while (static_cast<int>(chain.size()) < kMostCauses) {
     auto cause = causeOf(chain.back());
+    // A failed download carries the transfer's own error.
+    if (const auto* download = chain.back().as<BrowserDownloadErrors>();
+        !cause && download && download->error()) {
+      cause = *download->error();
+    }
     if (!cause) break;
     chain.push_back(*cause);
   }
-  // The most telling first: a full disk explains whatever failed because of it.
+  // The most telling first: a full disk explains whatever failed because of it (a download
+  // that could not write what it received, unzip's status 50 "disk full").
   for (const auto& link : chain) {
     auto portable = link.portable();
     if (portable.domain == error_domain::kPosix && portable.code == ENOSPC) {
+      return FailureFamily::diskFull;
+    }
+    if (portable.domain == error_domain::kUrl &&
+        portable.code == static_cast<int64_t>(UrlErrorCode::cannotWriteToFile)) {
+      return FailureFamily::diskFull;
+    }
+    if (const auto* tool = link.as<ProcessErrors>();
+        tool && tool->launchPath().ends_with("/unzip") && tool->exitCode() == kUnzipDiskFull) {
       return FailureFamily::diskFull;
     }
     if (portable.description.find("No space left on device") != std::string::npos) {

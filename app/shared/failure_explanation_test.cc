@@ -5,6 +5,8 @@
 #include <cerrno>
 
 #include "engine/browser_errors.h"
+#include "engine/process_errors.h"
+#include "platform/url_session/url_error.h"
 
 namespace lumora {
 namespace {
@@ -29,6 +31,12 @@ TEST(FailureExplanationTest, EachFamilyOfErrorsHasItsSentence) {
        F::damagedDownload},
       {"a full disk under the download",
        BrowserDownloadErrors::downloadFailed(posixError(ENOSPC, "Couldn't write")), F::diskFull},
+      {"a download that could not write what it received",
+       BrowserDownloadErrors::downloadFailed(PlatformError(
+           error_domain::kUrl, static_cast<int64_t>(UrlErrorCode::cannotWriteToFile), "")),
+       F::diskFull},
+      {"unzip on a full disk", ProcessErrors::terminatedNon0("/usr/bin/unzip", 50), F::diskFull},
+      {"unzip otherwise", ProcessErrors::terminatedNon0("/usr/bin/unzip", 9), F::other},
       {"a full disk in the helper",
        BrowserInstallErrors::causedBy(BrowserInstallErrors::Case::wrongError,
                                       PortableError{error_domain::kPosix, ENOSPC, "No space"}),
