@@ -83,6 +83,8 @@ answer NO
 status=$(run_as_user denied)
 [[ $status -ne 0 ]] || fail "the denied run ended with status 0"
 grep -q "No authorization given" "$work/run-denied.out" || fail "the denied run did not say so"
+grep -q "authorization was refused or cancelled" "$work/run-denied.out" ||
+  fail "the denied run did not say in plain words what to try"
 [[ ! -e "$work/root/Applications/Lumora Browser.app" ]] || fail "installed without authorization"
 wait_for 5 nothing_left || fail "the denied run left something behind"
 

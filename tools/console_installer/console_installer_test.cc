@@ -262,6 +262,7 @@ TEST_F(ConsoleInstallerTest, AnUpdateAnswerNotSignedByTheVendorInstallsNothing) 
     EXPECT_EQ(runConsoleInstaller({"--yes"}), 1) << out;
     EXPECT_TRUE(contains(err, "Reason: LatestMetadataError: manifest not trusted: " + c.reason))
         << out;
+    EXPECT_TRUE(contains(err, "What was downloaded is not the vendor's browser.")) << err;
     EXPECT_TRUE(server->requestsTo("/packages/").empty());
     EXPECT_FALSE(fs::exists(scratch / "root/Applications/Lumora Browser.app"));
     EXPECT_TRUE(server->unexpectedRequests().empty());
