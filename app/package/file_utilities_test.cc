@@ -143,6 +143,10 @@ TEST(FileUtilitiesTest, ASquattedWorkingFolderNameIsLeftAloneForAFreshFolder) {
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
       return line.find("Using " + folder->string() + " instead") != std::string::npos;
     }));
+    // The next run uses the same one again (its cached package with it): runs do not pile up.
+    auto again = installerWorkingDirectory(scratch.path());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *folder);
   }
 }
 

@@ -48,6 +48,19 @@ Result<void> makePrivateFolder(const fs::path& folder) {
 }
 
 Result<fs::path> makeFreshPrivateFolder(const fs::path& folder) {
+  const std::string prefix = folder.filename().string() + "-";
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    struct stat status {};
+    // Only a real folder of this user's that nobody else can write: another user's name of this
+    // form is left alone like the predictable one.
+    if (::lstat(entry.path().c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+        status.st_uid == ::geteuid() && (status.st_mode & 077) == 0) {
+      return entry.path();
+    }
+  }
   std::string name = folder.string() + "-XXXXXX";
   if (::mkdtemp(name.data()) == nullptr) return std::unexpected(posixError(errno));
   return fs::path(name);

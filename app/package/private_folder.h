@@ -12,8 +12,10 @@ namespace lumora {
 // message naming the folder): another user could swap what the installer unpacks and runs.
 Result<void> makePrivateFolder(const std::filesystem::path& folder);
 
-// Makes a new folder beside `folder`, named after it with a random ending (mkdtemp), mode 0700:
-// for when the predictable name is taken by somebody else. Gives its path.
+// A folder beside `folder`, named after it with a random ending, for when the predictable name
+// is taken by somebody else: one that an earlier run made and that is still this user's alone
+// (so that its cached package is reused and runs do not pile up folders), else a new one
+// (mkdtemp, mode 0700). Gives its path.
 Result<std::filesystem::path> makeFreshPrivateFolder(const std::filesystem::path& folder);
 
 // Keeps other processes that take the same lock out of `folder` while this process runs: an
