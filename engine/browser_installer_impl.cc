@@ -19,6 +19,7 @@
 #include "engine/staging_names.h"
 #include "engine/swap_into_place.h"
 #include "engine/tree_removal.h"
+#include "platform/filesystem/shared_folders.h"
 #include "platform/filesystem/unique_fd.h"
 #include "platform/log/logger.h"
 
@@ -50,25 +51,6 @@ std::mutex& installationMutex() {
 bool somethingAt(const fs::path& path) {
   struct stat st;
   return ::lstat(path.c_str(), &st) == 0;
-}
-
-// Makes the missing folders of `folder` with mode 0755, whatever the umask this process was
-// given: root's Applications folder must never be writable by others because its caller's
-// umask said so.
-Result<void> makeFolders(const fs::path& folder) {
-  fs::path prefix;
-  for (const auto& part : folder) {
-    prefix /= part;
-    if (::mkdir(prefix.c_str(), 0755) == 0) {
-      UniqueFd made(::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      if (!made || ::fchmod(made.get(), 0755) != 0) {
-        return std::unexpected(fileError(errno, "create", prefix.string()));
-      }
-    } else if (errno != EEXIST) {
-      return std::unexpected(fileError(errno, "create", prefix.string()));
-    }
-  }
-  return {};
 }
 
 // A complete copy, checked, gets the installed bundle's mode at its top: everyone may run the
@@ -319,7 +301,7 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
   fs::path folder = destination.path.parent_path();
   fs::path staged = staging_names::stagingPath(destination.path, ::getpid());
   // Under a system root of its own (tests, the demo) the folder may not exist yet.
-  if (auto made = makeFolders(folder); !made) return made;
+  if (auto made = makeSharedFolders(folder); !made) return made;
 
   auto movedFrom = stage(source, staged, client);
   Result<std::optional<fs::path>> placed;

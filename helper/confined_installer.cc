@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "engine/browser_errors.h"
+#include "platform/filesystem/shared_folders.h"
 #include "platform/filesystem/unique_fd.h"
 #include "platform/log/logger.h"
 #include "platform/sandbox/file_system_confinement.h"
@@ -13,9 +14,10 @@ namespace lumora {
 void ConfinedInstaller::installOrUpdateFromAppFileURL(const Url& appFileURL,
                                                       bool skipExistingVersionCheck) {
   const Logger log("org.lumora.webinstaller.helper", "Sandbox");
-  // The rule needs the folder to exist; the helper's umask makes it 0755.
-  std::error_code ignored;
-  std::filesystem::create_directories(applications_, ignored);
+  // The rule needs the folder to exist; one that cannot be made fails the confinement below.
+  if (auto made = makeSharedFolders(applications_); !made) {
+    log.error("Cannot make {}: {}", applications_.string(), made.error().localizedDescription());
+  }
   // A source the client cannot reach fails as the engine fails any source it cannot read,
   // saying no more than the client could learn.
   bool reachable = [&] {
