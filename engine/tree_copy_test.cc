@@ -222,7 +222,7 @@ TEST_F(TreeCopyTest, RemovalNeverChangesWhatASwappedInLinkLeadsTo) {
   writeTree(scratch / "victim", {file("file", "keep", 0600)});
   const fs::path victim = scratch / "victim/file";
   std::atomic<bool> stop{false};
-  int swaps = 0;
+  std::atomic<int> swaps{0};
   for (int round = 0; round < 300; ++round) {
     writeTree(scratch / "leftover", {folder("entry", 0500)});
     fs::create_symlink(victim, scratch / "link");
@@ -231,6 +231,9 @@ TEST_F(TreeCopyTest, RemovalNeverChangesWhatASwappedInLinkLeadsTo) {
         if (renameExchange(scratch / "leftover/entry", scratch / "link") == 0) ++swaps;
       }
     });
+    // The removal starts only once the swapping has: it then runs while the names change.
+    const int before = swaps;
+    while (swaps == before) std::this_thread::yield();
     (void)removeTree(scratch / "leftover");
     stop = true;
     swapper.join();
