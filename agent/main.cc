@@ -52,15 +52,6 @@ std::filesystem::path ownFolder() {
   return ec ? std::filesystem::path() : self.parent_path();
 }
 
-bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  auto normal = [](const std::filesystem::path& path) {
-    auto text = path.lexically_normal().string();
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text;
-  };
-  return normal(a) == normal(b);
-}
-
 // Said instead of "ready", then the agent ends: the client logs the line.
 int refuseToStart(const std::string& why) {
   log().error("{}", why);
@@ -87,7 +78,7 @@ int main(int argc, char** argv) {
   auto root = readSystemRootFile(ownFolder());
   if (!root) return refuseToStart(root.error().localizedDescription());
   if (auto expected = options.find("--expect-system-root");
-      expected != options.end() && !sameFolder(expected->second, *root)) {
+      expected != options.end() && normalizedSystemRoot(expected->second) != *root) {
     return refuseToStart("This privileged agent installs under the system root " + root->string() +
                          ", not under " + expected->second);
   }

@@ -52,9 +52,13 @@ Result<std::filesystem::path> readSystemRootFile(const std::filesystem::path& fo
   if (text.empty() || text.find('\n') != std::string::npos || !root.is_absolute()) {
     return std::unexpected(refused(file, "does not hold one absolute path on one line"));
   }
-  root = root.lexically_normal();
-  if (!root.has_filename() && root != root.root_path()) root = root.parent_path();  // "/a/" is "/a"
-  return root;
+  return normalizedSystemRoot(root);
+}
+
+std::filesystem::path normalizedSystemRoot(const std::filesystem::path& root) {
+  auto normal = root.lexically_normal();
+  if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+  return normal;
 }
 
 }  // namespace lumora

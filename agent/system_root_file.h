@@ -13,4 +13,8 @@ namespace lumora {
 // that file as root; no caller of the agent can choose it.
 Result<std::filesystem::path> readSystemRootFile(const std::filesystem::path& folder);
 
+// A root as the file's is given: lexically normal, no trailing "/" ("/a/./b/" is "/a/b"), so that
+// two ways of writing one folder compare equal.
+std::filesystem::path normalizedSystemRoot(const std::filesystem::path& root);
+
 }  // namespace lumora

@@ -4,12 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "engine/bundle_seal.h"
 #include "tools/package_builder/package_builder.h"
 
 namespace {
@@ -104,10 +101,7 @@ int main(int argc, char** argv) {
   if (!sealOnly.empty()) {
     // A bundle of one's own, sealed as the vendor seals (the key of --seal-key, else the test key).
     if (!options.sealKey) return usageError("--seal-bundle needs a key: drop --unsealed");
-    std::ifstream in(*options.sealKey);
-    std::stringstream key;
-    key << in.rdbuf();
-    if (auto sealed = lumora::writeBundleSeal(sealOnly, key.str()); !sealed) {
+    if (auto sealed = sealBundle(sealOnly, *options.sealKey); !sealed) {
       fmt::print(stderr, "lumora-package-builder: {}\n", sealed.error().localizedDescription());
       return 1;
     }

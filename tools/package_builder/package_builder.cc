@@ -188,12 +188,7 @@ Result<void> writeArchive(const fs::path& staging, const PackageOptions& options
   } else if (auto written = writeBundle(bundle, options); !written) {
     return written;
   } else if (options.sealKey) {
-    std::ifstream in(*options.sealKey);
-    std::stringstream key;
-    key << in.rdbuf();
-    if (!in)
-      return std::unexpected(failure("cannot read the seal key " + options.sealKey->string()));
-    if (auto sealed = writeBundleSeal(bundle, key.str()); !sealed) return sealed;
+    if (auto sealed = sealBundle(bundle, *options.sealKey); !sealed) return sealed;
   }
 
   std::vector<std::string> arguments = {"a", "-bd", "-bso0", "-bsp0", "-snl", "-y"};
@@ -298,6 +293,14 @@ std::optional<uint64_t> parseSize(std::string_view text) {
                                                : -1;
   if (shift < 0 || (shift > 0 && value > (UINT64_MAX >> shift))) return std::nullopt;
   return value << shift;
+}
+
+Result<void> sealBundle(const fs::path& bundle, const fs::path& keyFile) {
+  std::ifstream in(keyFile);
+  std::stringstream key;
+  key << in.rdbuf();
+  if (!in) return std::unexpected(failure("cannot read the seal key " + keyFile.string()));
+  return writeBundleSeal(bundle, key.str());
 }
 
 std::filesystem::path PackageOptions::testSealKey() {

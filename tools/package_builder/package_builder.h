@@ -63,6 +63,10 @@ struct PackageOptions {
 // a folder beside `output`, removed afterwards.
 Result<void> buildPackage(const std::filesystem::path& output, const PackageOptions& options);
 
+// Seals the bundle as it is (Contents/_Seal) with the Ed25519 private key in the PEM file
+// `keyFile`, as the vendor does.
+Result<void> sealBundle(const std::filesystem::path& bundle, const std::filesystem::path& keyFile);
+
 // Parses "1048576", "512K", "64M" or "1G" (binary multiples).
 std::optional<uint64_t> parseSize(std::string_view text);
 
