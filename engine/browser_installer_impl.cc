@@ -311,7 +311,10 @@ Result<void> BrowserInstallerImpl::copyIntoPlace(const Url& source, const Destin
     placed = std::unexpected(checked.error());
   } else if (auto opened = openToAll(staged); !opened) {
     placed = std::unexpected(opened.error());
-  } else if (auto synced = syncFileSystemOf(folder); !synced) {
+  } else if (auto synced = movedFrom->has_value() ? syncFileSystemOf(folder) : Result<void>();
+             !synced) {
+    // A copy is on disk once copyTree returns; a moved bundle is what the unpacking wrote, which
+    // may not have reached the disk yet.
     placed = std::unexpected(synced.error());
   } else {
     placed = swapIntoPlace(staged, destination.path);

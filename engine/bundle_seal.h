@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tree_copy.h"
+#include "engine/written_digests.h"
 #include "platform/error/error.h"
 
 namespace lumora {
@@ -41,10 +42,12 @@ enum class SealedModes {
 // Fails with BrowserBundleErrors::sealBroken naming the first difference ("no seal",
 // "signature not trusted", "Contents/MacOS/Lumora Browser: SHA-256 differs", "unsealed entry
 // Contents/x", …). With `allowUnsealed` (a vendor's test build), a bundle without a seal passes
-// with a warning in the log; a seal that is there must still hold.
+// with a warning in the log; a seal that is there must still hold. `written`: the digests this
+// process took of the files it wrote into the bundle (a copy that nobody else can reach), which
+// are compared instead of reading those files again.
 Result<void> checkBundleSeal(const std::filesystem::path& bundle,
                              const std::vector<std::string>& trustedKeys, SealedModes modes,
-                             bool allowUnsealed = false);
+                             bool allowUnsealed = false, const WrittenDigests* written = nullptr);
 
 // What a copy of the bundle may take, for a copier's admission (tree_copy.h): only entries the
 // seal lists, of the sealed type, files of the sealed size, so that root writes nothing the

@@ -1,5 +1,6 @@
 #include "engine/bundle_seal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,10 @@
 #include <sstream>
 
 #include "engine/browser_errors.h"
+#include "engine/sealed_copy.h"
 #include "engine/tree_copy.h"
+#include "platform/digest/sha256.h"
+#include "platform/filesystem/unique_fd.h"
 #include "testing/file_tree.h"
 #include "testing/scratch_dir.h"
 
@@ -33,10 +37,10 @@ const std::vector<std::string>& trusted() {
 class BundleSealTest : public ::testing::Test {
  protected:
   // A sealed browser bundle of version 2.0.
-  fs::path sealedBundle(const std::string& name,
-                        const std::string& key = "vendor-test-ed25519.pem") {
+  fs::path sealedBundle(const std::string& name, const std::string& key = "vendor-test-ed25519.pem",
+                        size_t files = 12) {
     fs::path bundle = scratch / name / "Lumora Browser.app";
-    testing::writeBrowserTree(bundle, "2.0", 7, 12, 64 * 1024);
+    testing::writeBrowserTree(bundle, "2.0", 7, files, 64 * 1024);
     auto sealed = writeBundleSeal(bundle, keyText(key));
     EXPECT_TRUE(sealed) << sealed.error().localizedDescription();
     return bundle;
@@ -194,6 +198,51 @@ TEST_F(BundleSealTest, ACopyAdmittedByTheSealWritesNothingTheSealDoesNotList) {
               "BundleError: Bundle does not match its seal at " +
                   Url::fileURL(bundle, true).absoluteString() + ": " + c.difference);
     EXPECT_FALSE(fs::exists(fs::symlink_status(copy / c.neverWritten)));
+  }
+}
+
+// The helper's copy takes the digest of every file it writes, under the file's path inside the
+// bundle: the check of the copy holds those digests against the seal, and a file whose bytes
+// changed before the copy (its size kept, so the admission lets it through) is found there.
+TEST_F(BundleSealTest, TheSealedCopysDigestsAreThoseOfTheBytesItWrote) {
+  const std::string item = "Contents/Resources/group1/sub1/item1.bin";
+  SealTrust trust{trusted(), false};
+  for (bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "a file's bytes changed" : "as sealed");
+    fs::path bundle = sealedBundle(changed ? "changed" : "intact", "vendor-test-ed25519.pem", 100);
+    ASSERT_TRUE(fs::is_regular_file(bundle / item));
+    if (changed) {
+      std::fstream file(bundle / item, std::ios::in | std::ios::out | std::ios::binary);
+      file.seekp(100);
+      file.put('\x5a');
+    }
+    fs::path copy = scratch / (changed ? "changed-copy" : "intact-copy") / "Lumora Browser.app";
+    fs::create_directories(copy.parent_path());
+    auto written = std::make_shared<WrittenDigests>();
+
+    auto copied = makeSealedCopier(trust, std::nullopt, written)->copyTree(bundle, copy, {});
+    ASSERT_TRUE(copied) << copied.error().localizedDescription();
+    ::chmod(copy.c_str(), 0755);
+    auto checked =
+        checkBundleSeal(copy, trust.keys, SealedModes::asInstalledByRoot, false, written.get());
+
+    if (changed) {
+      ASSERT_FALSE(checked);
+      EXPECT_TRUE(
+          checked.error().localizedDescription().ends_with(": " + item + ": SHA-256 differs"));
+      continue;
+    }
+    EXPECT_TRUE(checked) << checked.error().localizedDescription();
+    // More files than wait for the hashing threads at once: some were hashed by the copy itself.
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(copy)) {
+      if (!entry.is_regular_file() || entry.is_symlink()) continue;
+      ++files;
+      std::string inside = fs::relative(entry.path(), copy).string();
+      UniqueFd fd(::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC));
+      EXPECT_EQ(written->find(inside), sha256OfDescriptor(fd.get())) << inside;
+    }
+    EXPECT_GT(files, 64);
   }
 }
 

@@ -23,10 +23,10 @@ Result<std::optional<std::filesystem::path>> swapIntoPlace(
     const std::filesystem::path& staged, const std::filesystem::path& destination,
     SwapMethod method = SwapMethod::exchange);
 
-// Writes everything of the file system holding the folder `path` to disk: the contents and folders
-// of a staged copy have to be on disk before the rename that makes them the installed copy, or a
-// power cut could leave a renamed but empty bundle. One syncfs costs far less than an fsync per
-// file.
+// Writes everything of the file system holding the folder `path` to disk: a bundle moved into
+// place from where it was unpacked has to be on disk before the rename that makes it the
+// installed copy, or a power cut could leave a renamed but empty bundle. (A copy makes its own
+// files durable as it goes: see TreeCopier::copyTree.)
 Result<void> syncFileSystemOf(const std::filesystem::path& path);
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/file_error.h"
 #include "engine/tree_removal.h"
@@ -27,9 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files from this size on are handed to the disk as soon as they are copied, and may be copied
-// by the second thread.
-constexpr off_t kEarlyWritebackBytes = off_t{1} << 20;
+// Files from this size on may be copied by the second thread.
+constexpr off_t kSecondThreadBytes = off_t{1} << 20;
 
 // Fills one opened destination file with the data of its source, on whichever thread runs it,
 // with that thread's own copier.
@@ -73,11 +73,36 @@ class FileCopyWorker {
 class Copy {
  public:
   Copy(const BytesCopied& progress, PosixTreeCopier::Modes modes,
-       const std::optional<FileSystemIdentity>& reader, EntryAdmission admission)
-      : progress_(progress), modes_(modes), reader_(reader), admission_(std::move(admission)) {}
+       const std::optional<FileSystemIdentity>& reader, EntryAdmission admission,
+       const FileWritten& fileWritten)
+      : progress_(progress),
+        modes_(modes),
+        reader_(reader),
+        admission_(std::move(admission)),
+        fileWritten_(fileWritten) {}
 
   // Waits for the file the second thread may still be filling; its failure, if any.
   Result<void> finish() { return worker_.finish(); }
+
+  // Waits until everything the copy wrote is on disk: each file's data, then each folder's
+  // entries, through descriptors of their own. Every file was handed to the disk as soon as it
+  // was written, so this mostly waits for what is still on its way; and unlike a sync of the
+  // whole file system it does not wait for what other programs left to write (a gigabyte just
+  // unpacked, say).
+  Result<void> makeDurable(const fs::path& destination) {
+    for (const auto* items : {&writtenFiles_, &madeFolders_}) {
+      const bool folders = items == &madeFolders_;
+      for (const auto& inside : *items) {
+        fs::path at = inside.empty() ? destination : destination / inside;
+        UniqueFd fd(
+            ::open(at.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (folders ? O_DIRECTORY : 0)));
+        if (!fd || (folders ? ::fsync(fd.get()) : ::fdatasync(fd.get())) != 0) {
+          return std::unexpected(fileError(errno, "copy", at.string()));
+        }
+      }
+    }
+    return {};
+  }
 
   // The top of the tree: a folder stays 0700, its final mode is the caller's to give once the
   // copy is complete, so that nobody else reaches into a copy while it is written.
@@ -104,8 +129,9 @@ class Copy {
     return look();
   }
 
-  // The entry's path inside the tree, as the admission knows it.
+  // The entry's path inside the tree, as the admission knows it; empty for the top.
   std::string inside(const std::string& path) const {
+    if (path + "/" == sourcePrefix_) return {};
     return path.starts_with(sourcePrefix_) ? path.substr(sourcePrefix_.size()) : path;
   }
 
@@ -136,15 +162,20 @@ class Copy {
     if (!S_ISREG(st.st_mode)) return std::unexpected(fileError(EOPNOTSUPP, "copy", path));
     // Admitted again as opened: a file swapped or grown since the listing is held to the same.
     if (auto admitted = admit(path, st, depth); !admitted) return admitted;
+    // Readable too: whoever is told of the written file reads it through this descriptor.
     UniqueFd out(
-        ::openat(dstDir, dstName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        ::openat(dstDir, dstName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
+    {
+      std::lock_guard lock(writtenMutex_);
+      writtenFiles_.push_back(inside(path));
+    }
     // The names are made here, in the walk's order; the data may follow on the second thread.
     FileJob fill = [this, in = std::move(in), out = std::move(out), st,
                     path](FileDataCopier& copier) mutable {
       return this->fill(in.get(), std::move(out), st, path, copier);
     };
-    if (st.st_size >= kEarlyWritebackBytes && worker_.offer(fill)) return {};
+    if (st.st_size >= kSecondThreadBytes && worker_.offer(fill)) return {};
     return fill(copier_);
   }
 
@@ -154,9 +185,14 @@ class Copy {
     auto copied = sparse(st) ? sparseData(in, out.get(), st, path, copier)
                              : data(in, out.get(), static_cast<uint64_t>(st.st_size), path, copier);
     if (!copied) return copied;
-    // The installation waits for the whole copy to reach the disk before its swap: a large
-    // file starts on its way now, while the next ones are copied, instead of all at the end.
-    if (st.st_size >= kEarlyWritebackBytes) startWriteback(out.get());
+    // The copy is complete only on disk: each file starts on its way now, while the next ones
+    // are copied, instead of all at the end.
+    startWriteback(out.get());
+    if (fileWritten_) {
+      UniqueFd told(::fcntl(out.get(), F_DUPFD_CLOEXEC, 0));
+      if (!told) return std::unexpected(fileError(errno, "copy", path));
+      fileWritten_(inside(path), std::move(told));
+    }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::fchmod(out.get(), modeOf(st)) != 0 || ::futimens(out.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
@@ -257,6 +293,7 @@ class Copy {
     if (::fchmod(dst.get(), mode) != 0 || ::futimens(dst.get(), times) != 0) {
       return std::unexpected(fileError(errno, "copy", path));
     }
+    madeFolders_.push_back(inside(path));  // after its entries: the deepest folders first
     return {};
   }
 
@@ -293,10 +330,14 @@ class Copy {
   const PosixTreeCopier::Modes modes_;
   const std::optional<FileSystemIdentity>& reader_;
   const EntryAdmission admission_;
+  const FileWritten& fileWritten_;
   std::string sourcePrefix_;
   // The reader's groups for the whole walk; each look switches the user and group ids only.
   ThreadGroups groups_{reader_};
   struct stat top_ {};  // the copy's top folder, once made
+  std::mutex writtenMutex_;
+  std::vector<std::string> writtenFiles_;  // under writtenMutex_: both threads write files
+  std::vector<std::string> madeFolders_;   // the walk's own
   std::mutex progressMutex_;
   uint64_t copied_ = 0;    // under progressMutex_
   FileDataCopier copier_;  // the walk's own
@@ -354,11 +395,12 @@ Result<void> PosixTreeCopier::copyTree(const fs::path& source, const fs::path& d
     if (!made) return std::unexpected(made.error());
     admission = std::move(*made);
   }
-  Copy copy(progress, modes_, sourceReader_, std::move(admission));
+  Copy copy(progress, modes_, sourceReader_, std::move(admission), fileWritten_);
   auto walked = copy.top(source, destination);
   auto filled = copy.finish();
   if (!walked) return walked;
-  return filled;
+  if (!filled) return filled;
+  return copy.makeDurable(destination);
 }
 
 Result<uint64_t> treeByteSize(const fs::path& root,

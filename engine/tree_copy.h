@@ -10,6 +10,7 @@
 
 #include "platform/error/error.h"
 #include "platform/filesystem/file_system_identity.h"
+#include "platform/filesystem/unique_fd.h"
 
 namespace lumora {
 
@@ -24,12 +25,19 @@ using EntryAdmission = std::function<Result<void>(const std::string& path, const
 // Gives the admission for one copy from its source (looked at with the reader's identity).
 using AdmissionFactory = std::function<Result<EntryAdmission>(const std::filesystem::path& source)>;
 
+// Told of each regular file of a copy once its data are written, with its path inside the tree
+// and a descriptor of the copy, open for reading, that is the receiver's to keep: the helper takes
+// the digest of what it wrote there, beside the copy, instead of reading the copy again.
+using FileWritten = std::function<void(const std::string& path, UniqueFd file)>;
+
 // Why an interface: tests wrap the real copy to make it fail. The real one is PosixTreeCopier.
 class TreeCopier {
  public:
   virtual ~TreeCopier() = default;
   // Copies the tree at `source` to `destination`, which must not exist yet. A folder's copy keeps
   // mode 0700 at its top: the caller gives it its final mode once the copy is complete. On
+  // success everything the copy wrote is on disk (its files' data and its folders' entries, made
+  // durable through their own descriptors: the rest of the file system is not waited for). On
   // failure a partial copy may be left at `destination`; removing it is the caller's business.
   virtual Result<void> copyTree(const std::filesystem::path& source,
                                 const std::filesystem::path& destination,
@@ -52,13 +60,17 @@ class TreeCopier {
 // installs for every user (rootInstalledMode).
 // `sourceReader`: whose file-system identity the walk takes whenever it looks at or opens the
 // source (root copying for a user reads only what that user could); nothing: its own.
+// `admission` and `fileWritten`: see above; nothing: every entry is admitted, nobody is told.
 class PosixTreeCopier final : public TreeCopier {
  public:
   enum class Modes { asTheyAre, rootInstalled };
   explicit PosixTreeCopier(Modes modes = Modes::asTheyAre,
                            std::optional<FileSystemIdentity> sourceReader = std::nullopt,
-                           AdmissionFactory admission = {})
-      : modes_(modes), sourceReader_(std::move(sourceReader)), admission_(std::move(admission)) {}
+                           AdmissionFactory admission = {}, FileWritten fileWritten = {})
+      : modes_(modes),
+        sourceReader_(std::move(sourceReader)),
+        admission_(std::move(admission)),
+        fileWritten_(std::move(fileWritten)) {}
   Result<void> copyTree(const std::filesystem::path& source,
                         const std::filesystem::path& destination,
                         const BytesCopied& progress) override;
@@ -67,6 +79,7 @@ class PosixTreeCopier final : public TreeCopier {
   Modes modes_;
   std::optional<FileSystemIdentity> sourceReader_;
   AdmissionFactory admission_;
+  FileWritten fileWritten_;
 };
 
 // The mode root gives what it installs for every user of the machine: no setuid or setgid bit,

@@ -6,6 +6,7 @@
 #include "engine/browser_installer_xpc.h"
 #include "engine/bundle_seal.h"
 #include "engine/current_release.h"
+#include "engine/sealed_copy.h"
 #include "helper/confined_installer.h"
 #include "platform/filesystem/file_system_identity.h"
 #include "platform/log/logger.h"
@@ -25,25 +26,26 @@ const Logger& log() {
 struct XPCServer::Session {
   Session(XpcConnection& connection, const std::filesystem::path& installedApplication,
           std::optional<FileSystemIdentity> reader, const SealTrust& seal, bool allowUnsigned)
-      : engine(installedApplication,
-               // Only what the seal lists, of its type and size, is copied at all.
-               std::make_shared<PosixTreeCopier>(PosixTreeCopier::Modes::rootInstalled, reader,
-                                                 [seal](const std::filesystem::path& source) {
-                                                   return sealAdmission(source, seal);
-                                                 }),
-               BrowserInstallerImpl::runsAsRoot(), SourceUse::copy, reader,
-               // What root wrote must be what the vendor sealed, of the current release.
-               [this, seal, allowUnsigned](const std::filesystem::path& staged) -> Result<void> {
-                 if (auto sealed = checkBundleSeal(
-                         staged, seal.keys, SealedModes::asInstalledByRoot, seal.allowUnsealed);
-                     !sealed) {
-                   return sealed;
-                 }
-                 return checkCurrentRelease(staged, release, seal.keys, allowUnsigned,
-                                            std::chrono::system_clock::now());
-               }),
+      : engine(
+            installedApplication,
+            // Only what the seal lists, of its type and size, is copied at all; each file's
+            // digest is taken as soon as it is written, beside the copy.
+            makeSealedCopier(seal, reader, written), BrowserInstallerImpl::runsAsRoot(),
+            SourceUse::copy, reader,
+            // What root wrote must be what the vendor sealed, of the current release.
+            [this, seal, allowUnsigned](const std::filesystem::path& staged) -> Result<void> {
+              if (auto sealed = checkBundleSeal(staged, seal.keys, SealedModes::asInstalledByRoot,
+                                                seal.allowUnsealed, written.get());
+                  !sealed) {
+                return sealed;
+              }
+              return checkCurrentRelease(staged, release, seal.keys, allowUnsigned,
+                                         std::chrono::system_clock::now());
+            }),
         client(std::make_shared<BrowserInstallerClientRemoteProxy>(connection)),
         confined(engine, client, installedApplication.parent_path(), std::move(reader)) {}
+  // The digests of what the engine's copy wrote: declared before the engine that fills them.
+  std::shared_ptr<WrittenDigests> written = std::make_shared<WrittenDigests>();
   BrowserInstallerImpl engine;
   std::shared_ptr<BrowserInstallerClientRemoteProxy> client;
   ConfinedInstaller confined;  // what the connection's messages reach

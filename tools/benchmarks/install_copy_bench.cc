@@ -1,10 +1,12 @@
 // The engine's bundle copy, timed, for install_copy_ratio.sh.
-//   lumora_install_copy_bench make-tree <folder> <MiB>   writes a bundle-like tree of many files
-//   lumora_install_copy_bench copy <source> <destination> [--sync] [--reader UID]
-//       copies as the engine does and prints the seconds taken; with --sync the time includes
-//       the sync that the engine makes before it swaps the copy in; with --reader (as root) the
-//       source is read with that user's file-system identity, as the helper reads its client's
-//       bundle, and the copy gets the modes root installs with.
+//   lumora_install_copy_bench make-tree <folder> <MiB>   writes a bundle-like tree of many files,
+//       sealed with the test key the build trusts
+//   lumora_install_copy_bench copy <source> <destination> [--verified] [--reader UID]
+//       copies as the engine does (until everything copied is on disk) and prints the seconds
+//       taken; with --reader (as root) the source is read with that user's file-system identity,
+//       as the helper reads its client's bundle, and the copy gets the modes root installs with;
+//       with --verified the copy is the helper's: only what the seal admits, each file's digest
+//       taken as it is written, and the copy then checked against the seal.
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -16,10 +18,14 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "engine/swap_into_place.h"
+#include "engine/bundle_seal.h"
+#include "engine/sealed_copy.h"
 #include "engine/tree_copy.h"
+#include "platform/bundle/bundle.h"
 
 namespace {
 
@@ -47,6 +53,11 @@ int makeTree(const fs::path& root, size_t mebibytes) {
               large / 6, random, 0755);
   }
   fs::create_directory_symlink("A", root / "Contents/Frameworks/Lumora.framework/Versions/Current");
+  lumora::writePropertyListStrings(root / "Contents/Info.plist",
+                                   {{"CFBundleIdentifier", "org.lumora.browser"},
+                                    {"CFBundleShortVersionString", "1.0.0"},
+                                    {"CFBundleExecutable", "Lumora Browser"}},
+                                   lumora::PropertyListFormat::xml);
   size_t written = large;
   for (size_t i = 0; written < total; ++i) {
     size_t size = size_t{1024} << (i % 11);  // 1 KiB … 1 MiB
@@ -55,10 +66,24 @@ int makeTree(const fs::path& root, size_t mebibytes) {
               random, i % 9 == 0 ? 0755 : 0644);
     written += size;
   }
+  std::ifstream in(LUMORA_TEST_SEAL_KEY);
+  std::stringstream key;
+  key << in.rdbuf();
+  if (auto sealed = lumora::writeBundleSeal(root, key.str()); !sealed) {
+    fmt::print(stderr, "cannot seal: {}\n", sealed.error().localizedDescription());
+    return 1;
+  }
   return 0;
 }
 
-int copy(const fs::path& source, const fs::path& destination, bool sync,
+std::vector<std::string> trustedKeys() {
+  std::ifstream in(LUMORA_TEST_SEAL_PUBLIC_KEY);
+  std::stringstream key;
+  key << in.rdbuf();
+  return {key.str()};
+}
+
+int copy(const fs::path& source, const fs::path& destination, bool verified,
          std::optional<uid_t> readerUid) {
   std::optional<lumora::FileSystemIdentity> reader;
   if (readerUid) {
@@ -69,11 +94,18 @@ int copy(const fs::path& source, const fs::path& destination, bool sync,
     }
     reader = std::move(*identity);
   }
-  auto modes = reader ? lumora::PosixTreeCopier::Modes::rootInstalled
-                      : lumora::PosixTreeCopier::Modes::asTheyAre;
+  auto modes = reader || verified ? lumora::PosixTreeCopier::Modes::rootInstalled
+                                  : lumora::PosixTreeCopier::Modes::asTheyAre;
+  const lumora::SealTrust trust{.keys = trustedKeys()};
+  auto written = std::make_shared<lumora::WrittenDigests>();
+  auto copier = verified ? lumora::makeSealedCopier(trust, reader, written)
+                         : std::make_shared<lumora::PosixTreeCopier>(modes, reader);
   auto start = std::chrono::steady_clock::now();
-  auto copied = lumora::PosixTreeCopier(modes, reader).copyTree(source, destination, {});
-  if (copied && sync) copied = lumora::syncFileSystemOf(destination.parent_path());
+  auto copied = copier->copyTree(source, destination, {});
+  if (copied && verified) {
+    copied = lumora::checkBundleSeal(destination, trust.keys,
+                                     lumora::SealedModes::asInstalledByRoot, false, written.get());
+  }
   if (!copied) {
     fmt::print(stderr, "{}\n", copied.error().localizedDescription());
     return 1;
@@ -90,12 +122,12 @@ int main(int argc, char** argv) {
   if (command == "make-tree" && argc == 4)
     return makeTree(argv[2], std::strtoul(argv[3], nullptr, 10));
   if (command == "copy" && argc >= 4) {
-    bool sync = false;
+    bool verified = false;
     std::optional<uid_t> reader;
     for (int i = 4; i < argc; ++i) {
       std::string option = argv[i];
-      if (option == "--sync") {
-        sync = true;
+      if (option == "--verified") {
+        verified = true;
       } else if (option == "--reader" && i + 1 < argc) {
         reader = static_cast<uid_t>(std::strtoul(argv[++i], nullptr, 10));
       } else {
@@ -103,11 +135,11 @@ int main(int argc, char** argv) {
         return 2;
       }
     }
-    return copy(argv[2], argv[3], sync, reader);
+    return copy(argv[2], argv[3], verified, reader);
   }
   fmt::print(stderr,
              "usage: {0} make-tree <folder> <MiB>\n       {0} copy <source> <destination> "
-             "[--sync] [--reader UID]\n",
+             "[--verified] [--reader UID]\n",
              argv[0]);
   return 2;
 }

@@ -17,6 +17,9 @@
 # against the simulator's signed answer: SHA-256 and size beside the MD5) against the job without
 # it (a tree built with -DLUMORA_ALLOW_UNSIGNED=ON against the simulator's --unsigned answer: the
 # MD5 alone), paired the same way, and prints what the check costs (goal: at most 5 %).
+# AGAINST=unsealed likewise times the job with a sealed package (the unpacked bundle checked
+# against its seal) against the job with the same package built --unsealed (a tree built with
+# -DLUMORA_ALLOW_UNSEALED=ON, which accepts it), and prints what the seal costs (goal: at most 3 %).
 set -euo pipefail
 shopt -s inherit_errexit  # a failed step inside $(...) stops the run too
 cd "$(dirname "$0")/../.."
@@ -25,7 +28,8 @@ build=${BUILD_DIR:-build/release}
 size=${SIZE:-1G}
 rounds=${ROUNDS:-4}
 against=${AGAINST:-tools}
-[[ $against == tools || $against == unsigned ]] || { echo "AGAINST is tools or unsigned" >&2; exit 2; }
+[[ $against == tools || $against == unsigned || $against == unsealed ]] ||
+  { echo "AGAINST is tools, unsigned or unsealed" >&2; exit 2; }
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 configure() {  # BUILD_DIR [OPTION...]
@@ -43,13 +47,21 @@ if [[ $against == unsigned ]]; then
   configure "$unsigned_build" -DLUMORA_ALLOW_UNSIGNED=ON
   cmake --build "$unsigned_build" -j2 --target lumora-console-installer >/dev/null
 fi
+unsealed_build=${build}-unsealed
+if [[ $against == unsealed ]]; then
+  echo "Building the console installer that accepts unsealed bundles in $unsealed_build..."
+  configure "$unsealed_build" -DLUMORA_ALLOW_UNSEALED=ON
+  cmake --build "$unsealed_build" -j2 --target lumora-console-installer >/dev/null
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-whole-job-XXXXXX")
 simulator=""
 unsigned_simulator=""
+unsealed_simulator=""
 cleanup() {
   [[ -n $simulator ]] && kill "$simulator" 2>/dev/null || true
   [[ -n $unsigned_simulator ]] && kill "$unsigned_simulator" 2>/dev/null || true
+  [[ -n $unsealed_simulator ]] && kill "$unsealed_simulator" 2>/dev/null || true
   pkill -f "$work/root/Applications/Lumora Browser.app" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -61,11 +73,18 @@ echo "Building a package with a $size bundle..."
   --size "$size" --filler "${FILLER:-text}" >/dev/null
 echo "The package: $(du -h "$work/packages/package.zip" | cut -f1)"
 echo "disk image" >"$work/packages/LumoraBrowser.dmg"
+if [[ $against == unsealed ]]; then
+  mkdir -p "$work/unsealed-packages"
+  "$build/tools/package_builder/lumora-package-builder" --unsealed \
+    --output "$work/unsealed-packages/package.zip" --size "$size" --filler "${FILLER:-text}" >/dev/null
+  cp "$work/packages/LumoraBrowser.dmg" "$work/unsealed-packages/"
+fi
 # Starts a simulator serving the package and prints its address: start_simulator NAME [OPTION...]
 start_simulator() {
-  local name=$1
+  local name=$1 packages=$work/packages
   shift
-  "$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$work/packages" --port 0 \
+  [[ $name == unsealed-simulator ]] && packages=$work/unsealed-packages
+  "$build/tools/vendor_simulator/lumora-vendor-simulator" --packages "$packages" --port 0 \
     --quiet "$@" >"$work/$name.out" 2>/dev/null &
   echo $! >"$work/$name.pid"
   for _ in $(seq 100); do [[ -s $work/$name.out ]] && break; sleep 0.05; done
@@ -77,6 +96,11 @@ if [[ $against == unsigned ]]; then
   start_simulator unsigned-simulator --unsigned
   unsigned_simulator=$(cat "$work/unsigned-simulator.pid")
   unsigned_server=$(head -n1 "$work/unsigned-simulator.out")
+fi
+if [[ $against == unsealed ]]; then
+  start_simulator unsealed-simulator
+  unsealed_simulator=$(cat "$work/unsealed-simulator.pid")
+  unsealed_server=$(head -n1 "$work/unsealed-simulator.out")
 fi
 md5=$(md5sum "$work/packages/package.zip" | cut -d' ' -f1)
 
@@ -103,6 +127,7 @@ run_installer() {
 }
 installer() { run_installer "$build" "$server"; }
 unsigned() { run_installer "$unsigned_build" "$unsigned_server"; }
+unsealed() { run_installer "$unsealed_build" "$unsealed_server"; }
 
 # The installer's phases, from the timestamps of its log lines.
 installer_phases() {
@@ -172,6 +197,16 @@ if [[ $against == unsigned ]]; then
   printf 'the signed manifest costs: best %s, median %s  (goal: at most +5 %%)\n' \
     "$(cost "$(best "$work/installer.times")" "$(best "$work/unsigned.times")")" \
     "$(cost "$(median "$work/installer.times")" "$(median "$work/unsigned.times")")"
+  exit 0
+fi
+if [[ $against == unsealed ]]; then
+  printf '%-46s best %7s s  median %7s s\n' \
+    "installer, sealed bundle checked" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
+    "installer, unsealed bundle (unsealed build)" "$(best "$work/unsealed.times")" "$(median "$work/unsealed.times")"
+  cost() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }'; }
+  printf 'the seal costs: best %s, median %s  (goal: at most +3 %%)\n' \
+    "$(cost "$(best "$work/installer.times")" "$(best "$work/unsealed.times")")" \
+    "$(cost "$(median "$work/installer.times")" "$(median "$work/unsealed.times")")"
   exit 0
 fi
 printf '%-46s best %7s s  median %7s s\n' \
