@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 
+#include "agent/agent_confinement.h"
 #include "agent/agent_supervisor.h"
 #include "agent/privileged_agent.h"
 #include "agent/system_root_file.h"
@@ -24,6 +25,7 @@
 #include "platform/filesystem/read_line.h"
 #include "platform/filesystem/write_all.h"
 #include "platform/log/logger.h"
+#include "platform/queue/serial_queue.h"
 
 namespace lumora {
 namespace {
@@ -90,12 +92,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   ServiceLocations locations{*root};
+  const std::filesystem::path programFolder = ownFolder();
   return superviseAgent(locations, [&](int reports) {
+    // Started before the confinement, so that the helpers its jobs start are not confined with
+    // the agent (their own confinement is narrower still).
+    SerialQueue unconfined("UnconfinedJobs");
+    if (auto confined = confineAgent(locations, programFolder); !confined) {
+      return refuseToStart("Cannot confine the agent: " + confined.error().localizedDescription());
+    }
     // The supervisor hears what each request blessed or removed.
-    PrivilegedAgent agent(locations, client, ownFolder(), trustedHelperDigests,
-                          [reports](char change, const std::string& label) {
-                            if (reports >= 0) (void)writeAll(reports, change + label + "\n");
-                          });
+    PrivilegedAgent agent(
+        locations, client, programFolder, trustedHelperDigests,
+        [reports](char change, const std::string& label) {
+          if (reports >= 0) (void)writeAll(reports, change + label + "\n");
+        },
+        [&unconfined](const std::function<void()>& block) { unconfined.sync(block); });
     std::cout << "ready" << std::endl;
     std::string pending;
     while (auto line = readBoundedLine(STDIN_FILENO, pending, kMaximumRequestBytes)) {

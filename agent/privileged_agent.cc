@@ -67,12 +67,13 @@ std::optional<Error> unusableLocations(const ServiceLocations& locations,
 
 PrivilegedAgent::PrivilegedAgent(ServiceLocations locations, uid_t client,
                                  std::filesystem::path helperFolder, TrustedDigests trusted,
-                                 Changes changes)
+                                 Changes changes, RunUnconfined unconfined)
     : locations_(std::move(locations)),
       client_(client),
       helperFolder_(std::move(helperFolder)),
       trusted_(std::move(trusted)),
-      changes_(std::move(changes)) {}
+      changes_(std::move(changes)),
+      unconfined_(std::move(unconfined)) {}
 
 std::string PrivilegedAgent::handle(const std::string& line) {
   auto parts = fields(line);
@@ -120,12 +121,19 @@ std::string PrivilegedAgent::bless(const std::string& label) {
     undoBlessing(label);
     return fail(installed.error());
   }
-  auto job = [&]() -> Result<std::unique_ptr<LaunchdJob>> {
-    auto definition = readJobDefinition(locations_.jobDefinition(label));
-    if (!definition) return std::unexpected(definition.error());
-    return LaunchdJob::load(*definition, socket, client_, client_,
-                            LaunchdJob::kDefaultThrottleInterval, [this] { programEnded(); });
-  }();
+  auto definition = readJobDefinition(locations_.jobDefinition(label));
+  Result<std::unique_ptr<LaunchdJob>> job = std::unexpected(
+      definition ? PlatformError(kServiceManagementErrorDomain, EIO, "The job was not loaded")
+                 : definition.error());
+  auto load = [&] {
+    job = LaunchdJob::load(*definition, socket, client_, client_,
+                           LaunchdJob::kDefaultThrottleInterval, [this] { programEnded(); });
+  };
+  if (definition && unconfined_) {
+    unconfined_(load);
+  } else if (definition) {
+    load();
+  }
   if (!job) {
     undoBlessing(label);
     return fail(job.error());

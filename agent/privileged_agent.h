@@ -32,9 +32,13 @@ class PrivilegedAgent {
   using TrustedDigests = std::function<std::vector<std::string>(const std::string& label)>;
   // Told of each job as it is blessed ('+') or removed ('-').
   using Changes = std::function<void(char change, const std::string& label)>;
+  // Runs a block on a thread outside the agent's confinement and waits for it
+  // (agent_confinement.h): jobs are loaded there, so that the programs they start are not confined
+  // with the agent. Nothing: on the calling thread.
+  using RunUnconfined = std::function<void(const std::function<void()>& block)>;
 
   PrivilegedAgent(ServiceLocations locations, uid_t client, std::filesystem::path helperFolder,
-                  TrustedDigests trusted, Changes changes = {});
+                  TrustedDigests trusted, Changes changes = {}, RunUnconfined unconfined = {});
 
   // Never throws: whatever goes wrong inside is answered as an error, and what a failed blessing
   // had installed is removed.
@@ -57,6 +61,7 @@ class PrivilegedAgent {
   const std::filesystem::path helperFolder_;
   const TrustedDigests trusted_;
   const Changes changes_;
+  const RunUnconfined unconfined_;
   std::map<std::string, JobLock> locks_;  // the labels this agent holds
   std::map<std::string, std::unique_ptr<LaunchdJob>> jobs_;
 };
