@@ -193,8 +193,9 @@ std::optional<std::string> linkText(int folder, const char* name) {
 // Compares the folder's entries with the seal, each found one ticked off in `seen`.
 class TreeCheck {
  public:
-  TreeCheck(const Seal& seal, SealedModes modes, const WrittenDigests* written)
-      : seal_(seal), modes_(modes), written_(written) {}
+  TreeCheck(const Seal& seal, SealedModes modes, const WrittenDigests* written,
+            SealedContents contents)
+      : seal_(seal), modes_(modes), written_(written), contents_(contents) {}
 
   std::optional<Difference> folder(int dirFd, const std::string& prefix, int depth) {
     if (depth > kMaximumTreeDepth) return Difference{prefix + ": too deep"};
@@ -258,6 +259,7 @@ class TreeCheck {
     // The size first: a file of another size is not read at all.
     if (static_cast<uint64_t>(st.st_size) != expected.size)
       return Difference{path + ": size differs"};
+    if (contents_ == SealedContents::vouchedFor) return std::nullopt;
     // A file whose digest was taken as it was written is not read again.
     if (auto digest = written_ ? written_->find(path) : std::nullopt) {
       if (*digest != expected.sha256) return Difference{path + ": SHA-256 differs"};
@@ -306,6 +308,7 @@ class TreeCheck {
   const Seal& seal_;
   const SealedModes modes_;
   const WrittenDigests* written_;
+  const SealedContents contents_;
   std::set<std::string> seen_;
 };
 
@@ -347,7 +350,8 @@ Checked<std::optional<Seal>> verifiedSeal(int top, const fs::path& bundle,
 }
 
 Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trustedKeys,
-                    SealedModes modes, bool allowUnsealed, const WrittenDigests* written) {
+                    SealedModes modes, bool allowUnsealed, const WrittenDigests* written,
+                    SealedContents contents) {
   UniqueFd top(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (!top) return std::unexpected(Difference{"the bundle cannot be read"});
   auto verified = verifiedSeal(top.get(), bundle, trustedKeys, allowUnsealed);
@@ -362,7 +366,7 @@ Checked<void> check(const fs::path& bundle, const std::vector<std::string>& trus
   if (info->stringValue("CFBundleShortVersionString") != seal->version) {
     return std::unexpected(Difference{"Version differs from Info.plist"});
   }
-  TreeCheck tree(*seal, modes, written);
+  TreeCheck tree(*seal, modes, written, contents);
   if (auto difference = tree.folder(top.get(), "", 0)) return std::unexpected(*difference);
   if (auto difference = tree.missing()) return std::unexpected(*difference);
   if (auto difference = tree.digests(top.get())) return std::unexpected(*difference);
@@ -492,8 +496,9 @@ Result<EntryAdmission> sealAdmission(const fs::path& bundle, const SealTrust& tr
 }
 
 Result<void> checkBundleSeal(const fs::path& bundle, const std::vector<std::string>& trustedKeys,
-                             SealedModes modes, bool allowUnsealed, const WrittenDigests* written) {
-  auto checked = check(bundle, trustedKeys, modes, allowUnsealed, written);
+                             SealedModes modes, bool allowUnsealed, const WrittenDigests* written,
+                             SealedContents contents) {
+  auto checked = check(bundle, trustedKeys, modes, allowUnsealed, written, contents);
   if (checked) return {};
   Logger("BrowserInstaller")
       .error("The bundle at {} does not match its seal: {}", bundle.string(), checked.error().text);

@@ -25,6 +25,15 @@ struct SealTrust {
   bool allowUnsealed = false;
 };
 
+// What the check reads of the files.
+enum class SealedContents {
+  // Every file's SHA-256 is held against the sealed one.
+  hashed,
+  // The files' bytes are vouched for already: they were unpacked from a package whose SHA-256
+  // the vendor's signed manifest gave. Their sizes are held against the seal, not their digests.
+  vouchedFor,
+};
+
 // How the modes found are held against the sealed ones.
 enum class SealedModes {
   // A bundle as unpacked by the user's own process: the owner's bits as sealed, the group's and
@@ -44,10 +53,12 @@ enum class SealedModes {
 // Contents/x", …). With `allowUnsealed` (a vendor's test build), a bundle without a seal passes
 // with a warning in the log; a seal that is there must still hold. `written`: the digests this
 // process took of the files it wrote into the bundle (a copy that nobody else can reach), which
-// are compared instead of reading those files again.
+// are compared instead of reading those files again. `contents`: whether the files' digests are
+// taken at all.
 Result<void> checkBundleSeal(const std::filesystem::path& bundle,
                              const std::vector<std::string>& trustedKeys, SealedModes modes,
-                             bool allowUnsealed = false, const WrittenDigests* written = nullptr);
+                             bool allowUnsealed = false, const WrittenDigests* written = nullptr,
+                             SealedContents contents = SealedContents::hashed);
 
 // What a copy of the bundle may take, for a copier's admission (tree_copy.h): only entries the
 // seal lists, of the sealed type, files of the sealed size, so that root writes nothing the

@@ -246,6 +246,48 @@ TEST_F(BundleSealTest, TheSealedCopysDigestsAreThoseOfTheBytesItWrote) {
   }
 }
 
+// A bundle unpacked from a package whose SHA-256 the vendor signed is held against its seal
+// without its files' digests: everything else of the seal still holds.
+TEST_F(BundleSealTest, AVouchedForBundleIsCheckedForAllButItsFilesDigests) {
+  const std::string item = "Contents/Resources/group1/sub1/item1.bin";
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& bundle)> change;
+    const char* difference;  // empty: the bundle passes
+  } cases[] = {
+      {"as sealed", [](const fs::path&) {}, ""},
+      {"a file's bytes changed, its size kept",
+       [&](const fs::path& b) {
+         std::fstream file(b / item, std::ios::in | std::ios::out | std::ios::binary);
+         file.put('\x5a');
+       },
+       ""},
+      {"no seal", [](const fs::path& b) { fs::remove_all(b / kSealFolder); }, "no seal"},
+      {"a signature by a key not trusted",
+       [](const fs::path& b) { ASSERT_TRUE(writeBundleSeal(b, keyText("untrusted-ed25519.pem"))); },
+       "signature not trusted"},
+      {"a file swollen", [&](const fs::path& b) { fs::resize_file(b / item, 1 << 20); },
+       "Contents/Resources/group1/sub1/item1.bin: size differs"},
+      {"a file added", [](const fs::path& b) { std::ofstream(b / "Contents/extra") << "x"; },
+       "unsealed entry Contents/extra"},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path bundle = sealedBundle("vouched-" + std::to_string(++number));
+    c.change(bundle);
+    auto checked = checkBundleSeal(bundle, trusted(), SealedModes::asUnpacked, false, nullptr,
+                                   SealedContents::vouchedFor);
+    if (*c.difference == '\0') {
+      EXPECT_TRUE(checked) << checked.error().localizedDescription();
+      continue;
+    }
+    ASSERT_FALSE(checked);
+    EXPECT_TRUE(checked.error().localizedDescription().ends_with(std::string(": ") + c.difference))
+        << checked.error().localizedDescription();
+  }
+}
+
 // A vendor's test build may accept a bundle without a seal, never one whose seal is broken.
 TEST_F(BundleSealTest, AllowingUnsealedBundlesAcceptsNoSealButNeverABrokenOne) {
   fs::path unsealed = sealedBundle("unsealed");

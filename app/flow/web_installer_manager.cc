@@ -132,7 +132,7 @@ void WebInstallerManager::runPreparationPipeline() {
   if (!unpacked) return handleError(unpacked.error());
 
   auto app = services_.unarchiver->unarchiveBrowserVia7Z(
-      unpacked->sevenZaExecutable, unpacked->browserArchive,
+      unpacked->sevenZaExecutable, unpacked->browserArchive, expected.sha256.has_value(),
       [self](double ratio) { self->setState(State::unarchivingBrowserVia7Z(ratio)); });
   if (!app) return handleError(app.error());
 

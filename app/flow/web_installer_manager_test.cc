@@ -383,8 +383,9 @@ TEST_F(WebInstallerManagerTest, AnAnswerNotTrustedStopsTheRunBeforeTheDownload) 
   }));
 }
 
-// The signed size and SHA-256 go to the download with the answer's MD5; a build that accepts an
-// unsigned answer downloads by the MD5 alone and says so.
+// The signed size and SHA-256 go to the download with the answer's MD5, and the unpacking hears
+// that the package is vouched for; a build that accepts an unsigned answer downloads by the MD5
+// alone and says so.
 class WebInstallerManagerTrustTest : public WebInstallerManagerTest {
  protected:
   struct AnsweringTrust : ReleaseTrust {
@@ -417,6 +418,8 @@ TEST_F(WebInstallerManagerTrustTest, ASignedManifestAddsItsSizeAndSha256) {
   EXPECT_EQ(expected.size, std::optional<uint64_t>(4096));
   EXPECT_EQ(expected.sha256, sha256);
   EXPECT_FALSE(manager->packageCheckedByMd5Alone());
+  // The bytes unpacked from it are the vendor's: the seal's check need not hash them again.
+  EXPECT_EQ(fakes.unarchiver->packagesVouchedFor(), std::vector<bool>{true});
 }
 
 TEST_F(WebInstallerManagerTrustTest, AnAcceptedUnsignedAnswerIsCheckedByTheMd5Alone) {
@@ -425,6 +428,7 @@ TEST_F(WebInstallerManagerTrustTest, AnAcceptedUnsignedAnswerIsCheckedByTheMd5Al
   EXPECT_FALSE(expected.size);
   EXPECT_FALSE(expected.sha256);
   EXPECT_TRUE(manager->packageCheckedByMd5Alone());
+  EXPECT_EQ(fakes.unarchiver->packagesVouchedFor(), std::vector<bool>{false});
 }
 
 TEST_F(WebInstallerManagerTest, ReinstallEndsInFinishedWithReinstall) {

@@ -200,6 +200,7 @@ Result<UnarchivedPackage> BrowserUnarchiver::unarchiveMainZip(
 
 Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZa,
                                                           const fs::path& browserArchive,
+                                                          bool packageVouchedFor,
                                                           std::function<void(double)> progress) {
   logger().info("Unarchiving via 7z");
   // Not removed first: the tool overwrites what it extracts.
@@ -242,9 +243,11 @@ Result<fs::path> BrowserUnarchiver::unarchiveBrowserVia7Z(const fs::path& sevenZ
     return std::unexpected(links.error());
   }
   // What the vendor sealed, and nothing else: a broken or unsealed package fails here, before
-  // the install press, with the error root would give it.
-  if (auto sealed =
-          checkBundleSeal(browserApp, seal_.keys, SealedModes::asUnpacked, seal_.allowUnsealed);
+  // the install press, with the error root would give it. The files' bytes came from a package
+  // whose SHA-256 the vendor signed, when it did: then their digests are not taken a second time.
+  if (auto sealed = checkBundleSeal(
+          browserApp, seal_.keys, SealedModes::asUnpacked, seal_.allowUnsealed, nullptr,
+          packageVouchedFor ? SealedContents::vouchedFor : SealedContents::hashed);
       !sealed) {
     return std::unexpected(sealed.error());
   }

@@ -47,7 +47,7 @@ class BrowserUnarchiver final : public PackageUnarchiver {
   // Progress: the tool's own percentages, on its output reader thread.
   Result<std::filesystem::path> unarchiveBrowserVia7Z(
       const std::filesystem::path& sevenZa, const std::filesystem::path& browserArchive,
-      std::function<void(double)> progress) override;
+      bool packageVouchedFor, std::function<void(double)> progress) override;
   // Removes <scratch>/<zip name>-output.
   Result<void> removeUnpacked(const std::filesystem::path& zip) override;
 

@@ -163,7 +163,7 @@ TEST_F(BrowserUnarchiverTest, UnpacksAndValidatesTheBrowserWithProgressInOrder) 
 
   ProgressRecorder sevenZProgress;
   auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                              sevenZProgress.callback());
+                                              false, sevenZProgress.callback());
   ASSERT_TRUE(app) << app.error().localizedDescription();
   EXPECT_EQ(*app, output / "package/app/Lumora Browser.app");
   EXPECT_EQ(validatedBrowserVersion(Url::fileURL(*app)), "3.1.4");
@@ -268,7 +268,7 @@ TEST_F(BrowserUnarchiverTest, BrokenPackagesFailWithTheirError) {
     }
     ASSERT_TRUE(package) << package.error().localizedDescription();
     auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                                [](double) {});
+                                                false, [](double) {});
     ASSERT_FALSE(app);
     EXPECT_TRUE(c.matches(app.error())) << app.error().localizedDescription();
   }
@@ -281,7 +281,7 @@ TEST_F(BrowserUnarchiverTest, AnUnsealedOrForeignSealedBundleFailsAsTheSealSays)
   auto unpack = [&](BrowserUnarchiver& with, const fs::path& zip) -> Result<fs::path> {
     auto package = with.unarchiveMainZip(zip, [](double) {});
     if (!package) return std::unexpected(package.error());
-    return with.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
+    return with.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive, false,
                                       [](double) {});
   };
   PackageOptions unsealed;
@@ -370,7 +370,7 @@ TEST_F(BrowserUnarchiverTest, LinksLeadingOutOfThePackageAreRefused) {
     } else {
       ASSERT_TRUE(package) << package.error().localizedDescription();
       auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable,
-                                                  package->browserArchive, [](double) {});
+                                                  package->browserArchive, false, [](double) {});
       ASSERT_FALSE(app);
       error = app.error();
     }
@@ -395,7 +395,7 @@ TEST_F(BrowserUnarchiverTest, UnpackingPastTheLimitFailsAndRemovesWhatItWrote) {
     auto package = limited.unarchiveMainZip(zip, [](double) {});
     if (!package) return package.error();
     auto app = limited.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                             [](double) {});
+                                             false, [](double) {});
     if (!app) return app.error();
     return std::nullopt;
   };
@@ -426,7 +426,7 @@ TEST_F(BrowserUnarchiverTest, The7zaWithoutExecuteBitsIsMadeExecutable) {
   ASSERT_EQ(::stat(package->sevenZaExecutable.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0644u | 0111u);
   EXPECT_TRUE(unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                               [](double) {}));
+                                               false, [](double) {}));
 }
 
 TEST_F(BrowserUnarchiverTest, SyntheticProgressTicksOffTheCallersThreadWhileUnzipRuns) {
@@ -476,7 +476,7 @@ TEST_F(BrowserUnarchiverTest, ProgressOfRealSevenZipRisesThroughTheExtraction) {
 
   ProgressRecorder progress;
   ASSERT_TRUE(unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                               progress.callback()));
+                                               false, progress.callback()));
   auto values = progress.values();
   ASSERT_GE(values.size(), 2u);
   EXPECT_TRUE(nonDecreasingWithin(values, 0.0, 1.0));

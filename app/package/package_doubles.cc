@@ -10,8 +10,12 @@ Result<UnarchivedPackage> FakePackageUnarchiver::unarchiveMainZip(
 }
 
 Result<std::filesystem::path> FakePackageUnarchiver::unarchiveBrowserVia7Z(
-    const std::filesystem::path&, const std::filesystem::path&,
+    const std::filesystem::path&, const std::filesystem::path&, bool packageVouchedFor,
     std::function<void(double)> progress) {
+  {
+    std::lock_guard lock(mutex_);
+    vouchedFor_.push_back(packageVouchedFor);
+  }
   progress(0.42);
   progress(0.99);
   return appResult;
@@ -26,6 +30,11 @@ Result<void> FakePackageUnarchiver::removeUnpacked(const std::filesystem::path& 
 std::vector<std::filesystem::path> FakePackageUnarchiver::removedPackages() const {
   std::lock_guard lock(mutex_);
   return removed_;
+}
+
+std::vector<bool> FakePackageUnarchiver::packagesVouchedFor() const {
+  std::lock_guard lock(mutex_);
+  return vouchedFor_;
 }
 
 }  // namespace lumora::testing

@@ -20,9 +20,11 @@ class FakePackageUnarchiver : public PackageUnarchiver {
                                              std::function<void(double)> progress) override;
   Result<std::filesystem::path> unarchiveBrowserVia7Z(
       const std::filesystem::path& sevenZa, const std::filesystem::path& archive,
-      std::function<void(double)> progress) override;
+      bool packageVouchedFor, std::function<void(double)> progress) override;
   Result<void> removeUnpacked(const std::filesystem::path& zip) override;
   std::vector<std::filesystem::path> removedPackages() const;
+  // What each unpacking of the browser was told of the package.
+  std::vector<bool> packagesVouchedFor() const;
 
   Result<UnarchivedPackage> zipResult =
       UnarchivedPackage{"/tmp/out/package/7za", "/tmp/out/package/browser.7z"};
@@ -32,6 +34,7 @@ class FakePackageUnarchiver : public PackageUnarchiver {
  private:
   mutable std::mutex mutex_;
   std::vector<std::filesystem::path> removed_;
+  std::vector<bool> vouchedFor_;
 };
 
 }  // namespace lumora::testing

@@ -1,6 +1,8 @@
-// lumora-unpack-steps ZIP SCRATCH: runs the unarchiver's two steps on a package, with SCRATCH as
-// the working folder, and prints the wall-clock and CPU seconds (this process and the tools it
-// ran, user + system) each step took: "zip <wall> <cpu>", "7z <wall> <cpu>".
+// lumora-unpack-steps ZIP SCRATCH [--hashed]: runs the unarchiver's two steps on a package, with
+// SCRATCH as the working folder, and prints the wall-clock and CPU seconds (this process and the
+// tools it ran, user + system) each step took: "zip <wall> <cpu>", "7z <wall> <cpu>". The package
+// counts as vouched for by a signed manifest, as in the job against a signing server; with
+// --hashed the seal's check takes every file's digest, as for a package checked by MD5 alone.
 
 #include <fmt/format.h>
 
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "app/package/browser_unarchiver.h"
 #include "app/shared/system_process_runner.h"
@@ -32,8 +35,9 @@ double cpuSeconds() {
 int main(int argc, char** argv) {
   using namespace lumora;
   using Clock = std::chrono::steady_clock;
-  if (argc != 3) {
-    fmt::print(stderr, "Usage: lumora-unpack-steps PACKAGE.zip SCRATCH-FOLDER\n");
+  const bool hashed = argc == 4 && std::string_view(argv[3]) == "--hashed";
+  if (argc != 3 && !hashed) {
+    fmt::print(stderr, "Usage: lumora-unpack-steps PACKAGE.zip SCRATCH-FOLDER [--hashed]\n");
     return 2;
   }
   auto zip = std::filesystem::absolute(argv[1]);
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
   started = Clock::now();
   cpuStarted = cpuSeconds();
   auto app = unarchiver.unarchiveBrowserVia7Z(package->sevenZaExecutable, package->browserArchive,
-                                              [](double) {});
+                                              !hashed, [](double) {});
   double sevenZSeconds = seconds(started);
   double sevenZCpu = cpuSeconds() - cpuStarted;
   if (!app) {
