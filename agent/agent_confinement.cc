@@ -10,12 +10,15 @@ Result<void> confineAgent(const ServiceLocations& locations,
                           const std::filesystem::path& programFolder) {
   const Logger log("PrivilegedAgent");
   std::vector<FolderRule> rules = {{programFolder, FolderAccess::read}};
-  // A rule needs its folder: the ones blessing writes into are made now, as blessing would.
+  // A rule needs its folder: the ones blessing writes into are made now, as blessing would. One
+  // that cannot be made (a read-only file system) is left out: blessing into it fails then as it
+  // would unconfined, with the reason it could not be made.
   for (const auto& folder :
        {locations.helperTool("x").parent_path(), locations.jobDefinition("x").parent_path(),
         locations.serviceSocket("x").parent_path()}) {
     if (auto made = makeRootOwnedFolder(folder, locations.systemRoot); !made) {
-      return std::unexpected(made.error());
+      log.error("Confining without {}: {}", folder.string(), made.error().localizedDescription());
+      continue;
     }
     rules.push_back({folder, FolderAccess::readWrite});
   }
