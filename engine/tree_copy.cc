@@ -166,10 +166,7 @@ class Copy {
     UniqueFd out(
         ::openat(dstDir, dstName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!out) return std::unexpected(fileError(errno, "copy", path));
-    {
-      std::lock_guard lock(writtenMutex_);
-      writtenFiles_.push_back(inside(path));
-    }
+    writtenFiles_.push_back(inside(path));
     // The names are made here, in the walk's order; the data may follow on the second thread.
     FileJob fill = [this, in = std::move(in), out = std::move(out), st,
                     path](FileDataCopier& copier) mutable {
@@ -334,9 +331,8 @@ class Copy {
   std::string sourcePrefix_;
   // The reader's groups for the whole walk; each look switches the user and group ids only.
   ThreadGroups groups_{reader_};
-  struct stat top_ {};  // the copy's top folder, once made
-  std::mutex writtenMutex_;
-  std::vector<std::string> writtenFiles_;  // under writtenMutex_: both threads write files
+  struct stat top_ {};                     // the copy's top folder, once made
+  std::vector<std::string> writtenFiles_;  // the walk's own, as it makes each file's name
   std::vector<std::string> madeFolders_;   // the walk's own
   std::mutex progressMutex_;
   uint64_t copied_ = 0;    // under progressMutex_
