@@ -13,17 +13,15 @@ install(TARGETS lumora-privileged-agent org.lumora.webinstaller.helper
         PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
                     WORLD_EXECUTE)
 
-# Written when installing, so that the action names the agent under the prefix given then.
-file(GLOB _lumora_ts "${PROJECT_SOURCE_DIR}/app/ui/translations/lumora_*.ts")
-list(SORT _lumora_ts)
-list(JOIN _lumora_ts "|" _lumora_ts)
+# Written when installing, so that the action names the agent under the prefix given then; its
+# message is the administrator's prompt in every language of the string tables.
+list(JOIN LUMORA_TS_FILES "\" \"" _lumora_ts)
 install(CODE "
   set(agent \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBEXECDIR}/lumora-installer/lumora-privileged-agent\")
   set(policy \"\$ENV{DESTDIR}${LUMORA_POLKIT_ACTIONS_DIR}/org.lumora.webinstaller.bless-helper.policy\")
   message(STATUS \"Installing: \${policy}\")
-  execute_process(COMMAND \"${CMAKE_COMMAND}\" -DOUT=\${policy} -DAGENT=\${agent}
-                          \"-DTS_FILES=${_lumora_ts}\"
-                          -P \"${PROJECT_SOURCE_DIR}/cmake/WritePolkitPolicy.cmake\"
+  execute_process(COMMAND \"${Python3_EXECUTABLE}\" \"${LUMORA_STRING_TABLES_SCRIPT}\" polkit
+                          \"\${policy}\" \"\${agent}\" \"${_lumora_ts}\"
                   COMMAND_ERROR_IS_FATAL ANY)
 ")
 
