@@ -14,7 +14,7 @@ packages=(
   nginx-light tinyproxy
   desktop-file-utils appstream
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 fonts-wqy-zenhei fonts-freefont-ttf
-  python3
+  python3 dpkg-dev file lintian
 )
 
 missing=()
