@@ -27,11 +27,26 @@ if [[ -e $policy ]]; then saved_policy=$work/saved.policy; cp -p "$policy" "$sav
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # The browser the installed installer opened: the processes running from the scratch root.
-  for exe in /proc/[0-9]*/exe; do
-    target=$(readlink "$exe" 2>/dev/null) || continue
-    [[ $target == "$work/"* ]] || continue
-    pid=${exe#/proc/}; kill "${pid%/exe}" 2>/dev/null || true
+  # The browser the installed installer opened (a script: its program is the shell, its first
+  # arguments name the bundle): every process whose program or arguments lie in the scratch
+  # folder, by its id.
+  for process in /proc/[0-9]*; do
+    local pid=${process#/proc/} program argument
+    program=$(readlink "$process/exe" 2>/dev/null) || continue
+    if [[ $program != "$work/"* ]]; then
+      while IFS= read -r -d '' argument; do
+        [[ $argument == "$work/"* ]] && { program=$argument; break; }
+      done <"$process/cmdline" 2>/dev/null || true
+    fi
+    [[ $program == "$work/"* ]] || continue
+    # With what it started (the installer starts it in a group of its own).
+    local group
+    group=$(ps -o pgid= -p "$pid" | tr -d ' ')
+    if [[ -n $group && $group != "$(ps -o pgid= -p $$ | tr -d ' ')" ]]; then
+      kill -- "-$group" 2>/dev/null || true
+    else
+      kill "$pid" 2>/dev/null || true
+    fi
   done
   if dpkg-query -W -f='${Status}' lumora-installer 2>/dev/null | grep -q "installed"; then
     DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq lumora-installer >/dev/null 2>&1 || true
