@@ -13,7 +13,8 @@ packages=(
   xvfb xauth xdotool ccache
   nginx-light tinyproxy
   desktop-file-utils appstream
-  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 fonts-wqy-zenhei
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 fonts-wqy-zenhei fonts-freefont-ttf
+  python3 dpkg-dev file lintian
 )
 
 missing=()

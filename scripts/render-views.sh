@@ -2,7 +2,8 @@
 # Renders every view and control state of the windowed installer to PNG files on Qt's offscreen
 # platform (no display needed), for reviewing the look: the install button and checkboxes in
 # each state, keyboard focus rings, the progress bar, the progress screen in several states, the
-# legal sentence in English and German, the first screen at both heights, and the alerts.
+# legal sentence in English, German, Japanese and Arabic, the first screen at both heights, both
+# screens in every language and pseudo-locale, and the alerts.
 # Usage: scripts/render-views.sh [OUTPUT_DIR]   (default build/release/views; SCALE=2 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/shared/message_language.h"
 #include "build_config.h"
 #include "platform/environment/environment.h"
 #include "platform/url/url.h"
@@ -88,6 +89,7 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .trustsTestVendorKey = build_config::kTrustsTestVendorKey,
       .allowUnsigned = build_config::kAllowUnsigned,
       .allowUnsealed = build_config::kAllowUnsealed,
+      .language = tableLanguageFor(messagesLocale()),
   };
 }
 

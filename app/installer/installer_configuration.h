@@ -39,6 +39,9 @@ struct InstallerConfiguration {
   bool allowUnsigned = false;
   // Whether a bundle without a seal is installed (never one whose seal is broken).
   bool allowUnsealed = false;
+  // The string table the user is spoken to from ("de", "pt_BR"): the locale of LC_ALL,
+  // LC_MESSAGES or LANG as tableLanguageFor matches it. Log and wire texts stay English.
+  std::string language = "en";
 
   // The build's servers and version, the process environment's flags and folders.
   static InstallerConfiguration fromBuildAndEnvironment();

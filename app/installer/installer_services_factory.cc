@@ -87,7 +87,7 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
           shell, runner, BrowserRunningDetector::runningBrowsers, terminateProcess),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
           flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
-          PrivilegedRoadSettings::from(locations, analytics)),
+          PrivilegedRoadSettings::from(locations, analytics, Localizer(configuration.language))),
       .loginItems = std::make_shared<OpenAtStartupManager>(runner),
       .dock = std::make_shared<DockManager>(locations),
       .defaultBrowser = std::move(defaultBrowser),

@@ -168,6 +168,38 @@ TEST_F(BrowserInstallerCoordinatorTest, ThePrivilegedRoadCleansUpAfterEveryOutco
   }
 }
 
+// The road the front ends build asks in the user's language, "Lumora" in its place holder: never
+// with the string table's key.
+TEST_F(BrowserInstallerCoordinatorTest, TheAgentsRoadAsksWithThePromptInTheUsersLanguage) {
+  struct Case {
+    const char* language;
+    const char* prompt;
+  } cases[] = {
+      {"en", "The installer needs your permission to install Lumora Browser for all users"},
+      {"de",
+       "Das Installationsprogramm benötigt Ihre Erlaubnis, um Lumora Browser für alle Benutzer "
+       "zu installieren"},
+      {"ja",
+       "インストーラは、すべてのユーザに Lumora Browser "
+       "をインストールするための許可を必要としています"},
+  };
+  Url source = offer("2.0", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    auto settings = PrivilegedRoadSettings::from(
+        Locations::inside(scratch.path()), std::make_shared<testing::RecordingAnalyticsSender>(),
+        Localizer(c.language));
+    auto road = std::make_shared<testing::FakePrivilegedRoad>();
+    road->authorization =
+        std::unexpected(AuthorizationError::fromStatus(authorization_status::kCanceled));
+    settings.road = road;
+    BrowserInstallerCoordinator coordinator(true, false, admin(true), settings);
+
+    ASSERT_FALSE(coordinator.install(source, std::nullopt, [](double) {}));
+    EXPECT_EQ(road->steps(), std::vector<std::string>{std::string("authorize ") + c.prompt});
+  }
+}
+
 TEST_F(BrowserInstallerCoordinatorTest, TheEnginesErrorSurfacesWithItsDescription) {
   writeBrowserTree(destination(), "1.0", 1);
   fs::path bundle = scratch / "offer/Lumora Browser.app";

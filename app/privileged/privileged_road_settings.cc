@@ -5,14 +5,16 @@
 namespace lumora {
 
 PrivilegedRoadSettings PrivilegedRoadSettings::from(const Locations& locations,
-                                                    std::shared_ptr<AnalyticsSender> analytics) {
+                                                    std::shared_ptr<AnalyticsSender> analytics,
+                                                    Localizer texts) {
   auto systemRoot = std::filesystem::absolute(locations.systemRoot);
   return {
       .road = std::make_shared<AgentPrivilegedRoad>(AuthorizationAgentSettings::standard(
           locations.privilegedToolsFolder / "lumora-privileged-agent", systemRoot)),
       .systemRoot = systemRoot,
       .analytics = std::move(analytics),
-      .localizedString = [](const std::string& key) { return key; },
+      .localizedString = [texts =
+                              std::move(texts)](const std::string& key) { return texts.text(key); },
   };
 }
 

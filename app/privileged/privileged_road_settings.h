@@ -7,6 +7,7 @@
 
 #include "app/privileged/privileged_road.h"
 #include "app/shared/analytics_sender.h"
+#include "app/shared/localizer.h"
 #include "platform/environment/locations.h"
 
 namespace lumora {
@@ -23,9 +24,10 @@ struct PrivilegedRoadSettings {
   std::function<std::string(const std::string& key)> localizedString;
 
   // The agent's road (lumora-privileged-agent and the helper tool from the privileged tools
-  // folder) under the system root made absolute (the agent runs elsewhere); the English texts.
+  // folder) under the system root made absolute (the agent runs elsewhere), speaking the
+  // language of `texts` (the user's).
   static PrivilegedRoadSettings from(const Locations& locations,
-                                     std::shared_ptr<AnalyticsSender> analytics);
+                                     std::shared_ptr<AnalyticsSender> analytics, Localizer texts);
 };
 
 }  // namespace lumora

@@ -90,9 +90,12 @@ void BrowserLoadingView::paintEvent(QPaintEvent*) {
 
   double ratio = std::clamp(loadedRatio_, 0.0, 1.0);
   if (!(ratio > 0)) return;  // nothing loaded (or no number at all)
+  // The bar fills in the direction the language is read: from the right in a mirrored window.
+  const double filled = bounds.width() * ratio;
+  const double left = layoutDirection() == Qt::RightToLeft ? bounds.right() - filled : bounds.x();
   QPainterPath loaded;
-  loaded.addRoundedRect(QRectF(bounds.x(), bounds.y(), bounds.width() * ratio, bounds.height()),
-                        kCornerRadius, kCornerRadius);
+  loaded.addRoundedRect(QRectF(left, bounds.y(), filled, bounds.height()), kCornerRadius,
+                        kCornerRadius);
   painter.fillPath(bar.intersected(loaded), loadedColor_);
 }
 

@@ -87,6 +87,25 @@ TEST_F(LoadingViewTest, RatiosOutsideZeroToOneDrawAFullOrAnEmptyBar) {
   EXPECT_NE(pixel({0, 0}).name(), notLoaded);
 }
 
+// Mirrored, for a language read right to left, the bar fills from the right.
+TEST_F(LoadingViewTest, AMirroredBarFillsFromTheRight) {
+  struct Case {
+    Qt::LayoutDirection direction;
+    const char* left;
+    const char* right;
+  };
+  const Case cases[] = {{Qt::LeftToRight, "#2d6bf4", "#e4e8f0"},
+                        {Qt::RightToLeft, "#e4e8f0", "#2d6bf4"}};
+  for (const auto& c : cases) {
+    bar.setLayoutDirection(c.direction);
+    bar.setRatio(0.3, 0);
+    SCOPED_TRACE(c.direction);
+    EXPECT_EQ(pixel({12, 9}).name(), c.left);
+    EXPECT_EQ(pixel({160, 9}).name(), "#e4e8f0");
+    EXPECT_EQ(pixel({288, 9}).name(), c.right);
+  }
+}
+
 TEST(AnimationStepsTest, StepsAreWholeFramesOfOneHundredTwentiethOfASecond) {
   EXPECT_EQ(animationSteps(0.2), 24);
   EXPECT_EQ(animationSteps(1.0), 120);

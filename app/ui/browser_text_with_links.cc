@@ -92,11 +92,16 @@ QFont BrowserTextWithLinks::textFont() const {
 
 std::vector<PlacedToken> BrowserTextWithLinks::layOut() const {
   auto tokens = cutIntoWords(cutOutLinks(text_, {eulaText_, ppText_}), linkTexts());
-  return placeTokens(tokens, width(), kWordSpacing, kLineHeight,
-                     [this](const LinkTextToken& token) {
-                       QFontMetricsF metrics(textFont());
-                       return QSizeF(metrics.horizontalAdvance(token.text), metrics.height());
-                     });
+  auto placed =
+      placeTokens(tokens, width(), kWordSpacing, kLineHeight, [this](const LinkTextToken& token) {
+        QFontMetricsF metrics(textFont());
+        return QSizeF(metrics.horizontalAdvance(token.text), metrics.height());
+      });
+  keepLinesInside(placed, width());
+  // A right-to-left sentence starts at the right: each line is the left-to-right one mirrored,
+  // its words (and links) in the order they are read.
+  if (layoutDirection() == Qt::RightToLeft) mirrorPlacedTokens(placed, width());
+  return placed;
 }
 
 void BrowserTextWithLinks::paintEvent(QPaintEvent*) {

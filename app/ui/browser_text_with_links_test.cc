@@ -167,8 +167,14 @@ bool underlined(const QImage& image, const QRectF& link) {
 // than the sentence's own (Chinese, Japanese).
 TEST(TextWithLinksUnderlineTest, EveryLinkIsUnderlinedInEveryLanguage) {
   const QLocale languages[] = {
-      QLocale(QLocale::English), QLocale(QLocale::German), QLocale(QLocale::Japanese),
-      QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)};
+      QLocale(QLocale::English),
+      QLocale(QLocale::German),
+      QLocale(QLocale::Japanese),
+      QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China),
+      QLocale(QLocale::Arabic),
+      QLocale(QLocale::Hebrew),
+      QLocale(QLocale::Hindi),
+      QLocale(QLocale::Thai)};
   for (const auto& language : languages) {
     SCOPED_TRACE(language.name().toStdString());
     installTranslations(language);
@@ -184,6 +190,27 @@ TEST(TextWithLinksUnderlineTest, EveryLinkIsUnderlinedInEveryLanguage) {
       EXPECT_TRUE(underlined(image, *rect)) << link.toStdString();
     }
   }
+  installTranslations(QLocale(QLocale::English));
+}
+
+// A right-to-left sentence is the same lines mirrored: its first word at the right.
+TEST(TextWithLinksMirroredTest, ARightToLeftSentenceIsLaidOutFromTheRight) {
+  installTranslations("ar_EG.UTF-8");
+  BrowserTextWithLinks view;
+  view.resize(420, 48);
+  ASSERT_EQ(view.layoutDirection(), Qt::RightToLeft);
+  auto mirrored = view.layOut();
+  view.setLayoutDirection(Qt::LeftToRight);
+  auto placed = view.layOut();
+  ASSERT_EQ(mirrored.size(), placed.size());
+  ASSERT_FALSE(placed.empty());
+  for (size_t i = 0; i < placed.size(); ++i) {
+    SCOPED_TRACE(placed[i].token.text.toStdString());
+    EXPECT_EQ(mirrored[i].token, placed[i].token);
+    EXPECT_DOUBLE_EQ(mirrored[i].rect.left(), 420 - placed[i].rect.right());
+    EXPECT_EQ(mirrored[i].rect.y(), placed[i].rect.y());
+  }
+  EXPECT_GT(mirrored.front().rect.center().x(), 210) << "the first word is at the right";
   installTranslations(QLocale(QLocale::English));
 }
 

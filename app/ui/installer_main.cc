@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(constants::kInstallerBundleIdentifier);
   QApplication::setWindowIcon(
       QPixmap::fromImage(ui::NamedImage::named("app_icon").image({128, 128}, 2.0)));
-  ui::installTranslations(QLocale::system());
+  ui::installTranslations(configuration.language);
   bindMainQueue(std::make_shared<ui::QtMainQueue>());
 
   ui::AppDelegate delegate(

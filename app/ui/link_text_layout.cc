@@ -1,5 +1,6 @@
 #include "app/ui/link_text_layout.h"
 
+#include <algorithm>
 #include <map>
 
 namespace lumora::ui {
@@ -56,7 +57,14 @@ std::vector<PlacedToken> placeTokens(const std::vector<LinkTextToken>& tokens, d
     for (const auto& token : tokens) {
       QSizeF size = measure(token);
       if (x + size.width() > width) {
-        if (measuring) lineStart[y] = (width - x - wordSpacing) * 0.5;
+        if (measuring) {
+          // A line that fits but fills the width would start left of the edge (x counts the
+          // spacing after its last word): it starts at the edge instead, or the placing pass,
+          // starting further left, would fit one more word on it than measured.
+          double start = (width - x - wordSpacing) * 0.5;
+          if (start < 0 && x - wordSpacing <= width) start = 0;
+          lineStart[y] = start;
+        }
         y += lineHeight;
         x = startOf(y);
       }
@@ -67,6 +75,28 @@ std::vector<PlacedToken> placeTokens(const std::vector<LinkTextToken>& tokens, d
     if (measuring) lineStart[y] = (width - x) * 0.5;
   }
   return placed;
+}
+
+void keepLinesInside(std::vector<PlacedToken>& placed, double width) {
+  std::map<double, std::pair<double, double>> lines;  // y → leftmost, rightmost
+  for (const auto& token : placed) {
+    auto [line, added] = lines.try_emplace(token.rect.y(), token.rect.left(), token.rect.right());
+    if (added) continue;
+    line->second.first = std::min(line->second.first, token.rect.left());
+    line->second.second = std::max(line->second.second, token.rect.right());
+  }
+  for (auto& token : placed) {
+    auto [left, right] = lines[token.rect.y()];
+    if (right - left > width) continue;
+    if (left < 0)
+      token.rect.translate(-left, 0);
+    else if (right > width)
+      token.rect.translate(width - right, 0);
+  }
+}
+
+void mirrorPlacedTokens(std::vector<PlacedToken>& placed, double width) {
+  for (auto& token : placed) token.rect.moveLeft(width - token.rect.right());
 }
 
 bool rectContains(const QRectF& rect, QPointF point) {

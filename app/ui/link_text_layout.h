@@ -40,6 +40,16 @@ std::vector<PlacedToken> placeTokens(const std::vector<LinkTextToken>& tokens, d
                                      double wordSpacing, double lineHeight,
                                      const MeasureToken& measure);
 
+// Moves each line that fits the width but starts before its left edge or ends after its right
+// one back inside: the centring above counts the spacing after a line's last word, so a line
+// that fills the width starts a point or two to the left of it. A line wider than the width
+// stays where it is.
+void keepLinesInside(std::vector<PlacedToken>& placed, double width);
+
+// Mirrors placed tokens within `width`, for a sentence read right to left: the first token of
+// each line ends at the line's right, the next one to its left.
+void mirrorPlacedTokens(std::vector<PlacedToken>& placed, double width);
+
 // Whether a point lies in a rectangle, with its left and top edges in and its right and bottom
 // edges out.
 bool rectContains(const QRectF& rect, QPointF point);

@@ -35,6 +35,36 @@ TEST(LinkTextLayoutTest, ALineOfTwoTokensIsCentredFromItsMeasuredWidth) {
   EXPECT_EQ(placed[0].rect.size(), QSizeF(100, 12));
 }
 
+// Read right to left, the first token ends where the left-to-right line's first one begins,
+// mirrored: (300 - 154 - 2) / 2 = 72 from the right edge; "wide" on the next line.
+TEST(LinkTextLayoutTest, AMirroredLineStartsAtTheRightWithItsFirstToken) {
+  auto placed = placeTokens({{"a"}, {"b"}, {"wide"}}, 300, 2, 16,
+                            widths({{"a", 100}, {"b", 50}, {"wide", 250}}));
+  mirrorPlacedTokens(placed, 300);
+  EXPECT_EQ(xs(placed), (std::vector<double>{128, 76, 26}));
+  EXPECT_EQ(ys(placed), (std::vector<double>{0, 0, 16}));
+  EXPECT_EQ(placed[0].rect.right(), 300 - 72);
+  EXPECT_EQ(placed[1].rect.size(), QSizeF(50, 12));
+}
+
+// A wrapped line that fills the width: 150 + 2 + 148 ends at 300 with x = 302, so the centring
+// would start it at (300 - 302 - 2) / 2 = -2, and the placing pass, starting there, would fit
+// "c" on it too; it starts at 0 and keeps its two words. The last line, as wide as the view,
+// would start at (300 - 302) / 2 = -1 and is moved back inside; the wide word's line, wider
+// than the view, stays where the centring puts it, (300 - 322 - 2) / 2 = -12.
+TEST(LinkTextLayoutTest, ALineFillingTheWidthStaysInsideWithTheWordsMeasured) {
+  auto placed = placeTokens(
+      {{"a"}, {"b"}, {"c"}, {"wide"}, {"d"}, {"e"}}, 300, 2, 16,
+      widths({{"a", 150}, {"b", 148}, {"c", 10}, {"wide", 320}, {"d", 150}, {"e", 148}}));
+  EXPECT_EQ(ys(placed), (std::vector<double>{0, 0, 16, 32, 48, 48}));
+  EXPECT_EQ(xs(placed)[0], 0);
+  EXPECT_EQ(placed[1].rect.right(), 300);
+  EXPECT_EQ(xs(placed)[3], -12);
+  EXPECT_EQ(xs(placed)[4], -1);
+  keepLinesInside(placed, 300);
+  EXPECT_EQ(xs(placed), (std::vector<double>{0, 152, 143, -12, 0, 152}));
+}
+
 TEST(LinkTextLayoutTest, AFirstTokenWiderThanTheViewLeavesTheFirstLineEmpty) {
   // Line 0 gets (300 - 0 - 2) / 2 = 149 and stays empty; line 16 gets (300 - 352) / 2 = -26.
   auto placed = placeTokens({{"wide"}}, 300, 2, 16, widths({{"wide", 350}}));

@@ -1,93 +1,71 @@
 #include "app/ui/localization.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-#include <memory>
+#include <QGuiApplication>
 #include <optional>
 
-#include "app/ui/fatal_error.h"
+#include "app/shared/localizer.h"
+#include "app/shared/message_language.h"
 #include "app/ui/pseudo_locale.h"
 
 namespace lumora::ui {
 namespace {
 
-// Every key lives in one context, as in one string table.
-constexpr const char* kContext = "Localizable";
-
-struct InstalledTables {
-  std::unique_ptr<QTranslator> base;
-  std::unique_ptr<QTranslator> language;
-  std::unique_ptr<QTranslator> pseudo;
+// What the window speaks: one table of the shared string tables, or a pseudo-locale over the
+// English one.
+struct Installed {
+  Localizer texts;
+  std::optional<Qt::LayoutDirection> pseudo;
 };
 
-// Answers with the English table's text made pseudo-localized.
-class PseudoTranslator final : public QTranslator {
- public:
-  explicit PseudoTranslator(const QTranslator& english) : english_(english) {}
-
-  bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                    int n) const override {
-    QString text = english_.translate(context, sourceText, disambiguation, n);
-    return pseudoLocalized(text.isEmpty() ? QString::fromUtf8(sourceText) : text);
-  }
-
- private:
-  const QTranslator& english_;
-};
-
-InstalledTables& installedTables() {
-  static InstalledTables tables;
+Installed& installed() {
+  static Installed tables{Localizer("en"), std::nullopt};
   return tables;
 }
 
-std::unique_ptr<QTranslator> loadTable(const QString& language) {
-  auto table = std::make_unique<QTranslator>();
-  if (!table->load(":/i18n/lumora_" + language + ".qm")) return nullptr;
-  QCoreApplication::installTranslator(table.get());
-  return table;
-}
-
-// The name of the table for a locale beyond English: the language's code, or for Chinese the
-// table of its script (only Simplified Chinese has one).
-std::optional<QString> tableFor(const QLocale& locale) {
-  if (locale.language() == QLocale::Chinese) {
-    if (locale.script() == QLocale::SimplifiedHanScript) return "zh_CN";
-    return std::nullopt;
-  }
-  QString language = QLocale::languageToCode(locale.language());
-  if (language == "en") return std::nullopt;
-  return language;
+void install(Installed tables, Qt::LayoutDirection direction) {
+  installed() = std::move(tables);
+  QGuiApplication::setLayoutDirection(direction);
 }
 
 }  // namespace
 
-void installTranslations(const QLocale& locale) {
-  auto& tables = installedTables();
-  tables.pseudo.reset();
-  tables.language.reset();
-  tables.base.reset();
-  tables.base = loadTable("en");
-  // The language's table is installed last, so it is searched first.
-  if (auto table = tableFor(locale)) tables.language = loadTable(*table);
+void installTranslations(std::string_view localeName) {
+  Localizer texts = Localizer::forLocale(localeName);
+  auto direction = texts.rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  install({std::move(texts), std::nullopt}, direction);
 }
 
-void installPseudoTranslations() {
-  installTranslations(QLocale(QLocale::English));
-  auto& tables = installedTables();
-  if (!tables.base) fatalError("The English string table is missing");
-  tables.pseudo = std::make_unique<PseudoTranslator>(*tables.base);
-  QCoreApplication::installTranslator(tables.pseudo.get());
+void installTranslations(const QLocale& locale) {
+  // "zh_Hant_TW", "es_Latn_MX": the parts the tables are chosen by.
+  QString name = QLocale::languageToCode(locale.language());
+  if (locale.script() != QLocale::AnyScript) name += "_" + QLocale::scriptToCode(locale.script());
+  if (locale.territory() != QLocale::AnyTerritory) {
+    name += "_" + QLocale::territoryToCode(locale.territory());
+  }
+  installTranslations(name.toStdString());
+}
+
+void installPseudoTranslations(Qt::LayoutDirection direction) {
+  install({Localizer("en"), direction}, direction);
+}
+
+QString installedLanguage() {
+  const auto& tables = installed();
+  if (tables.pseudo) return *tables.pseudo == Qt::RightToLeft ? "pseudo-rtl" : "pseudo";
+  return QString::fromStdString(tables.texts.language());
 }
 
 QString localizedString(const QString& key, const QStringList& arguments) {
-  QString text = QCoreApplication::translate(kContext, key.toUtf8().constData());
-  // Filled by hand rather than with QString::arg, which complains about a translation that
-  // leaves an argument out.
-  for (qsizetype i = arguments.size(); i > 0; --i) {
-    text.replace("%" + QString::number(i), arguments[i - 1]);
+  const auto& tables = installed();
+  QString text = QString::fromStdString(tables.texts.text(key.toStdString()));
+  if (tables.pseudo) {
+    text = *tables.pseudo == Qt::RightToLeft ? pseudoLocalizedRightToLeft(text)
+                                             : pseudoLocalized(text);
   }
-  return text;
+  // Filled in one pass, so that an argument's own "%1" stays as it is.
+  std::vector<std::string> values;
+  for (const auto& argument : arguments) values.push_back(argument.toStdString());
+  return QString::fromStdString(withArguments(text.toStdString(), values));
 }
 
 QString localizedString(const LocalizedText& text) {

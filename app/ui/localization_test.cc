@@ -2,44 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
-#include <map>
 
+#include "app/shared/string_tables.h"
 #include "app/ui/pseudo_locale.h"
 
 namespace lumora::ui {
 namespace {
-
-const QLocale kSimplifiedChinese(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
-
-// Every language with a string table.
-const QLocale kLanguages[] = {QLocale(QLocale::English),  QLocale(QLocale::German),
-                              QLocale(QLocale::French),   QLocale(QLocale::Spanish),
-                              QLocale(QLocale::Japanese), kSimplifiedChinese};
-
-// A string table as its file holds it: key → translation.
-std::map<QString, QString> readTable(const QString& path) {
-  std::map<QString, QString> table;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return table;
-  QXmlStreamReader xml(&file);
-  QString source;
-  while (xml.readNextStartElement() || !xml.atEnd()) {
-    if (xml.isStartElement() && xml.name() == u"source") source = xml.readElementText();
-    if (xml.isStartElement() && xml.name() == u"translation") {
-      // An unfinished translation is no translation.
-      bool unfinished = xml.attributes().value("type") == u"unfinished";
-      QString text = xml.readElementText();
-      table[source] = unfinished ? QString() : text;
-    }
-    if (xml.hasError())
-      ADD_FAILURE() << path.toStdString() << ": " << xml.errorString().toStdString();
-  }
-  return table;
-}
 
 QStringList placeholdersOf(const QString& text) {
   QStringList found;
@@ -48,44 +18,22 @@ QStringList placeholdersOf(const QString& text) {
   return found;
 }
 
+// The words a pseudo-locale lengthens: all but the placeholders and the words around them.
+QString lengthenedWords(const QString& text) {
+  QStringList words = text.split(' ');
+  words.removeIf([](const QString& word) { return word.contains('%'); });
+  return words.join(' ');
+}
+
 class LocalizationTest : public ::testing::Test {
  protected:
   ~LocalizationTest() override { installTranslations(QLocale(QLocale::English)); }
 };
 
-TEST_F(LocalizationTest, EveryTableTranslatesEveryKeyAndLeavesNoEnglish) {
-  const QDir folder(LUMORA_TRANSLATIONS_DIR);
-  const auto english = readTable(folder.filePath("lumora_en.ts"));
-  ASSERT_GT(english.size(), 10u);
-  // The same word in every language these tables are for.
-  const QStringList international = {"OK"};
-  const QStringList tables = folder.entryList({"lumora_*.ts"});
-  EXPECT_EQ(tables.size(), std::size(kLanguages)) << tables.join(" ").toStdString();
-  for (const QString& name : tables) {
-    if (name == "lumora_en.ts") continue;
-    SCOPED_TRACE(name.toStdString());
-    const auto table = readTable(folder.filePath(name));
-    for (const auto& [key, englishText] : english) {
-      auto entry = table.find(key);
-      if (entry == table.end() || entry->second.isEmpty()) {
-        ADD_FAILURE() << "no translation of \"" << key.toStdString() << "\"";
-        continue;
-      }
-      const QString& text = entry->second;
-      if (text == englishText && !international.contains(text)) {
-        ADD_FAILURE() << "English left: \"" << text.toStdString() << "\"";
-      }
-      EXPECT_EQ(placeholdersOf(text), placeholdersOf(englishText)) << text.toStdString();
-    }
-    for (const auto& [key, text] : table) {
-      EXPECT_TRUE(english.contains(key)) << "a key the English table lacks: " << key.toStdString();
-    }
-  }
-}
-
 TEST_F(LocalizationTest, LegalSentenceHoldsBothLinkTextsWordForWordInEveryLanguage) {
-  for (const auto& language : kLanguages) {
-    installTranslations(language);
+  for (const auto& table : stringTables()) {
+    installTranslations(table.language);
+    ASSERT_EQ(installedLanguage().toStdString(), table.language);
     QString sentence = localizedString("BOTTOM_EULA_AND_PP_TEXT", {"Lumora"});
     QString eula = localizedString("EULA_TEXT_TO_HYPERLINK");
     QString privacy = localizedString("PP_TEXT_TO_HYPERLINK");
@@ -99,32 +47,48 @@ TEST_F(LocalizationTest, LegalSentenceHoldsBothLinkTextsWordForWordInEveryLangua
   }
 }
 
+// The window chooses its table as the console does, from a Qt locale or the locale's name.
 TEST_F(LocalizationTest, TablesFollowTheLocaleAndFallBackToEnglish) {
   struct Case {
-    QLocale language;
-    const char* key;
-    const char* expected;
+    QLocale locale;
+    const char* table;
+    Qt::LayoutDirection direction;
   };
   const Case cases[] = {
-      {QLocale(QLocale::English), "Please wait", "Please wait"},
-      {QLocale(QLocale::German), "Please wait", "Bitte warten"},
-      {QLocale(QLocale::German), "Install", "Installieren"},
-      {QLocale(QLocale::French, QLocale::Canada), "Install", "Installer"},
-      {QLocale(QLocale::Spanish, QLocale::Mexico), "More", "Más"},
-      {QLocale(QLocale::Japanese), "Install", "インストール"},
-      {kSimplifiedChinese, "Install", "安装"},
-      {QLocale(QLocale::Chinese, QLocale::Singapore), "Install", "安装"},
-      // No Italian table, and none for Chinese in its traditional script: English throughout.
-      {QLocale(QLocale::Italian), "PP_TEXT_TO_HYPERLINK", "Privacy Policy"},
-      {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "Install",
-       "Install"},
-      // A key without translation stands for itself.
-      {QLocale(QLocale::German), "Not a key of the tables", "Not a key of the tables"},
+      {QLocale(QLocale::English), "en", Qt::LeftToRight},
+      {QLocale(QLocale::German, QLocale::Austria), "de", Qt::LeftToRight},
+      {QLocale(QLocale::French, QLocale::Canada), "fr", Qt::LeftToRight},
+      {QLocale(QLocale::Spanish, QLocale::Spain), "es", Qt::LeftToRight},
+      {QLocale(QLocale::Spanish, QLocale::Mexico), "es_419", Qt::LeftToRight},
+      {QLocale(QLocale::Portuguese, QLocale::Portugal), "pt_PT", Qt::LeftToRight},
+      {QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR", Qt::LeftToRight},
+      {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "zh_CN",
+       Qt::LeftToRight},
+      {QLocale(QLocale::Chinese, QLocale::Singapore), "zh_CN", Qt::LeftToRight},
+      {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "zh_TW",
+       Qt::LeftToRight},
+      {QLocale(QLocale::Chinese, QLocale::HongKong), "zh_TW", Qt::LeftToRight},
+      {QLocale(QLocale::NorwegianNynorsk), "nb", Qt::LeftToRight},
+      {QLocale(QLocale::Filipino), "fil", Qt::LeftToRight},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), "ar", Qt::RightToLeft},
+      {QLocale(QLocale::Hebrew), "he", Qt::RightToLeft},
+      {QLocale(QLocale::Persian), "fa", Qt::RightToLeft},
+      // No table: English.
+      {QLocale(QLocale::Kazakh), "en", Qt::LeftToRight},
   };
   for (const auto& c : cases) {
-    installTranslations(c.language);
-    EXPECT_EQ(localizedString(c.key).toStdString(), c.expected) << c.key;
+    installTranslations(c.locale);
+    EXPECT_EQ(installedLanguage().toStdString(), c.table) << c.locale.name().toStdString();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.table;
   }
+  installTranslations("pt");
+  EXPECT_EQ(installedLanguage(), "pt_PT");
+  EXPECT_EQ(localizedString("Install"),
+            QString::fromStdString(std::string(*stringTable("pt_PT")->find("Install"))));
+  installTranslations("de_DE.UTF-8");
+  EXPECT_EQ(localizedString("Install"), "Installieren");
+  // A key without translation stands for itself.
+  EXPECT_EQ(localizedString("Not a key of the tables"), "Not a key of the tables");
 }
 
 TEST_F(LocalizationTest, ArgumentsFillTheTranslationsPlaceholders) {
@@ -136,24 +100,36 @@ TEST_F(LocalizationTest, ArgumentsFillTheTranslationsPlaceholders) {
   EXPECT_EQ(localizedString("Not a key", {"Lumora"}), "Not a key");
 }
 
-TEST_F(LocalizationTest, ThePseudoLocaleLengthensAndAccentsEveryTextKeepingPlaceholdersAndLinks) {
-  const auto english = readTable(QDir(LUMORA_TRANSLATIONS_DIR).filePath("lumora_en.ts"));
-  installPseudoTranslations();
-  for (const auto& [key, englishText] : english) {
-    QString text = localizedString(key);
-    SCOPED_TRACE(text.toStdString());
-    EXPECT_EQ(text, pseudoLocalized(englishText));
-    EXPECT_GE(text.size(), englishText.size() * 1.4);
-    EXPECT_EQ(placeholdersOf(text), placeholdersOf(englishText));
-    EXPECT_EQ(text.count(' '), englishText.count(' ')) << "blanks are where lines may break";
-    EXPECT_FALSE(text.contains(QRegularExpression("[aeiouAEIOU]"))) << "a vowel left plain";
+// Both pseudo-locales lengthen and accent every text; the right-to-left one also writes each
+// word right to left and mirrors the application.
+TEST_F(LocalizationTest, ThePseudoLocalesLengthenAndAccentEveryTextKeepingPlaceholdersAndLinks) {
+  const StringTable* english = stringTable("en");
+  ASSERT_NE(english, nullptr);
+  for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    installPseudoTranslations(direction);
+    SCOPED_TRACE(installedLanguage().toStdString());
+    EXPECT_EQ(QGuiApplication::layoutDirection(), direction);
+    for (const auto& [key, englishView] : english->entries) {
+      const QString englishText = QString::fromUtf8(englishView.data(), englishView.size());
+      QString text = localizedString(QString::fromUtf8(key.data(), key.size()));
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_EQ(text, direction == Qt::RightToLeft ? pseudoLocalizedRightToLeft(englishText)
+                                                   : pseudoLocalized(englishText));
+      EXPECT_GE(lengthenedWords(text).size(), lengthenedWords(englishText).size() * 1.4);
+      EXPECT_EQ(placeholdersOf(text), placeholdersOf(englishText));
+      EXPECT_EQ(text.count(' '), englishText.count(' ')) << "blanks are where lines may break";
+      EXPECT_FALSE(text.contains(QRegularExpression("[aeiouAEIOU]"))) << "a vowel left plain";
+      EXPECT_EQ(text.contains(QChar(0x202E)),
+                direction == Qt::RightToLeft && englishText.contains(QRegularExpression("\\w")));
+    }
+    QString sentence = localizedString("BOTTOM_EULA_AND_PP_TEXT", {"Lumora"});
+    EXPECT_TRUE(sentence.contains(localizedString("EULA_TEXT_TO_HYPERLINK")));
+    EXPECT_TRUE(sentence.contains(localizedString("PP_TEXT_TO_HYPERLINK")));
+    EXPECT_TRUE(sentence.contains("Lumora"));
   }
-  QString sentence = localizedString("BOTTOM_EULA_AND_PP_TEXT", {"Lumora"});
-  EXPECT_TRUE(sentence.contains(localizedString("EULA_TEXT_TO_HYPERLINK")));
-  EXPECT_TRUE(sentence.contains(localizedString("PP_TEXT_TO_HYPERLINK")));
-  EXPECT_TRUE(sentence.contains("Lumora"));
   installTranslations(QLocale(QLocale::German));
   EXPECT_EQ(localizedString("Install"), "Installieren") << "a locale's table replaces it";
+  EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Every screen in every language of the string tables, and in the pseudo-locale whose texts are
-// half as long again: no text may be cut off by its view or a view around it, and no text may
-// run into another text or an image.
+// Every screen in every language of the string tables, and in the two pseudo-locales whose texts
+// are half as long again (one of them mirrored, right to left): no text may be cut off by its
+// view or a view around it, and no text may run into another text or an image. In a language
+// read right to left the window is mirrored: the "More" arrow before its label, the check boxes
+// after theirs, the bar filling from the right.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,9 @@
 #include <QTest>
 #include <functional>
 
+#include "app/shared/message_language.h"
 #include "app/shared/shared_doubles.h"
+#include "app/shared/string_tables.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/browser_text_with_links.h"
@@ -124,22 +128,51 @@ class LayoutInspector {
 };
 
 struct Language {
-  const char* name;
+  std::string name;
   std::function<void()> install;
+  bool rightToLeft;
 };
 
-const Language kLanguages[] = {
-    {"en", [] { installTranslations(QLocale(QLocale::English)); }},
-    {"de", [] { installTranslations(QLocale(QLocale::German)); }},
-    {"fr", [] { installTranslations(QLocale(QLocale::French)); }},
-    {"es", [] { installTranslations(QLocale(QLocale::Spanish)); }},
-    {"ja", [] { installTranslations(QLocale(QLocale::Japanese)); }},
-    {"zh_CN",
-     [] {
-       installTranslations(QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
-     }},
-    {"pseudo", [] { installPseudoTranslations(); }},
-};
+// Every table's language, then the pseudo-locale and its right-to-left twin.
+std::vector<Language> allLanguages() {
+  std::vector<Language> languages;
+  for (const auto& table : stringTables()) {
+    std::string name(table.language);
+    languages.push_back({name, [name] { installTranslations(name); }, isRightToLeft(name)});
+  }
+  languages.push_back({"pseudo", [] { installPseudoTranslations(); }, false});
+  languages.push_back({"pseudo-rtl", [] { installPseudoTranslations(Qt::RightToLeft); }, true});
+  return languages;
+}
+
+// Where a view lies across the window: its horizontal centre in the window's coordinates.
+int centreInWindow(const QWidget& window, const char* name) {
+  auto* view = window.findChild<QWidget*>(name);
+  if (!view) {
+    ADD_FAILURE() << "no view " << name;
+    return 0;
+  }
+  return view->mapTo(&window, view->rect().center()).x();
+}
+
+// The sides of the first screen's pairs: each a view that stands before its label in a
+// left-to-right window and after it in a mirrored one.
+QStringList sidesWrongFor(const QWidget& window, bool rightToLeft) {
+  const std::pair<const char*, const char*> pairs[] = {
+      {"addToDockCheckbox", "addToDockLabel"},
+      {"setAsDefaultCheckbox", "setAsDefaultLabel"},
+  };
+  QStringList wrong;
+  for (const auto& [view, label] : pairs) {
+    bool viewLeft = centreInWindow(window, view) < centreInWindow(window, label);
+    if (viewLeft == rightToLeft) wrong << QString("%1 on the wrong side of %2").arg(view, label);
+  }
+  // The arrow follows the word "More".
+  bool arrowRight =
+      centreInWindow(window, "arrowDownImageView") > centreInWindow(window, "moreLabel");
+  if (arrowRight == rightToLeft) wrong << "the More arrow on the wrong side of its label";
+  return wrong;
+}
 
 class LocalizedLayoutTest : public ::testing::Test {
  protected:
@@ -161,7 +194,9 @@ TEST_F(LocalizedLayoutTest, EveryScreenFitsItsTextsInEveryLanguage) {
   const WebInstallerState progressStates[] = {
       WebInstallerState::notStarted(), WebInstallerState::downloading(0.5),
       WebInstallerState::unzippingMainZip(0.5), WebInstallerState::installing(0.5)};
-  for (const auto& language : kLanguages) {
+  const auto languages = allLanguages();
+  ASSERT_GE(languages.size(), 44u);
+  for (const auto& language : languages) {
     SCOPED_TRACE(language.name);
     language.install();
     InstallerWindow window("Lumora Installer", 800, window_layout::kCollapsedMainWindowHeight);
@@ -174,6 +209,9 @@ TEST_F(LocalizedLayoutTest, EveryScreenFitsItsTextsInEveryLanguage) {
     ASSERT_TRUE(screen->isMoreExpanded());
     QStringList problems = LayoutInspector(window).problems();
     EXPECT_TRUE(problems.isEmpty()) << "the first screen:\n" << problems.join("\n").toStdString();
+    EXPECT_EQ(window.layoutDirection(), language.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    problems = sidesWrongFor(window, language.rightToLeft);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 
     for (const auto& state : progressStates) {
       control->currentState = state;
@@ -184,6 +222,10 @@ TEST_F(LocalizedLayoutTest, EveryScreenFitsItsTextsInEveryLanguage) {
       problems = LayoutInspector(window).problems();
       EXPECT_TRUE(problems.isEmpty()) << "the progress screen, " << state.text() << ":\n"
                                       << problems.join("\n").toStdString();
+      auto* bar = window.findChild<QWidget*>("loadingView");
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->layoutDirection(), language.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+          << "the bar fills from the side the language starts at";
       delete progress;
     }
   }
@@ -206,12 +248,38 @@ TEST_F(LocalizedLayoutTest, FindsTextCutOffAndTextsRunningIntoEachOther) {
   EXPECT_EQ(problems[1], "\"Under\" runs into \"Over\"");
 }
 
-// Chinese and Japanese need a font with their characters, or every one is drawn as a box.
+// The side checks themselves: a left-to-right row seen as mirrored is found out, and so is a
+// mirrored one seen as left to right.
+TEST_F(LocalizedLayoutTest, FindsACheckBoxOrArrowOnTheWrongSide) {
+  for (bool rightToLeft : {false, true}) {
+    QWidget window;
+    window.resize(400, 100);
+    for (auto [name, x] :
+         std::initializer_list<std::pair<const char*, int>>{{"addToDockCheckbox", 10},
+                                                            {"addToDockLabel", 40},
+                                                            {"setAsDefaultCheckbox", 10},
+                                                            {"setAsDefaultLabel", 40},
+                                                            {"moreLabel", 10},
+                                                            {"arrowDownImageView", 60}}) {
+      auto* view = new QWidget(&window);
+      view->setObjectName(name);
+      view->setGeometry(x, 10, 20, 20);
+    }
+    EXPECT_EQ(sidesWrongFor(window, rightToLeft).size(), rightToLeft ? 3 : 0);
+  }
+}
+
+// Every script of the tables needs a font with its characters, or every one is drawn as a box.
 TEST_F(LocalizedLayoutTest, AFontForEveryScriptOfTheTables) {
   for (auto system :
-       {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese, QFontDatabase::Latin}) {
+       {QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
+        QFontDatabase::TraditionalChinese, QFontDatabase::Korean, QFontDatabase::Latin,
+        QFontDatabase::Greek, QFontDatabase::Cyrillic, QFontDatabase::Arabic, QFontDatabase::Hebrew,
+        QFontDatabase::Thai, QFontDatabase::Devanagari, QFontDatabase::Bengali,
+        QFontDatabase::Vietnamese}) {
     EXPECT_FALSE(QFontDatabase::families(system).isEmpty())
-        << "no font for writing system " << system << " (Debian: fonts-wqy-zenhei)";
+        << "no font for writing system " << system
+        << " (Debian: fonts-wqy-zenhei, fonts-freefont-ttf, fonts-dejavu-core)";
   }
 }
 

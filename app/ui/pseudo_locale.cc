@@ -18,7 +18,8 @@ QChar accented(QChar letter) {
 }
 
 QString pseudoWord(const QString& word) {
-  if (word.startsWith('%')) return word;
+  // A placeholder, or a word around one ("[%2]:"), stays as it is: lengthened, it would repeat it.
+  if (word.contains('%')) return word;
   QString result;
   for (QChar c : word) result += accented(c);
   // Half as long again, rounded up, from the word's own letters so that the width grows alike.
@@ -32,6 +33,18 @@ QString pseudoWord(const QString& word) {
 QString pseudoLocalized(const QString& english) {
   QStringList words = english.split(' ');
   for (auto& word : words) word = pseudoWord(word);
+  return words.join(' ');
+}
+
+QString pseudoLocalizedRightToLeft(const QString& english) {
+  // RIGHT-TO-LEFT OVERRIDE … POP DIRECTIONAL FORMATTING around each word.
+  const QChar overrideMark(0x202E);
+  const QChar popMark(0x202C);
+  QStringList words = english.split(' ');
+  for (auto& word : words) {
+    if (word.isEmpty() || word.contains('%')) continue;
+    word = overrideMark + pseudoWord(word) + popMark;
+  }
   return words.join(' ');
 }
 

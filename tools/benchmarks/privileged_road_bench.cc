@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
           synced);
       copiedAndSynced.push_back(time + flush);
     } else {
-      auto settings = PrivilegedRoadSettings::from(locations, nullptr);
+      auto settings = PrivilegedRoadSettings::from(locations, nullptr, Localizer());
       BrowserInstallerCoordinator coordinator(
           side == privileged, true, [] { return true; }, settings);
       time = seconds(

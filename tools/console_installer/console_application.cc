@@ -1,7 +1,5 @@
 #include "tools/console_installer/console_application.h"
 
-#include "platform/log/log_escape.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,25 +10,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/product_constants.h"
 #include "platform/log/log_escape.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/repeating_timer.h"
+#include "tools/console_installer/first_letter.h"
 
 namespace lumora::console {
-namespace {
-
-// Applies the format arguments of a localized text, whose base language is the key itself.
-std::string text(const LocalizedText& localized) {
-  std::string result = localized.key;
-  for (const auto& argument : localized.arguments) {
-    auto at = result.find("%@");
-    if (at == std::string::npos) break;
-    result.replace(at, 2, argument);
-  }
-  return result;
-}
-
-}  // namespace
 
 int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
   // The first button is the safe one ("Abort Reinstall"), the last the one that goes on ("Quit
@@ -48,15 +34,16 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
   if (display_.output() == ProgressOutput::quiet && answeredInAdvance) {
     return kAlertFirstButtonReturn + static_cast<int>(*chosen);
   }
-  fmt::print(stderr, "\n*** {}\n", text(alert.message));
-  if (alert.informativeText) fmt::print(stderr, "    {}\n", text(*alert.informativeText));
+  fmt::print(stderr, "\n*** {}\n", texts_.text(alert.message));
+  if (alert.informativeText) fmt::print(stderr, "    {}\n", texts_.text(*alert.informativeText));
   for (size_t i = 0; i < alert.buttons.size(); ++i) {
-    fmt::print(stderr, "    [{}] {}{}\n", i + 1, text(alert.buttons[i]),
-               chosen && i == *chosen ? "  <- chosen" : "");
+    fmt::print(stderr, "    [{}] {}{}\n", i + 1, texts_.text(alert.buttons[i]),
+               chosen && i == *chosen ? "  " + texts_.text("<- chosen") : "");
   }
   if (nobodyToAsk && alert.buttons.size() > 1) {
-    fmt::print(stderr, "answered [{}] {}: no terminal; use --yes to continue without asking\n",
-               safe + 1, text(alert.buttons[safe]));
+    fmt::print(stderr, "{}\n",
+               texts_.text("answered [%1] %2: no terminal; use --yes to continue without asking",
+                           {std::to_string(safe + 1), texts_.text(alert.buttons[safe])}));
   }
   std::fflush(stderr);
   if (!chosen) chosen = ask(alert, safe);
@@ -66,7 +53,9 @@ int ConsoleApplication::runCriticalAlert(const CriticalAlert& alert) {
 size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton) {
   const size_t count = alert.buttons.size();
   while (true) {
-    fmt::print(stderr, "Choose 1-{} or a button's first letter [{}]: ", count, defaultButton + 1);
+    fmt::print(stderr, "{}",
+               texts_.text("Choose 1-%1 or a button's first letter [%2]: ",
+                           {std::to_string(count), std::to_string(defaultButton + 1)}));
     std::fflush(stderr);
     char* raw = nullptr;
     size_t capacity = 0;
@@ -85,36 +74,34 @@ size_t ConsoleApplication::ask(const CriticalAlert& alert, size_t defaultButton)
         line.size() < 4) {
       size_t number = std::stoul(line);
       if (number >= 1 && number <= count) return number - 1;
-    } else if (line.size() == 1) {
-      std::vector<size_t> matching;
-      for (size_t i = 0; i < count; ++i) {
-        std::string label = text(alert.buttons[i]);
-        if (!label.empty() && std::tolower(static_cast<unsigned char>(label[0])) ==
-                                  std::tolower(static_cast<unsigned char>(line[0]))) {
-          matching.push_back(i);
-        }
-      }
-      if (matching.size() == 1) return matching.front();
+    } else {
+      std::vector<std::string> labels;
+      for (const auto& button : alert.buttons) labels.push_back(texts_.text(button));
+      if (auto button = buttonOfFirstLetter(line, labels)) return *button;
     }
-    fmt::print(stderr, "Please answer with a number from 1 to {}, or press Enter for [{}]\n", count,
-               defaultButton + 1);
+    fmt::print(stderr, "{}\n",
+               texts_.text("Please answer with a number from 1 to %1, or press Enter for [%2]",
+                           {std::to_string(count), std::to_string(defaultButton + 1)}));
   }
 }
 
 void ConsoleApplication::openURL(const Url& url) {
   display_.clear();
-  fmt::print(stderr, "Full installer: {}\n", escapedForLog(url.absoluteString()));
+  fmt::print(stderr, "{}\n",
+             texts_.text("Full installer: %1", {escapedForLog(url.absoluteString())}));
 }
 
 std::string ConsoleApplication::finishedLine(const WebInstallerManager& manager) const {
   auto state = manager.state();
-  if (!state.didReinstall()) return "Finished: the browser was installed";
-  if (sawCopyProgress_) return "Finished: the installed browser was replaced";
+  if (!state.didReinstall()) return texts_.text("Finished: the browser was installed");
+  if (sawCopyProgress_) return texts_.text("Finished: the installed browser was replaced");
   // A reinstallation that copied nothing kept the installed copy of the same version.
   auto metadata = manager.latestMetadataResponse();
-  if (!metadata) return "Finished: the browser is already installed; nothing was replaced";
-  return fmt::format("Finished: Lumora Browser {} is already installed; nothing was replaced",
-                     metadata->Version);
+  if (!metadata) {
+    return texts_.text("Finished: the browser is already installed; nothing was replaced");
+  }
+  return texts_.text("Finished: %1 Browser %2 is already installed; nothing was replaced",
+                     {constants::kProductWord, metadata->Version});
 }
 
 void ConsoleApplication::noticeWaitingForAttribution(int generation) {
@@ -123,7 +110,8 @@ void ConsoleApplication::noticeWaitingForAttribution(int generation) {
     auto self = weak.lock();
     // Only while nothing else has been printed since.
     if (!self || self->lineCount_ != generation || self->quit_) return;
-    self->display_.note("Still waiting for the attribution server (it is tried again after 30 s)");
+    self->display_.note(self->texts_.text(
+        "Still waiting for the attribution server (it is tried again after 30 s)"));
     self->noticeWaitingForAttribution(generation);
   });
 }
@@ -153,10 +141,12 @@ void ConsoleApplication::stateDidChange() {
   if (!namedVersion_ && state.kind() != WebInstallerState::Case::notStarted) {
     if (auto metadata = manager->latestMetadataResponse()) {
       namedVersion_ = true;
-      display_.note(
-          fmt::format("Lumora Browser {} (build {})", metadata->Version, metadata->BuildId));
+      display_.note(texts_.text(
+          "%1 Browser %2 (build %3)",
+          {constants::kProductWord, metadata->Version, fmt::format("{}", metadata->BuildId)}));
       if (manager->packageCheckedByMd5Alone()) {
-        display_.note("The update answer is not signed: the package is checked by MD5 alone");
+        display_.note(
+            texts_.text("The update answer is not signed: the package is checked by MD5 alone"));
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/application_lifecycle.h"
 #include "app/shared/application_shell.h"
+#include "app/shared/localizer.h"
 #include "platform/queue/repeating_timer.h"
 #include "tools/console_installer/console_options.h"
 #include "tools/console_installer/progress_display.h"
@@ -29,8 +30,10 @@ class ConsoleApplication final : public ApplicationShell,
                                  public WebInstallerDelegate,
                                  public std::enable_shared_from_this<ConsoleApplication> {
  public:
-  ConsoleApplication(AlertAnswering answering, ProgressDisplay display)
-      : answering_(answering), display_(display) {}
+  // `texts` speaks the user's language: alerts, questions and outcomes are said in it.
+  ConsoleApplication(AlertAnswering answering, ProgressDisplay display,
+                     Localizer texts = Localizer())
+      : answering_(answering), texts_(std::move(texts)), display_(display) {}
 
   void attach(std::weak_ptr<ApplicationLifecycle> lifecycle) { lifecycle_ = std::move(lifecycle); }
 
@@ -55,6 +58,7 @@ class ConsoleApplication final : public ApplicationShell,
   size_t ask(const CriticalAlert& alert, size_t defaultButton);
 
   const AlertAnswering answering_;
+  const Localizer texts_;
   // While attribution is awaited nothing else moves (its retry waits half a minute): say so.
   void noticeWaitingForAttribution(int generation);
   // Turns the terminal's spinner until the run quits.

@@ -64,6 +64,10 @@ class ConsoleInstallerTest : public ::testing::Test {
     setenv("XDG_CONFIG_DIRS", (scratch / "system-config").c_str(), 1);
     setenv("XDG_DATA_DIRS", (scratch / "system-data").c_str(), 1);
     setenv("LUMORA_SYSTEM_ROOT", (scratch / "root").c_str(), 1);
+    // English, whatever the machine's locale; a test of another language sets its own.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "C.UTF-8", 1);
     for (const char* folder : {"tmp", "packages", "root/Applications", "config"}) {
       fs::create_directories(scratch / folder);
     }
@@ -224,7 +228,7 @@ TEST_F(ConsoleInstallerTest, AFailureNamesItsReasonAndWhereTheLogIs) {
   server->setFault(simulator::Endpoint::latest,
                    simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
   EXPECT_EQ(runConsoleInstaller({}), 1);
-  EXPECT_TRUE(contains(err, "Browser could not be installed")) << err;
+  EXPECT_TRUE(contains(err, "*** Lumora Browser could not be installed")) << err;
   EXPECT_TRUE(contains(err, "Reason: DownloadError: MD5 does not match")) << err;
   // Under the reason, in plain words, what went wrong and what to try.
   EXPECT_TRUE(contains(err, "The download was damaged on its way. Try again to download it anew."))
@@ -459,7 +463,10 @@ TEST_F(ConsoleInstallerTest, AtATerminalTheRunningBrowserAlertWaitsForAnAnswer) 
     auto [status, shown] = runOnTerminal({"--servers", server->baseUrl()}, c.answer);
 
     EXPECT_EQ(status, c.status) << shown;
-    EXPECT_TRUE(contains(shown, "*** Browser is already installed & running")) << shown;
+    EXPECT_TRUE(contains(shown,
+                         "*** Lumora Browser is already installed and running. Quit Lumora "
+                         "Browser to reinstall it?"))
+        << shown;
     EXPECT_TRUE(contains(shown, "[1] Abort Reinstall")) << shown;
     EXPECT_TRUE(contains(shown, "Choose 1-2 or a button's first letter [1]: ")) << shown;
     EXPECT_EQ(browserRuns(*browser), !c.browserQuits);
@@ -486,7 +493,7 @@ TEST_F(ConsoleInstallerTest, WithoutATerminalAnAlertTakesTheSafeButtonUnlessTold
   EXPECT_TRUE(browserRuns(*browser));
 
   EXPECT_EQ(runConsoleInstaller({"--yes"}), 0) << output;
-  EXPECT_TRUE(contains(err, "[2] Quit Browser & Continue Reinstall  <- chosen")) << err;
+  EXPECT_TRUE(contains(err, "[2] Quit Lumora Browser & Continue Reinstall  <- chosen")) << err;
 }
 
 TEST_F(ConsoleInstallerTest, UsageAndConfigurationErrorsEndWithStatusTwo) {
@@ -502,9 +509,81 @@ TEST_F(ConsoleInstallerTest, UsageAndConfigurationErrorsEndWithStatusTwo) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(runConsoleInstaller(c.arguments, /*withServers=*/false), 2) << c.message;
-    EXPECT_TRUE(contains(err, "lumora-console-installer: " + c.message)) << err;
+    // The error, and where the usage is: not the whole help.
+    EXPECT_EQ(err, "lumora-console-installer: " + c.message +
+                       "\nTry 'lumora-console-installer --help' for more information.\n");
+    EXPECT_EQ(out, "");
   }
   EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(ConsoleInstallerTest, VersionAndHelpEndTheirLastLine) {
+  for (const char* option : {"--version", "--help"}) {
+    EXPECT_EQ(runConsoleInstaller({option}, /*withServers=*/false), 0);
+    ASSERT_FALSE(out.empty()) << option;
+    EXPECT_EQ(out.back(), '\n') << option << ": " << out;
+    EXPECT_EQ(err, "") << option;
+  }
+  EXPECT_TRUE(contains(out, "Usage: lumora-console-installer [OPTIONS]")) << out;
+}
+
+// The user's language from LANG, as any command takes it, whether or not the C library has the
+// locale: the progress, the outcome, the alerts and their question; the error descriptions and
+// the exit statuses are the same as in English.
+TEST_F(ConsoleInstallerTest, SpeaksTheLanguageOfLang) {
+  struct Case {
+    const char* lang;
+    const char* downloading;
+    const char* installed;
+    const char* alert;
+    const char* abort;
+    const char* stopped;
+    const char* failed;
+    const char* reason;
+  } cases[] = {
+      {"de_DE.UTF-8", "Herunterladen", "Fertig: Der Browser wurde installiert",
+       "*** Lumora Browser ist bereits installiert und geöffnet. Lumora Browser beenden und neu "
+       "installieren?",
+       "[1] Neuinstallation abbrechen", "Abgebrochen: Es wurde nichts geändert.",
+       "*** Lumora Browser konnte nicht installiert werden",
+       "Grund: DownloadError: MD5 does not match"},
+      {"ar_EG.UTF-8", "جارٍ التنزيل", "اكتمل: تم تثبيت المتصفح",
+       "*** إن Lumora Browser مثبّت بالفعل وقيد التشغيل. هل تريد إنهاء Lumora Browser لإعادة "
+       "تثبيته؟",
+       "[1] إلغاء إعادة التثبيت", "تم الإيقاف: لم يتغير أي شيء.", "*** تعذّر تثبيت Lumora Browser",
+       "السبب: DownloadError: MD5 does not match"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lang);
+    setenv("LANG", c.lang, 1);
+    unsetenv("INSTALLER_SKIP_VERSION_CHECK");
+    ASSERT_EQ(runConsoleInstaller({}), 0) << output;
+    EXPECT_TRUE(contains(out, c.downloading)) << out;
+    EXPECT_TRUE(contains(out, std::string(c.installed) + "\n")) << out;
+    auto browser = waitForBrowserUnder(scratch.path());
+    ASSERT_TRUE(browser) << "the run opened no browser";
+
+    // The running browser's alert, answered with its safe button for want of a terminal.
+    setenv("INSTALLER_SKIP_VERSION_CHECK", "true", 1);
+    EXPECT_EQ(runConsoleInstaller({}), 3) << output;
+    EXPECT_TRUE(contains(err, c.alert)) << err;
+    EXPECT_TRUE(contains(err, c.abort)) << err;
+    EXPECT_TRUE(contains(err, std::string(c.stopped) + "\n")) << err;
+    EXPECT_TRUE(contains(err, "--yes")) << err;
+    terminateProcess(*browser);
+
+    // A failure: its alert and headings in the language, its description in English.
+    server->setFault(simulator::Endpoint::latest,
+                     simulator::Fault::of(simulator::Fault::Kind::wrongDigest));
+    setenv("DOWNLOADER_SKIP_ON_DISK_CACHE", "true", 1);
+    EXPECT_EQ(runConsoleInstaller({}), 1) << output;
+    EXPECT_TRUE(contains(err, c.failed)) << err;
+    EXPECT_TRUE(contains(err, c.reason)) << err;
+    EXPECT_TRUE(contains(err, logFile().string())) << err;
+    server->clearFaults();
+    unsetenv("DOWNLOADER_SKIP_ON_DISK_CACHE");
+    fs::remove_all(scratch / "root/Applications/Lumora Browser.app");
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/installer/installer_run.h"
 #include "app/installer/run_outcome.h"
 #include "app/shared/failure_explanation.h"
+#include "app/shared/localizer.h"
 #include "engine/product_constants.h"
 #include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
@@ -29,8 +30,10 @@ using namespace lumora;
 
 constexpr const char* kProgram = "lumora-console-installer";
 
+// As command-line tools do: the error, and where the whole usage is.
 int usageError(const std::string& message) {
-  fmt::print(stderr, "{}: {}\n\n{}", kProgram, message, console::consoleUsage());
+  fmt::print(stderr, "{}: {}\nTry '{} --help' for more information.\n", kProgram, message,
+             kProgram);
   return exit_status::kUsage;
 }
 
@@ -73,10 +76,12 @@ int main(int argc, char** argv) {
   auto loop = std::make_shared<RunLoop>();
   bindMainQueue(loop);
 
+  // The user's language, for everything said to the user; the log stays English.
+  const Localizer texts(configuration.language);
   auto console = std::make_shared<console::ConsoleApplication>(
       console::AlertAnswering{
           .answer = options->alerts, .terminal = ::isatty(0) && ::isatty(1), .input = stdin},
-      console::standardOutputDisplay(options->quiet));
+      console::standardOutputDisplay(options->quiet, texts), texts);
   auto run = makeInstallerRun(configuration, console,
                               {.closeMainWindow = nullptr, .quit = [console] { console->quit(); }});
   console->attach(run.lifecycle);
@@ -93,8 +98,8 @@ int main(int argc, char** argv) {
   run.lifecycle->launch();
   if (options->prepareOnly) {
     // Stopping once the package is ready is a quit like any other: it sends the final event.
-    console->onReadyToInstall([weak = std::weak_ptr(console), lifecycle = run.lifecycle] {
-      if (auto self = weak.lock()) self->finish("Ready to install");
+    console->onReadyToInstall([weak = std::weak_ptr(console), lifecycle = run.lifecycle, texts] {
+      if (auto self = weak.lock()) self->finish(texts.text("Ready to install"));
       lifecycle->requestTermination();
     });
   } else {
@@ -113,12 +118,13 @@ int main(int argc, char** argv) {
   // not taken for a crash.
   if (status == exit_status::kFailed) {
     if (outcome.error) {
-      fmt::print(stderr, "{}", console::failureReason(*outcome.error));
-      fmt::print(stderr, "{}\n", failureExplanation(*outcome.error).key);
+      fmt::print(stderr, "{}", console::failureReason(*outcome.error, texts));
+      fmt::print(stderr, "{}\n", texts.text(failureExplanation(*outcome.error)));
     }
-    if (!logFile.empty()) fmt::print(stderr, "The log is at {}\n", logFile.string());
+    if (!logFile.empty())
+      fmt::print(stderr, "{}\n", texts.text("The log is at %1", {logFile.string()}));
   } else if (status == exit_status::kStoppedByUser) {
-    fmt::print(stderr, "Stopped: nothing was changed.\n");
+    fmt::print(stderr, "{}\n", texts.text("Stopped: nothing was changed."));
   }
   return status;
 }

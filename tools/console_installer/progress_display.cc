@@ -25,8 +25,9 @@ int columnsOf(std::FILE* out, int fallback) {
 
 }  // namespace
 
-ProgressDisplay::ProgressDisplay(std::FILE* out, ProgressOutput output, LineStyle style)
-    : out_(out), output_(output), style_(style) {}
+ProgressDisplay::ProgressDisplay(std::FILE* out, ProgressOutput output, LineStyle style,
+                                 Localizer texts)
+    : out_(out), output_(output), style_(style), texts_(std::move(texts)) {}
 
 void ProgressDisplay::estimate(ProgressLine& line, const WebInstallerState& state,
                                Clock::time_point now,
@@ -60,7 +61,7 @@ void ProgressDisplay::estimate(ProgressLine& line, const WebInstallerState& stat
 void ProgressDisplay::show(const WebInstallerState& state, Clock::time_point now,
                            std::optional<DownloadProgress> transfer) {
   if (output_ == ProgressOutput::quiet) return;
-  ProgressLine line = progressLineFor(state);
+  ProgressLine line = progressLineFor(state, texts_);
   if (output_ == ProgressOutput::lines) {
     std::string text = plainProgressLine(line);
     // Many transfer callbacks fall on the same percentage.
@@ -128,14 +129,15 @@ void ProgressDisplay::end() {
   drawn_.clear();
 }
 
-ProgressDisplay standardOutputDisplay(bool quiet) {
+ProgressDisplay standardOutputDisplay(bool quiet, Localizer texts) {
   const char* term = std::getenv("TERM");
   const char* noColor = std::getenv("NO_COLOR");
   bool terminal = ::isatty(STDOUT_FILENO) && !(term && std::strcmp(term, "dumb") == 0);
   ProgressOutput output = quiet      ? ProgressOutput::quiet
                           : terminal ? ProgressOutput::terminal
                                      : ProgressOutput::lines;
-  return ProgressDisplay(stdout, output, {.width = 80, .color = !(noColor && *noColor)});
+  return ProgressDisplay(stdout, output, {.width = 80, .color = !(noColor && *noColor)},
+                         std::move(texts));
 }
 
 }  // namespace lumora::console

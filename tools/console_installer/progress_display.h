@@ -22,7 +22,9 @@ class ProgressDisplay {
  public:
   using Clock = std::chrono::steady_clock;
 
-  ProgressDisplay(std::FILE* out, ProgressOutput output, LineStyle style);
+  // The phases are said in the language of `texts`.
+  ProgressDisplay(std::FILE* out, ProgressOutput output, LineStyle style,
+                  Localizer texts = Localizer());
 
   ProgressOutput output() const { return output_; }
 
@@ -53,6 +55,7 @@ class ProgressDisplay {
   std::FILE* const out_;
   const ProgressOutput output_;
   const LineStyle style_;
+  Localizer texts_;
   std::optional<ProgressLine> status_;  // on a terminal: the line on screen
   std::string drawn_;                   // its text as drawn
   std::string lastLine_;                // as lines: the last line written
@@ -64,6 +67,6 @@ class ProgressDisplay {
 
 // The display for standard output: quiet when asked, a status line on a terminal (not on a
 // "dumb" one), lines elsewhere; coloured unless NO_COLOR is set to anything.
-ProgressDisplay standardOutputDisplay(bool quiet);
+ProgressDisplay standardOutputDisplay(bool quiet, Localizer texts = Localizer());
 
 }  // namespace lumora::console

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/console_installer/terminal_text.h"
+
 namespace lumora::console {
 namespace {
 
@@ -17,25 +19,19 @@ int percentOf(double fraction) {
   return static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * 100));
 }
 
-std::string timeLeftText(std::chrono::seconds left) {
+std::string timeLeftText(std::chrono::seconds left, std::string_view format) {
   auto total = left.count();
-  if (total >= 3600) {
-    return fmt::format("{}:{:02}:{:02} left", total / 3600, total / 60 % 60, total % 60);
-  }
-  return fmt::format("{}:{:02} left", total / 60, total % 60);
+  auto duration = total >= 3600
+                      ? fmt::format("{}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60)
+                      : fmt::format("{}:{:02}", total / 60, total % 60);
+  return withArguments(format, {duration});
 }
 
-std::string bar(double fraction, int width, bool color) {
-  int filled = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * width));
-  std::string done(static_cast<size_t>(filled), '#');
-  std::string rest(static_cast<size_t>(width - filled), '-');
-  if (color && filled > 0) done = "\x1b[32m" + done + "\x1b[0m";
-  return "[" + done + rest + "]";
+int widthOf(const std::string& text) {
+  return displayWidth(text);
 }
 
-}  // namespace
-
-ProgressLine progressLineFor(const WebInstallerState& state) {
+ProgressLine progressLineInEnglish(const WebInstallerState& state) {
   using C = WebInstallerState::Case;
   switch (state.kind()) {
     case C::downloading:
@@ -58,6 +54,23 @@ ProgressLine progressLineFor(const WebInstallerState& state) {
   return {};
 }
 
+std::string bar(double fraction, int width, bool color) {
+  int filled = static_cast<int>(std::floor(std::clamp(fraction, 0.0, 1.0) * width));
+  std::string done(static_cast<size_t>(filled), '#');
+  std::string rest(static_cast<size_t>(width - filled), '-');
+  if (color && filled > 0) done = "\x1b[32m" + done + "\x1b[0m";
+  return "[" + done + rest + "]";
+}
+
+}  // namespace
+
+ProgressLine progressLineFor(const WebInstallerState& state, const Localizer& texts) {
+  ProgressLine line = progressLineInEnglish(state);
+  line.phase = texts.text(line.phase);
+  line.timeLeftFormat = texts.text(line.timeLeftFormat);
+  return line;
+}
+
 std::string byteCountText(int64_t bytes) {
   constexpr double kKiB = 1024.0;
   const auto value = static_cast<double>(bytes);
@@ -71,14 +84,13 @@ std::string renderProgressLine(const ProgressLine& line, LineStyle style) {
   // A character in the last column makes some terminals wrap, and the redraw would then start
   // a line too low.
   const int room = std::max(style.width - 1, 1);
-  auto fitted = [room](std::string text) {
-    if (static_cast<int>(text.size()) > room) text.resize(static_cast<size_t>(room));
-    return text;
-  };
+  auto fitted = [room](const std::string& text) { return fittedToWidth(text, room); };
   if (!line.fraction) {
     return fitted(fmt::format("{} {}", line.phase, kSpinner[line.spinnerFrame % 4]));
   }
-  const std::string phase = fmt::format("{:<{}}", line.phase, kPhaseColumn);
+  // A phase longer than the column (in a longer language) keeps one blank after it.
+  const std::string phase =
+      paddedToWidth(line.phase, std::max(kPhaseColumn, widthOf(line.phase) + 1));
   const std::string percent = fmt::format("{:3}%", percentOf(*line.fraction));
   const std::string bytes =
       line.bytes && line.totalBytes
@@ -88,17 +100,18 @@ std::string renderProgressLine(const ProgressLine& line, LineStyle style) {
       line.bytesPerSecond
           ? fmt::format("  {}/s", byteCountText(static_cast<int64_t>(*line.bytesPerSecond)))
           : "";
-  const std::string left = line.timeLeft ? "  " + timeLeftText(*line.timeLeft) : "";
+  const std::string left =
+      line.timeLeft ? "  " + timeLeftText(*line.timeLeft, line.timeLeftFormat) : "";
   // The details in the order they go when the line is too narrow for them.
   const std::string tails[] = {bytes + rate + left, bytes + left, left};
   const std::string& richest = tails[0];
-  const int withoutBar = static_cast<int>(phase.size() + percent.size() + richest.size());
+  const int withoutBar = widthOf(phase) + widthOf(percent) + widthOf(richest);
   const int barWidth = std::min(kMaxBar, room - withoutBar - 3);  // the brackets and a blank
   if (barWidth >= kMinBar) {
     return phase + bar(*line.fraction, barWidth, style.color) + " " + percent + richest;
   }
   for (const auto& tail : tails) {
-    if (static_cast<int>(phase.size() + percent.size() + tail.size()) <= room) {
+    if (widthOf(phase) + widthOf(percent) + widthOf(tail) <= room) {
       return phase + percent + tail;
     }
   }
@@ -107,7 +120,7 @@ std::string renderProgressLine(const ProgressLine& line, LineStyle style) {
 
 std::string plainProgressLine(const ProgressLine& line) {
   if (!line.fraction) return line.phase;
-  return fmt::format("{:<26} {:3}%", line.phase, percentOf(*line.fraction));
+  return fmt::format("{} {:3}%", paddedToWidth(line.phase, 26), percentOf(*line.fraction));
 }
 
 }  // namespace lumora::console

@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/flow/web_installer_state.h"
 #include "app/installer/installer_configuration.h"
+#include "app/shared/string_tables.h"
 #include "app/ui/browser_button.h"
 #include "app/ui/browser_checkbox.h"
 #include "app/ui/browser_loading_view.h"
@@ -189,8 +192,8 @@ void renderProgressScreen(Gallery& gallery) {
 }
 
 void renderLegalText(Gallery& gallery) {
-  for (auto language : {QLocale::English, QLocale::German}) {
-    installTranslations(QLocale(language));
+  for (const char* language : {"en", "de", "ja", "ar"}) {
+    installTranslations(language);
     QWidget board;
     whiteBoard(board, {460, 52});
     BrowserTextWithLinks text(&board);
@@ -198,8 +201,8 @@ void renderLegalText(Gallery& gallery) {
     text.setGeometry(20, 10, 420, 32);
     text.show();
     QApplication::processEvents();
-    gallery.save(board, "legal-text-" + QLocale::languageToCode(language));
-    if (language == QLocale::English) {
+    gallery.save(board, QString("legal-text-") + language);
+    if (installedLanguage() == "en") {
       focusByKeyboard(text);
       gallery.save(board, "legal-text-keyboard-focus");
     }
@@ -251,30 +254,26 @@ void renderMainView(Gallery& gallery, const QString& suffix = "", bool collapsed
   view.setParent(nullptr);
 }
 
-// The first screen and the progress screen in every language of the string tables, and in the
-// pseudo-locale whose texts are half as long again.
+// The first screen and the progress screen in every language of the string tables (mirrored in
+// those read right to left), and in the two pseudo-locales whose texts are half as long again.
 void renderLanguages(Gallery& gallery) {
-  const std::pair<const char*, std::function<void()>> languages[] = {
-      {"de", [] { installTranslations(QLocale(QLocale::German)); }},
-      {"fr", [] { installTranslations(QLocale(QLocale::French)); }},
-      {"es", [] { installTranslations(QLocale(QLocale::Spanish)); }},
-      {"ja", [] { installTranslations(QLocale(QLocale::Japanese)); }},
-      {"zh_CN",
-       [] {
-         installTranslations(
-             QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China));
-       }},
-      {"pseudo", [] { installPseudoTranslations(); }},
-  };
+  std::vector<std::pair<QString, std::function<void()>>> languages;
+  for (const auto& table : stringTables()) {
+    std::string name(table.language);
+    if (name == "en") continue;
+    languages.emplace_back(QString::fromStdString(name), [name] { installTranslations(name); });
+  }
+  languages.emplace_back("pseudo", [] { installPseudoTranslations(); });
+  languages.emplace_back("pseudo-rtl", [] { installPseudoTranslations(Qt::RightToLeft); });
   for (const auto& [name, install] : languages) {
     install();
-    renderMainView(gallery, QString("-") + name, false);
+    renderMainView(gallery, "-" + name, false);
     DownloadingViewController screen(
         std::make_shared<StillProgress>(WebInstallerState::downloading(0.6), "2.4.1"));
     screen.resize(800, 561);
     screen.show();
     while (screen.loadingView().isAnimating()) screen.loadingView().tick();
-    gallery.save(screen, QString("progress-screen-downloading-") + name);
+    gallery.save(screen, "progress-screen-downloading-" + name);
   }
   installTranslations(QLocale(QLocale::English));
 }

@@ -112,5 +112,105 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>Etwas ist schiefgegangen. Versuchen Sie es später erneut; das Protokoll enthält die Einzelheiten.</translation>
     </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>Waiting for attribution</source>
+        <translation>Warten auf Zuordnung</translation>
+    </message>
+    <message>
+        <source>Unzipping package</source>
+        <translation>Paket entpacken</translation>
+    </message>
+    <message>
+        <source>Extracting browser</source>
+        <translation>Browser extrahieren</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>Wählen Sie 1-%1 oder den Anfangsbuchstaben einer Schaltfläche [%2]: </translation>
+    </message>
+    <message>
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>Bitte antworten Sie mit einer Zahl von 1 bis %1 oder drücken Sie die Eingabetaste für [%2]</translation>
+    </message>
+    <message>
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>Beantwortet mit [%1] %2: kein Terminal; verwenden Sie --yes, um ohne Rückfrage fortzufahren</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- ausgewählt</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Ursache: %1</translation>
+    </message>
+    <message>
+        <source>Full installer: %1</source>
+        <translation>Vollständiges Installationsprogramm: %1</translation>
+    </message>
+    <message>
+        <source>Finished: the browser was installed</source>
+        <translation>Fertig: Der Browser wurde installiert</translation>
+    </message>
+    <message>
+        <source>Finished: the installed browser was replaced</source>
+        <translation>Fertig: Der installierte Browser wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>Fertig: Der Browser ist bereits installiert; es wurde nichts ersetzt</translation>
+    </message>
+    <message>
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>Fertig: %1 Browser %2 ist bereits installiert; es wurde nichts ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2 (Build %3)</translation>
+    </message>
+    <message>
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>Es wird weiterhin auf den Zuordnungsserver gewartet (neuer Versuch nach 30 s)</translation>
+    </message>
+    <message>
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>Die Update-Antwort ist nicht signiert: Das Paket wird nur anhand von MD5 geprüft</translation>
+    </message>
+    <message>
+        <source>The log is at %1</source>
+        <translation>Das Protokoll befindet sich unter %1</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was changed.</source>
+        <translation>Abgebrochen: Es wurde nichts geändert.</translation>
+    </message>
 </context>
 </TS>

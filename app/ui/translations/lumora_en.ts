@@ -112,5 +112,130 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>Something went wrong. Try again later; the log has the details.</translation>
     </message>
+    <message>
+        <!-- console progress phase label (short, one or two words) -->
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <!-- console progress phase label: waiting for the attribution (install source) server -->
+        <source>Waiting for attribution</source>
+        <translation>Waiting for attribution</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Unzipping package</source>
+        <translation>Unzipping package</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Extracting browser</source>
+        <translation>Extracting browser</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Installing</source>
+        <translation>Installing</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Not started</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Ready to install</source>
+        <translation>Ready to install</translation>
+    </message>
+    <message>
+        <!-- console progress phase label -->
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <!-- time remaining after a progress bar; %1 = a duration like "1:05" -->
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <!-- console question under an alert; %1 = number of buttons, %2 = default button number; keep the trailing colon+space (or the language's equivalent) as it is a prompt -->
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>Choose 1-%1 or a button&apos;s first letter [%2]: </translation>
+    </message>
+    <message>
+        <!-- console, after an answer it did not understand -->
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>Please answer with a number from 1 to %1, or press Enter for [%2]</translation>
+    </message>
+    <message>
+        <!-- console; %1 = button number, %2 = button label; keep "the option yes" untranslated (a command-line option) -->
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>answered [%1] %2: no terminal; use --yes to continue without asking</translation>
+    </message>
+    <message>
+        <!-- console, marks the button that was chosen; keep the arrow "&lt;-" -->
+        <source>&lt;- chosen</source>
+        <translation>&lt;- chosen</translation>
+    </message>
+    <message>
+        <!-- console heading of a failure reason; %1 = English technical description -->
+        <source>Reason: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <!-- console heading of the underlying cause; %1 = English technical description -->
+        <source>Cause: %1</source>
+        <translation>Cause: %1</translation>
+    </message>
+    <message>
+        <!-- console; %1 = a URL -->
+        <source>Full installer: %1</source>
+        <translation>Full installer: %1</translation>
+    </message>
+    <message>
+        <!-- console, last line of a successful run -->
+        <source>Finished: the browser was installed</source>
+        <translation>Finished: the browser was installed</translation>
+    </message>
+    <message>
+        <!-- console, last line -->
+        <source>Finished: the installed browser was replaced</source>
+        <translation>Finished: the installed browser was replaced</translation>
+    </message>
+    <message>
+        <!-- console, last line -->
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>Finished: the browser is already installed; nothing was replaced</translation>
+    </message>
+    <message>
+        <!-- console; %1 = "Lumora", %2 = a version number -->
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>Finished: %1 Browser %2 is already installed; nothing was replaced</translation>
+    </message>
+    <message>
+        <!-- console; %1 = "Lumora", %2 = version, %3 = build number -->
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2 (build %3)</translation>
+    </message>
+    <message>
+        <!-- console note -->
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>Still waiting for the attribution server (it is tried again after 30 s)</translation>
+    </message>
+    <message>
+        <!-- console warning; keep "MD5" -->
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>The update answer is not signed: the package is checked by MD5 alone</translation>
+    </message>
+    <message>
+        <!-- console; %1 = a file path -->
+        <source>The log is at %1</source>
+        <translation>The log is at %1</translation>
+    </message>
+    <message>
+        <!-- console, when the user stops the run -->
+        <source>Stopped: nothing was changed.</source>
+        <translation>Stopped: nothing was changed.</translation>
+    </message>
 </context>
 </TS>

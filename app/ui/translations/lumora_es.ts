@@ -112,5 +112,105 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>Algo salió mal. Vuelva a intentarlo más tarde; el registro contiene los detalles.</translation>
     </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>Waiting for attribution</source>
+        <translation>Esperando atribución</translation>
+    </message>
+    <message>
+        <source>Unzipping package</source>
+        <translation>Descomprimiendo paquete</translation>
+    </message>
+    <message>
+        <source>Extracting browser</source>
+        <translation>Extrayendo navegador</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Instalando</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Sin iniciar</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Listo para instalar</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>Elija 1-%1 o la primera letra de un botón [%2]: </translation>
+    </message>
+    <message>
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>Responda con un número del 1 al %1 o pulse Intro para [%2]</translation>
+    </message>
+    <message>
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>respuesta [%1] %2: no hay terminal; use --yes para continuar sin preguntar</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- elegido</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motivo: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Full installer: %1</source>
+        <translation>Instalador completo: %1</translation>
+    </message>
+    <message>
+        <source>Finished: the browser was installed</source>
+        <translation>Finalizado: se ha instalado el navegador</translation>
+    </message>
+    <message>
+        <source>Finished: the installed browser was replaced</source>
+        <translation>Finalizado: se ha reemplazado el navegador instalado</translation>
+    </message>
+    <message>
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>Finalizado: el navegador ya está instalado; no se ha reemplazado nada</translation>
+    </message>
+    <message>
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>Finalizado: %1 Browser %2 ya está instalado; no se ha reemplazado nada</translation>
+    </message>
+    <message>
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2 (compilación %3)</translation>
+    </message>
+    <message>
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>Aún se espera al servidor de atribución (se vuelve a intentar al cabo de 30 s)</translation>
+    </message>
+    <message>
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>La respuesta de actualización no está firmada: el paquete se comprueba solo mediante MD5</translation>
+    </message>
+    <message>
+        <source>The log is at %1</source>
+        <translation>El registro está en %1</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was changed.</source>
+        <translation>Detenido: no se ha cambiado nada.</translation>
+    </message>
 </context>
 </TS>

@@ -112,5 +112,105 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>Une erreur s'est produite. Réessayez plus tard ; le journal contient les détails.</translation>
     </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Waiting for attribution</source>
+        <translation>Attente d'attribution</translation>
+    </message>
+    <message>
+        <source>Unzipping package</source>
+        <translation>Décompression du paquet</translation>
+    </message>
+    <message>
+        <source>Extracting browser</source>
+        <translation>Extraction navigateur</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>Non démarré</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Prêt à installer</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>Choisissez 1-%1 ou la première lettre d'un bouton [%2] : </translation>
+    </message>
+    <message>
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>Répondez par un nombre de 1 à %1, ou appuyez sur Entrée pour [%2]</translation>
+    </message>
+    <message>
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>réponse [%1] %2 : pas de terminal ; utilisez --yes pour continuer sans confirmation</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- choisi</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>Motif : %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause : %1</translation>
+    </message>
+    <message>
+        <source>Full installer: %1</source>
+        <translation>Programme d'installation complet : %1</translation>
+    </message>
+    <message>
+        <source>Finished: the browser was installed</source>
+        <translation>Terminé : le navigateur a été installé</translation>
+    </message>
+    <message>
+        <source>Finished: the installed browser was replaced</source>
+        <translation>Terminé : le navigateur installé a été remplacé</translation>
+    </message>
+    <message>
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>Terminé : le navigateur est déjà installé ; rien n'a été remplacé</translation>
+    </message>
+    <message>
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>Terminé : %1 Browser %2 est déjà installé ; rien n'a été remplacé</translation>
+    </message>
+    <message>
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2 (compilation %3)</translation>
+    </message>
+    <message>
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>Toujours en attente du serveur d'attribution (nouvelle tentative dans 30 s)</translation>
+    </message>
+    <message>
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>La réponse de mise à jour n'est pas signée : le paquet n'est vérifié que par MD5</translation>
+    </message>
+    <message>
+        <source>The log is at %1</source>
+        <translation>Le journal est enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was changed.</source>
+        <translation>Interrompu : rien n'a été modifié.</translation>
+    </message>
 </context>
 </TS>

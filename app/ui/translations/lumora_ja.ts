@@ -112,5 +112,105 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>問題が発生しました。 後でもう一度お試しください。 詳細はログに記録されています。</translation>
     </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message>
+        <source>Waiting for attribution</source>
+        <translation>配布元情報を待機中</translation>
+    </message>
+    <message>
+        <source>Unzipping package</source>
+        <translation>パッケージを展開中</translation>
+    </message>
+    <message>
+        <source>Extracting browser</source>
+        <translation>ブラウザを抽出中</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>インストール中</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>インストール準備完了</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>1-%1 の数字かボタン名の最初の文字を入力してください [%2]： </translation>
+    </message>
+    <message>
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>1 から %1 までの数字で答えるか、エンターキーを押して [%2] を選択してください</translation>
+    </message>
+    <message>
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>[%1] %2 と回答しました：端末がありません。確認なしで続行するには --yes を指定してください</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- 選択</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>理由：%1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>Full installer: %1</source>
+        <translation>完全版のインストーラ：%1</translation>
+    </message>
+    <message>
+        <source>Finished: the browser was installed</source>
+        <translation>完了：ブラウザをインストールしました</translation>
+    </message>
+    <message>
+        <source>Finished: the installed browser was replaced</source>
+        <translation>完了：インストール済みのブラウザを置き換えました</translation>
+    </message>
+    <message>
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>完了：ブラウザはすでにインストールされています。何も置き換えていません</translation>
+    </message>
+    <message>
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>完了：%1 Browser %2 はすでにインストールされています。何も置き換えていません</translation>
+    </message>
+    <message>
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2（ビルド %3）</translation>
+    </message>
+    <message>
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>配布元情報サーバの応答をまだ待っています（30 秒後に再試行します）</translation>
+    </message>
+    <message>
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>アップデートの応答に署名がありません：パッケージは MD5 のみで検証されます</translation>
+    </message>
+    <message>
+        <source>The log is at %1</source>
+        <translation>ログは %1 にあります</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was changed.</source>
+        <translation>中止しました：何も変更されていません。</translation>
+    </message>
 </context>
 </TS>

@@ -112,5 +112,105 @@
         <source>Something went wrong. Try again later; the log has the details.</source>
         <translation>出现了问题。 请稍后重试； 详细信息见日志。</translation>
     </message>
+    <message>
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message>
+        <source>Waiting for attribution</source>
+        <translation>等待归因信息</translation>
+    </message>
+    <message>
+        <source>Unzipping package</source>
+        <translation>正在解压软件包</translation>
+    </message>
+    <message>
+        <source>Extracting browser</source>
+        <translation>正在提取浏览器</translation>
+    </message>
+    <message>
+        <source>Installing</source>
+        <translation>正在安装</translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>已准备好安装</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>Choose 1-%1 or a button&apos;s first letter [%2]: </source>
+        <translation>请选择 1-%1 或按钮的首字母 [%2]： </translation>
+    </message>
+    <message>
+        <source>Please answer with a number from 1 to %1, or press Enter for [%2]</source>
+        <translation>请输入 1 到 %1 之间的数字，或按回车键选择 [%2]</translation>
+    </message>
+    <message>
+        <source>answered [%1] %2: no terminal; use --yes to continue without asking</source>
+        <translation>已回答 [%1] %2：没有终端；使用 --yes 可不经询问直接继续</translation>
+    </message>
+    <message>
+        <source>&lt;- chosen</source>
+        <translation>&lt;- 已选择</translation>
+    </message>
+    <message>
+        <source>Reason: %1</source>
+        <translation>原因：%1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>根本原因：%1</translation>
+    </message>
+    <message>
+        <source>Full installer: %1</source>
+        <translation>完整安装程序：%1</translation>
+    </message>
+    <message>
+        <source>Finished: the browser was installed</source>
+        <translation>已完成：浏览器已安装</translation>
+    </message>
+    <message>
+        <source>Finished: the installed browser was replaced</source>
+        <translation>已完成：已替换已安装的浏览器</translation>
+    </message>
+    <message>
+        <source>Finished: the browser is already installed; nothing was replaced</source>
+        <translation>已完成：浏览器已经安装；未替换任何内容</translation>
+    </message>
+    <message>
+        <source>Finished: %1 Browser %2 is already installed; nothing was replaced</source>
+        <translation>已完成：%1 Browser %2 已经安装；未替换任何内容</translation>
+    </message>
+    <message>
+        <source>%1 Browser %2 (build %3)</source>
+        <translation>%1 Browser %2（内部版本 %3）</translation>
+    </message>
+    <message>
+        <source>Still waiting for the attribution server (it is tried again after 30 s)</source>
+        <translation>仍在等待归因服务器（将在 30 秒后重试）</translation>
+    </message>
+    <message>
+        <source>The update answer is not signed: the package is checked by MD5 alone</source>
+        <translation>更新响应未签名：仅通过 MD5 校验软件包</translation>
+    </message>
+    <message>
+        <source>The log is at %1</source>
+        <translation>日志位于 %1</translation>
+    </message>
+    <message>
+        <source>Stopped: nothing was changed.</source>
+        <translation>已停止：未做任何更改。</translation>
+    </message>
 </context>
 </TS>
