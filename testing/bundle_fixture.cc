@@ -16,8 +16,11 @@ void writeBundle(const std::filesystem::path& bundle,
   auto executable = info->find("CFBundleExecutable");
   if (executable != info->end()) {
     auto path = bundle / "Contents" / "MacOS" / executable->second;
-    // The shell stays the running process (no exec), so the script's path shows in /proc.
-    std::ofstream(path) << "#!/bin/sh\nwhile true; do sleep 1; done\n";
+    // The shell stays the running process (no exec), so the script's path shows in /proc. It
+    // runs until its bundle is gone: a browser that a test opened just as it ended (after its
+    // clean-up looked) ends with the test's scratch folder instead of running on, where every
+    // later run on the machine would find it running.
+    std::ofstream(path) << "#!/bin/sh\nwhile [ -e \"$0\" ]; do sleep 1; done\n";
     // As a package ships it: everyone may run the browser.
     std::filesystem::permissions(path, std::filesystem::perms::owner_all |
                                            std::filesystem::perms::group_read |
