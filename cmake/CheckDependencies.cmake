@@ -4,9 +4,22 @@
 # ("app/network/package_downloader.h") just that file; entries after "[tests]" are allowed to
 # tests, test doubles and fuzzers only. Lines starting with # are comments.
 #
-# Every include of every .h and .cc is checked, written either way: "x", <x>, or relative
-# ("../flow/x.h" is read as the path it names). Includes that name nothing in the project (the
-# standard library, other libraries, generated headers) are not checked.
+# Sources are the files of C and C++ (and Objective-C) code, headers and the fragments headers
+# pull in: .c .cc .cpp .cxx .c++ .ixx .cppm .m .mm, .h .hh .hpp .hxx .h++, .inc .inl .ipp .tpp
+# .tcc, in any case. Templates that CMake fills in (.h.in) are not sources; what they become in
+# the build tree is generated. A test is a *_test, *_test_main or *_fuzz source, a test double a
+# *_doubles one, and everything under a fuzz/ folder counts as a test too.
+#
+# The tree is every folder at its top but hidden ones and build trees (build*, which git ignores
+# too, CMakeFiles, a folder holding a CMakeCache.txt, and the build being configured). Every
+# source in it must belong to a folder with a DEPS file: a new folder, at the top or below,
+# needs one before its code is accepted.
+#
+# Every include (#include, #include_next) of every source is checked, written any way: "x", <x>,
+# or relative ("../flow/x.h" is read as the path it names). An include names the project when its
+# path starts with a folder at the top of the tree; one that does not (the standard library,
+# other libraries, generated headers) is not checked. An include whose file is not written out as
+# "x" or <x> (#include SOME_MACRO, #include SOME(x)) cannot be checked and is refused.
 #
 # Used at configure time (lumora_check_dependencies) and by the checker's own test
 # (cmake -P cmake/CheckDependencies.cmake -DROOT=<tree>, exit status 1 on a violation).
@@ -15,8 +28,37 @@ if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
 
-set(_lumora_top_folders app engine platform helper agent tools testing)
-set(_lumora_test_file "(_test\\.cc|_test_main\\.cc|_doubles\\.(h|cc)|_fuzz\\.cc)$")
+# Matched against the lower-cased path.
+set(_lumora_unit_ext "\\.(c|cc|cpp|cxx|c\\+\\+|ixx|cppm|m|mm)$")
+set(_lumora_source_ext
+    "\\.(c|cc|cpp|cxx|c\\+\\+|ixx|cppm|m|mm|h|hh|hpp|hxx|h\\+\\+|inc|inl|ipp|tpp|tcc)$")
+set(_lumora_test_file "(_test|_test_main|_fuzz)${_lumora_unit_ext}|_doubles${_lumora_source_ext}")
+
+# The folders at the top of the tree under `root`, leaving out hidden folders and build trees;
+# `builds` are build folders (absolute) whose top folder is left out as well.
+function(_lumora_tree_folders root builds out)
+  set(leave_out "")
+  foreach(build IN LISTS builds)
+    file(REAL_PATH "${build}" build)
+    file(REAL_PATH "${root}" real_root)
+    cmake_path(IS_PREFIX real_root "${build}" NORMALIZE inside)
+    if(inside)
+      file(RELATIVE_PATH relative "${real_root}" "${build}")
+      string(REGEX MATCH "^[^/]+" first "${relative}")
+      list(APPEND leave_out "${first}")
+    endif()
+  endforeach()
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE "${root}" "${root}/*")
+  set(folders "")
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${root}/${entry}" AND NOT entry MATCHES "^(\\.|build)"
+       AND NOT entry STREQUAL "CMakeFiles" AND NOT EXISTS "${root}/${entry}/CMakeCache.txt"
+       AND NOT entry IN_LIST leave_out)
+      list(APPEND folders "${entry}")
+    endif()
+  endforeach()
+  set(${out} "${folders}" PARENT_SCOPE)
+endfunction()
 
 # The folder (with a trailing slash) whose DEPS file governs `path`, or "" when none does.
 function(_lumora_owner root path out)
@@ -53,11 +95,12 @@ function(_lumora_read_deps file all_out tests_out)
   set(${tests_out} "${tests}" PARENT_SCOPE)
 endfunction()
 
-# The project path that an include line names, or "" for one outside the project.
-function(_lumora_included_path root source line out)
+# The project path that an include's operand ("x" or <x>) names, or "" for one outside the
+# project. `folders` are the folders at the top of the tree.
+function(_lumora_included_path root source operand folders out)
   set(result "")
   cmake_path(GET source PARENT_PATH folder)
-  if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+  if(operand MATCHES "^\"([^\"]+)\"")
     set(written "${CMAKE_MATCH_1}")
     # As the compiler looks: beside the including file first, then from the top.
     if(written MATCHES "^\\.\\.?/" OR EXISTS "${root}/${folder}/${written}")
@@ -65,7 +108,7 @@ function(_lumora_included_path root source line out)
     else()
       set(candidate "${written}")
     endif()
-  elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+  elseif(operand MATCHES "^<([^>]+)>")
     set(candidate "${CMAKE_MATCH_1}")
   else()
     set(${out} "" PARENT_SCOPE)
@@ -75,7 +118,7 @@ function(_lumora_included_path root source line out)
   string(REGEX MATCH "^[^/]+" first "${candidate}")
   if(candidate MATCHES "^\\.\\./")
     set(result "${candidate}")  # out of the tree: always refused
-  elseif(first IN_LIST _lumora_top_folders AND candidate MATCHES "/")
+  elseif(first IN_LIST folders AND candidate MATCHES "/")
     set(result "${candidate}")
   endif()
   set(${out} "${result}" PARENT_SCOPE)
@@ -97,28 +140,101 @@ function(_lumora_allowed included entries out)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
-# Every violation under `root`, one message each.
+# The line numbers in `file` of `lines`, which are some of its lines in the order they come.
+function(_lumora_line_numbers file lines out)
+  file(READ "${file}" rest)
+  set(rest "\n${rest}")
+  set(passed 0)
+  set(numbers "")
+  foreach(line IN LISTS lines)
+    string(FIND "${rest}" "\n${line}" at)
+    if(at LESS 0)
+      list(APPEND numbers "?")
+      continue()
+    endif()
+    math(EXPR through "${at} + 1")
+    string(SUBSTRING "${rest}" 0 ${through} before)
+    string(REGEX MATCHALL "\n" breaks "${before}")
+    list(LENGTH breaks count)
+    math(EXPR passed "${passed} + ${count}")
+    list(APPEND numbers "${passed}")
+    string(SUBSTRING "${rest}" ${through} -1 rest)
+  endforeach()
+  set(${out} "${numbers}" PARENT_SCOPE)
+endfunction()
+
+# Every violation under `root`, one message each. Extra arguments are build folders to leave
+# out of the tree.
 function(lumora_dependency_violations root out)
   set(violations "")
-  set(globs "")
-  foreach(top IN LISTS _lumora_top_folders)
-    list(APPEND globs "${root}/${top}/*.cc" "${root}/${top}/*.h")
+  _lumora_tree_folders("${root}" "${ARGN}" folders)
+  set(sources "")
+  set(governed "")  # the top folders that hold a DEPS file
+  foreach(top IN LISTS folders)
+    file(GLOB_RECURSE files RELATIVE "${root}" "${root}/${top}/*")
+    foreach(file IN LISTS files)
+      string(TOLOWER "${file}" lower)
+      if(lower MATCHES "${_lumora_source_ext}")
+        list(APPEND sources "${file}")
+      elseif(file MATCHES "/DEPS$")
+        list(APPEND governed "${top}")
+      endif()
+    endforeach()
   endforeach()
-  file(GLOB_RECURSE sources RELATIVE "${root}" ${globs})
+  file(GLOB files RELATIVE "${root}" "${root}/*")
+  foreach(file IN LISTS files)
+    string(TOLOWER "${file}" lower)
+    if(lower MATCHES "${_lumora_source_ext}" AND NOT IS_DIRECTORY "${root}/${file}")
+      list(APPEND sources "${file}")
+    endif()
+  endforeach()
+  list(SORT sources)
+
   foreach(source IN LISTS sources)
     _lumora_owner("${root}" "${source}" owner)
     if(owner STREQUAL "")
-      list(APPEND violations "${source}: no DEPS file in its folder or above it")
+      string(REGEX MATCH "^[^/]+/" top "${source}")
+      string(REGEX REPLACE "/$" "" top_name "${top}")
+      if(top STREQUAL "")
+        string(CONCAT message "${source}: outside every folder with a DEPS file (a source belongs "
+                              "in a folder whose DEPS file says what it may include)")
+        list(APPEND violations "${message}")
+      elseif(NOT top_name IN_LIST governed)
+        string(CONCAT message "${source}: ${top} has no DEPS file, so nothing says what its code "
+                              "may include (a new folder needs one)")
+        list(APPEND violations "${message}")
+      else()
+        list(APPEND violations "${source}: no DEPS file in its folder or above it")
+      endif()
       continue()
     endif()
     _lumora_read_deps("${root}/${owner}DEPS" allowed tests_allowed)
     list(APPEND allowed "${owner}")
-    if(source MATCHES "${_lumora_test_file}" OR source MATCHES "/fuzz/")
+    string(TOLOWER "${source}" lower)
+    if(lower MATCHES "${_lumora_test_file}" OR source MATCHES "/fuzz/")
       list(APPEND allowed ${tests_allowed})
     endif()
     file(STRINGS "${root}/${source}" lines REGEX "^[ \t]*#[ \t]*include")
+    set(numbers "")
+    set(index -1)
     foreach(line IN LISTS lines)
-      _lumora_included_path("${root}" "${source}" "${line}" included)
+      math(EXPR index "${index} + 1")
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include(_next)?([^A-Za-z0-9_].*)?$")
+        continue()
+      endif()
+      string(STRIP "${CMAKE_MATCH_2}" operand)
+      if(NOT operand MATCHES "^(\"[^\"]+\"|<[^>]+>)")
+        if(numbers STREQUAL "")
+          _lumora_line_numbers("${root}/${source}" "${lines}" numbers)
+        endif()
+        list(GET numbers ${index} number)
+        string(STRIP "${line}" written)
+        string(CONCAT message "${source}:${number}: ${written} names its file through a macro, "
+                              "which cannot be checked: write the path itself, as \"path\" or <path>")
+        list(APPEND violations "${message}")
+        continue()
+      endif()
+      _lumora_included_path("${root}" "${source}" "${operand}" "${folders}" included)
       if(included STREQUAL "")
         continue()
       endif()
@@ -140,7 +256,7 @@ endfunction()
 
 # Stops the configuration on the first violation of the tree.
 function(lumora_check_dependencies)
-  lumora_dependency_violations("${PROJECT_SOURCE_DIR}" violations)
+  lumora_dependency_violations("${PROJECT_SOURCE_DIR}" violations "${CMAKE_BINARY_DIR}")
   if(violations)
     list(JOIN violations "\n  " text)
     message(FATAL_ERROR "Dependencies:\n  ${text}")
