@@ -43,7 +43,7 @@ set(cases
   "platform/log/planted.cc|#include \"engine/browser_errors.h\"|refused"
   "engine/planted.cc|#include \"testing/scratch_dir.h\"|refused"
   "app/ui/planted.cc|#include \"app/network/analytics.h\"|refused"
-  "tools/console_installer/planted.cc|#include \"app/network/analytics.h\"|refused"
+  "app/console/planted.cc|#include \"app/network/analytics.h\"|refused"
   "testing/programs/planted.cc|#include \"app/ui/installer_window.h\"|refused"
   "agent/planted.cc|#include \"app/shared/analytics_sender.h\"|refused"
   "agent/planted.cc|#include \"engine/leftover_copies.h\"|allowed"

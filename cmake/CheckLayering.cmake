@@ -3,7 +3,7 @@
 #   → app/shared → engine → platform
 # - by the includes of the sources, against each folder's DEPS file (CheckDependencies.cmake),
 #   and
-# - by the link closure of the targets (lumora_check_links): only app/ui and the tools that show
+# - by the link closure of the targets (lumora_check_links): only app/ui, app/window and the tools that show
 #   its views link Qt, engine with platform links without libcurl or JSON (the helper's
 #   dependency set), and no engine or platform target, tests included, links anything from app/.
 # A violation stops the configuration with the offending file or target named.
@@ -91,8 +91,9 @@ function(lumora_check_links)
   foreach(target IN LISTS targets)
     get_target_property(source_dir ${target} SOURCE_DIR)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${source_dir})
-    # The windowed application, and the tools that show or time its views.
-    if(folder MATCHES "^(app/ui|tools/view_gallery|tools/benchmarks/responsiveness)(/|$)")
+    # The windowed installer (its views and the program), and the tools that show or time its
+    # views.
+    if(folder MATCHES "^(app/ui|app/window|tools/view_gallery|tools/benchmarks/responsiveness)(/|$)")
       continue()
     endif()
     get_target_property(type ${target} TYPE)
@@ -102,7 +103,7 @@ function(lumora_check_links)
     _lumora_link_closure(${target} closure)
     foreach(library IN LISTS closure)
       if(library MATCHES "^Qt6?::")
-        message(FATAL_ERROR "Layering: ${target} (in ${folder}) links ${library}; only app/ui "
+        message(FATAL_ERROR "Layering: ${target} (in ${folder}) links ${library}; only app/ui and app/window "
                             "may link Qt")
       endif()
     endforeach()

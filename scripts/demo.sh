@@ -40,7 +40,7 @@ echo "Demo folder: $demo"
 # uses the agent and the helper beside them, whose system root is the demo's (root's own file,
 # system-root, names it; the agent takes it from nowhere else).
 stage() { ./scripts/stage-installation.sh "$build" "$demo/prefix" "$demo/root" "$@"; }
-stage "$build/tools/console_installer/lumora-console-installer"
+stage "$build/app/console/lumora-console-installer"
 
 # The package is kept between runs in the same DEMO_DIR, so a second run finds it cached.
 options="${VERSION:-1.0.0} ${SIZE:-64M}"
@@ -97,7 +97,7 @@ if [[ $front_end == window ]]; then
     exit 2
   fi
   cmake --build "$build" --target lumora-installer
-  stage "$build/app/ui/lumora-installer"
+  stage "$build/app/window/lumora-installer"
   echo "Running the windowed installer: press Install in the \"Lumora Installer\" window"
   status=0
   HOME="$demo/home" TMPDIR="$demo/tmp" LUMORA_SYSTEM_ROOT="$demo/root" \

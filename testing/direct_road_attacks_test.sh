@@ -75,7 +75,7 @@ chown root:admin "$apps"
 chmod 775 "$apps"
 mkdir -p "$work/bin" "$work/root-home" "$work/root-tmp" "$work/rss"
 chmod 1777 "$work/rss"
-cp "$build/tools/console_installer/lumora-console-installer" "$work/bin/"
+cp "$build/app/console/lumora-console-installer" "$work/bin/"
 console=$work/bin/lumora-console-installer
 working=$home/tmp/LumoraWebInstaller-$(id -u "$victim")
 

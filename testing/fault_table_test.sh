@@ -13,7 +13,7 @@
 set -euo pipefail
 
 build=$(realpath "$1")
-console=$build/tools/console_installer/lumora-console-installer
+console=$build/app/console/lumora-console-installer
 stage=$(dirname "$0")/../scripts/stage-installation.sh
 simulator=$build/tools/vendor_simulator/lumora-vendor-simulator
 builder=$build/tools/package_builder/lumora-package-builder

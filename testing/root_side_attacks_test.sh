@@ -325,7 +325,7 @@ for kind in folder link; do
     as "$bystander" ln -s "$(home_of "$bystander")" "$squat/LumoraWebInstaller-0"
   fi
   env HOME="$work/root-home" TMPDIR="$squat" LUMORA_SYSTEM_ROOT="$work/root-own" LUMORA_LOG_STDERR=0 \
-    INSTALLER_SKIP_VERSION_CHECK=true "$build/tools/console_installer/lumora-console-installer" \
+    INSTALLER_SKIP_VERSION_CHECK=true "$build/app/console/lumora-console-installer" \
     --servers "$server" --yes --no-add-to-dock --no-set-default-browser >"$work/squat-$kind.out" 2>&1 ||
     fail "squatted $kind: root's run failed: $(tail -n 3 "$work/squat-$kind.out")"
   pkill -f "$work/root-own/Applications" 2>/dev/null || true

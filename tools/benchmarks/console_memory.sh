@@ -30,7 +30,7 @@ server=$(head -n1 "$work/simulator.out")
 HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=0 \
   DOWNLOADER_SKIP_ON_DISK_CACHE=true \
   /usr/bin/time -f "%M %e" -o "$work/time.txt" \
-  "$build/tools/console_installer/lumora-console-installer" --servers "$server" --prepare-only \
+  "$build/app/console/lumora-console-installer" --servers "$server" --prepare-only \
   >"$work/console.out" 2>&1 || true
 
 read -r peak_kib seconds < <(tail -n1 "$work/time.txt")

@@ -12,12 +12,12 @@ cd "$(dirname "$0")/../.."
 
 build_dir=${BUILD_DIR:-build/release}
 runs=${RUNS:-5}
-if [[ ! -x $build_dir/tools/console_installer/lumora-console-installer ]]; then
+if [[ ! -x $build_dir/app/console/lumora-console-installer ]]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_SANITIZE=OFF \
     -DLUMORA_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build_dir" --target lumora-console-installer lumora-package-builder >/dev/null
-console=$build_dir/tools/console_installer/lumora-console-installer
+console=$build_dir/app/console/lumora-console-installer
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-handshakes-XXXXXX")
 chmod 755 "$work"  # nginx's worker, no longer root, reads the site from here

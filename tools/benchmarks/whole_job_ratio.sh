@@ -122,7 +122,7 @@ run_installer() {
   local verbose=()
   [[ -n $phases ]] && verbose=(--verbose)
   HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" \
-    "$1/tools/console_installer/lumora-console-installer" --servers "$2" "${verbose[@]}" \
+    "$1/app/console/lumora-console-installer" --servers "$2" "${verbose[@]}" \
     >/dev/null 2>"$work/installer.log"
 }
 installer() { run_installer "$build" "$server"; }

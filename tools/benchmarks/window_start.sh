@@ -30,7 +30,7 @@ times=() peaks=()
 for round in $(seq "$rounds"); do
   start=$(date +%s%N)
   HOME="$work/home" TMPDIR="$work/tmp" LUMORA_SYSTEM_ROOT="$work/root" LUMORA_LOG_STDERR=0 \
-    /usr/bin/time -f "%M" -o "$work/peak.txt" "$build/app/ui/lumora-installer" --servers "$server" &
+    /usr/bin/time -f "%M" -o "$work/peak.txt" "$build/app/window/lumora-installer" --servers "$server" &
   timer=$!
   until visible; do
     kill -0 "$timer" 2>/dev/null || { echo "the installer ended before its window showed"; exit 1; }

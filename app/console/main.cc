@@ -19,10 +19,10 @@
 #include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
 #include "platform/queue/run_loop.h"
-#include "tools/console_installer/console_application.h"
-#include "tools/console_installer/console_options.h"
-#include "tools/console_installer/failure_reason.h"
-#include "tools/console_installer/termination_signals.h"
+#include "app/console/console_application.h"
+#include "app/console/console_options.h"
+#include "app/console/failure_reason.h"
+#include "app/console/termination_signals.h"
 
 namespace {
 

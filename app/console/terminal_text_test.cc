@@ -1,8 +1,8 @@
-#include "tools/console_installer/terminal_text.h"
+#include "app/console/terminal_text.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/console_installer/first_letter.h"
+#include "app/console/first_letter.h"
 
 namespace lumora::console {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/console_installer/terminal_text.h"
+#include "app/console/terminal_text.h"
 
 #include <algorithm>
 #include <span>

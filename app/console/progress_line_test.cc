@@ -1,4 +1,4 @@
-#include "tools/console_installer/progress_line.h"
+#include "app/console/progress_line.h"
 
 #include <gtest/gtest.h>
 

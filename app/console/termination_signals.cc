@@ -1,4 +1,4 @@
-#include "tools/console_installer/termination_signals.h"
+#include "app/console/termination_signals.h"
 
 #include <unistd.h>
 

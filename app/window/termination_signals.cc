@@ -1,4 +1,4 @@
-#include "app/ui/termination_signals.h"
+#include "app/window/termination_signals.h"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 
 #include "app/flow/web_installer_state.h"
 #include "app/network/package_downloader.h"
-#include "tools/console_installer/progress_line.h"
+#include "app/console/progress_line.h"
 
 namespace lumora::console {
 

@@ -1,4 +1,4 @@
-#include "tools/console_installer/failure_reason.h"
+#include "app/console/failure_reason.h"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
-#include "tools/console_installer/progress_line.h"
+#include "app/console/progress_line.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "tools/console_installer/terminal_text.h"
+#include "app/console/terminal_text.h"
 
 namespace lumora::console {
 namespace {

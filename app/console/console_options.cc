@@ -1,4 +1,4 @@
-#include "tools/console_installer/console_options.h"
+#include "app/console/console_options.h"
 
 #include <fmt/format.h>
 

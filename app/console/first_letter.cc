@@ -1,6 +1,6 @@
-#include "tools/console_installer/first_letter.h"
+#include "app/console/first_letter.h"
 
-#include "tools/console_installer/terminal_text.h"
+#include "app/console/terminal_text.h"
 
 namespace lumora::console {
 

@@ -10,8 +10,8 @@
 #include "app/shared/application_shell.h"
 #include "app/shared/localizer.h"
 #include "platform/queue/repeating_timer.h"
-#include "tools/console_installer/console_options.h"
-#include "tools/console_installer/progress_display.h"
+#include "app/console/console_options.h"
+#include "app/console/progress_display.h"
 
 namespace lumora::console {
 

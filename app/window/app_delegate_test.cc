@@ -1,4 +1,4 @@
-#include "app/ui/app_delegate.h"
+#include "app/window/app_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "app/ui/installer_window.h"
 #include "app/ui/main_view_controller.h"
 #include "app/ui/qt_main_queue.h"
-#include "app/ui/termination_signals.h"
+#include "app/window/termination_signals.h"
 #include "platform/url_session/url_session.h"
 #include "platform/workspace/recording_workspace.h"
 #include "testing/scratch_dir.h"

@@ -1,4 +1,4 @@
-#include "tools/console_installer/console_application.h"
+#include "app/console/console_application.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@
 #include "platform/log/log_escape.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/repeating_timer.h"
-#include "tools/console_installer/first_letter.h"
+#include "app/console/first_letter.h"
 
 namespace lumora::console {
 

@@ -1,4 +1,4 @@
-#include "tools/console_installer/progress_display.h"
+#include "app/console/progress_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/ui/app_delegate.h"
+#include "app/window/app_delegate.h"
 
 #include <QAction>
 #include <QKeySequence>
