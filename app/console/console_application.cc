@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
+#include "app/console/first_letter.h"
 #include "engine/product_constants.h"
 #include "platform/log/log_escape.h"
 #include "platform/queue/main_queue.h"
 #include "platform/queue/repeating_timer.h"
-#include "app/console/first_letter.h"
 
 namespace lumora::console {
 

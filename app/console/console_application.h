@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/console/console_options.h"
+#include "app/console/progress_display.h"
 #include "app/flow/web_installer_manager.h"
 #include "app/installer/application_lifecycle.h"
 #include "app/shared/application_shell.h"
 #include "app/shared/localizer.h"
 #include "platform/queue/repeating_timer.h"
-#include "app/console/console_options.h"
-#include "app/console/progress_display.h"
 
 namespace lumora::console {
 

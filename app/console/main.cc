@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/console/console_application.h"
+#include "app/console/console_options.h"
+#include "app/console/failure_reason.h"
+#include "app/console/termination_signals.h"
 #include "app/installer/installer_configuration.h"
 #include "app/installer/installer_run.h"
 #include "app/installer/run_outcome.h"
@@ -19,10 +23,6 @@
 #include "platform/log/file_log_sink.h"
 #include "platform/log/logger.h"
 #include "platform/queue/run_loop.h"
-#include "app/console/console_application.h"
-#include "app/console/console_options.h"
-#include "app/console/failure_reason.h"
-#include "app/console/termination_signals.h"
 
 namespace {
 

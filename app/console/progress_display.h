@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
+#include "app/console/progress_line.h"
 #include "app/flow/web_installer_state.h"
 #include "app/network/package_downloader.h"
-#include "app/console/progress_line.h"
 
 namespace lumora::console {
 
