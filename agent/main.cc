@@ -13,9 +13,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <expected>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <string>
+
+#include <fmt/ranges.h>
+#include <CLI/CLI.hpp>
 
 #include "agent/agent_confinement.h"
 #include "agent/agent_supervisor.h"
@@ -38,13 +42,44 @@ const Logger& log() {
   return *logger;
 }
 
-// pkexec names the user who asked in PKEXEC_UID; started directly (by root), the caller says.
-uid_t clientUser(const std::map<std::string, std::string>& options) {
-  if (const char* asked = std::getenv("PKEXEC_UID")) return static_cast<uid_t>(std::stoul(asked));
-  if (auto it = options.find("--client-uid"); it != options.end()) {
-    return static_cast<uid_t>(std::stoul(it->second));
+// What the caller may say: which system root it expects (only compared with root's own), and,
+// started directly by root, for which user it blesses.
+struct AgentOptions {
+  std::optional<std::string> expectedSystemRoot;
+  std::optional<uid_t> clientUid;
+};
+
+// The agent's command line, read as the front ends read theirs; an error is its message.
+std::expected<AgentOptions, std::string> parseOptions(int argc, char** argv) {
+  AgentOptions options;
+  CLI::App app(
+      "The privileged end of an authorization: blesses the installer's helper and "
+      "plays launchd for it.",
+      "lumora-privileged-agent");
+  app.add_option("--expect-system-root", options.expectedSystemRoot,
+                 "refuse to start unless root's own file names this system root");
+  app.add_option("--client-uid", options.clientUid,
+                 "the user the helper serves, when root starts the agent directly");
+  // Anything else the caller says is ignored, as it always was (it never decides anything here).
+  app.allow_extras();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    std::exit(0);
+  } catch (const CLI::ParseError& error) {
+    return std::unexpected(std::string(error.what()));
   }
-  return ::getuid();
+  if (!app.remaining().empty()) {
+    log().info("Ignoring the caller's arguments {}", fmt::join(app.remaining(), " "));
+  }
+  return options;
+}
+
+// pkexec names the user who asked in PKEXEC_UID; started directly (by root), the caller says.
+uid_t clientUser(const AgentOptions& options) {
+  if (const char* asked = std::getenv("PKEXEC_UID")) return static_cast<uid_t>(std::stoul(asked));
+  return options.clientUid.value_or(::getuid());
 }
 
 // The helpers this agent blesses, and the file naming its system root, lie beside it.
@@ -71,22 +106,25 @@ int main(int argc, char** argv) {
   // Root's folders and files get the modes this program names, not what the caller's umask
   // (which pkexec passes on) would leave of them.
   ::umask(022);
-  std::map<std::string, std::string> options;
-  for (int i = 1; i + 1 < argc; i += 2) options[argv[i]] = argv[i + 1];
+  auto options = parseOptions(argc, argv);
+  if (!options) {
+    log().error("{}", options.error());
+    return 2;
+  }
   if (::geteuid() != 0) {
     log().error("The privileged agent must run as root");
     return 1;
   }
   auto root = readSystemRootFile(ownFolder());
   if (!root) return refuseToStart(root.error().localizedDescription());
-  if (auto expected = options.find("--expect-system-root");
-      expected != options.end() && normalizedSystemRoot(expected->second) != *root) {
+  if (const auto& expected = options->expectedSystemRoot;
+      expected && normalizedSystemRoot(*expected) != *root) {
     return refuseToStart("This privileged agent installs under the system root " + root->string() +
-                         ", not under " + expected->second);
+                         ", not under " + *expected);
   }
   uid_t client;
   try {
-    client = clientUser(options);
+    client = clientUser(*options);
   } catch (const std::exception&) {
     log().error("The client user is not a number");
     return 1;

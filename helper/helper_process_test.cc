@@ -54,7 +54,7 @@ class HelperProcess {
     ::posix_spawn_file_actions_adddup2(&actions, *fd, 3);
     ::posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     std::vector<std::string> environment = {
-        "LISTEN_FDS=1", "LUMORA_LOG_STDERR=1", "LUMORA_SYSTEM_ROOT=" + systemRoot.string(),
+        "LISTEN_FDS=1", "LUMORA_LOG_STDERR=1",
         "LUMORA_HELPER_CLIENT_UID=" + std::to_string(allowedClient)};
     for (char** entry = environ; *entry; ++entry) {
       if (std::strncmp(*entry, "ASAN_OPTIONS=", 13) == 0 ||
@@ -66,10 +66,16 @@ class HelperProcess {
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     // The shell learns its own pid, which exec keeps for the helper.
-    std::string script = "LISTEN_PID=$$ exec \"$0\"";
+    // The system root is the job's argument, as the agent's job definition gives it.
+    std::string script = "LISTEN_PID=$$ exec \"$0\" --system-root \"$1\"";
     std::string helper = kHelper;
-    char* argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), script.data(),
-                    helper.data(), nullptr};
+    std::string root = systemRoot.string();
+    char* argv[] = {const_cast<char*>("/bin/sh"),
+                    const_cast<char*>("-c"),
+                    script.data(),
+                    helper.data(),
+                    root.data(),
+                    nullptr};
     EXPECT_EQ(::posix_spawn(&pid_, "/bin/sh", &actions, nullptr, argv, envp.data()), 0);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(*fd);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <expected>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "build_config.h"
 #include "engine/product_constants.h"
@@ -28,9 +31,23 @@ uid_t allowedClient() {
   }
 }
 
+// The system root the job's arguments name ("--system-root <absolute path>"); "/" without them.
+std::expected<lumora::Locations, std::string> locationsFromArguments(int argc, char** argv) {
+  lumora::Locations locations;
+  if (argc == 1) return locations;
+  if (argc != 3 || std::string_view(argv[1]) != "--system-root" ||
+      !std::filesystem::path(argv[2]).is_absolute()) {
+    return std::unexpected(
+        std::string("Usage: org.lumora.webinstaller.helper "
+                    "[--system-root ABSOLUTE-PATH]"));
+  }
+  locations.systemRoot = std::filesystem::path(argv[2]).lexically_normal();
+  return locations;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace lumora;
   // Standard error leads to the installer, which may be gone (killed) while this process finishes
   // an installation it has begun: a log line written there must fail, not end the process between
@@ -43,10 +60,15 @@ int main() {
   const Logger log(kHelperSubsystem, "Main");
   log.info("Privileged Helper started as pid: {}", ::getpid());
 
-  // The job's definition names the system root (LUMORA_SYSTEM_ROOT) where it is not "/".
-  auto locations = Locations::fromEnvironment();
+  // The job's definition names the system root as its arguments; nothing of the environment
+  // decides where root writes.
+  auto locations = locationsFromArguments(argc, argv);
+  if (!locations) {
+    log.error("{}", locations.error());
+    return 2;
+  }
   static XPCServer server(
-      allowedClient(), locations.resolve(constants::kInstalledApplicationPath),
+      allowedClient(), locations->resolve(constants::kInstalledApplicationPath),
       SealTrust{{build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
                 build_config::kAllowUnsealed},
       build_config::kAllowUnsigned);

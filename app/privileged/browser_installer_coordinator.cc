@@ -113,9 +113,7 @@ Result<SuccessfulInstallationType> BrowserInstallerCoordinator::installPrivilege
 }
 
 std::filesystem::path BrowserInstallerCoordinator::installedApplication() const {
-  Locations locations;
-  locations.systemRoot = privileged_.systemRoot;
-  return locations.resolve(constants::kInstalledApplicationPath);
+  return privileged_.locations.resolve(constants::kInstalledApplicationPath);
 }
 
 std::optional<SuccessfulInstallationType> BrowserInstallerCoordinator::installedByLostHelper(

@@ -44,7 +44,7 @@ class BrowserInstallerCoordinatorTest : public ::testing::Test {
   // The direct road needs only the system root.
   PrivilegedRoadSettings directRoad() const {
     PrivilegedRoadSettings settings;
-    settings.systemRoot = scratch / "root";
+    settings.locations.systemRoot = scratch / "root";
     return settings;
   }
   BrowserInstallerCoordinator::AdminTest admin(bool answer) {
@@ -243,11 +243,16 @@ class PrivilegedRoadTest : public BrowserInstallerCoordinatorTest {
   AuthorizationAgentSettings agent() const {
     return {tools() / "lumora-privileged-agent", {}, true, scratch / "root"};
   }
+  Locations rootLocations() const {
+    Locations locations;
+    locations.systemRoot = scratch / "root";
+    return locations;
+  }
   PrivilegedRoadSettings settings(std::shared_ptr<AnalyticsSender> sender,
                                   std::optional<AuthorizationAgentSettings> agentSettings = {}) {
     return {
         .road = std::make_shared<AgentPrivilegedRoad>(agentSettings.value_or(agent())),
-        .systemRoot = scratch / "root",
+        .locations = rootLocations(),
         .analytics = std::move(sender),
         .localizedString =
             [](const std::string& key) {

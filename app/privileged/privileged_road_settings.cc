@@ -7,11 +7,10 @@ namespace lumora {
 PrivilegedRoadSettings PrivilegedRoadSettings::from(const Locations& locations,
                                                     std::shared_ptr<AnalyticsSender> analytics,
                                                     Localizer texts) {
-  auto systemRoot = std::filesystem::absolute(locations.systemRoot);
   return {
       .road = std::make_shared<AgentPrivilegedRoad>(AuthorizationAgentSettings::standard(
-          locations.privilegedToolsFolder / "lumora-privileged-agent", systemRoot)),
-      .systemRoot = systemRoot,
+          locations.privilegedToolsFolder / "lumora-privileged-agent", locations.systemRoot)),
+      .locations = locations,
       .analytics = std::move(analytics),
       .localizedString = [texts =
                               std::move(texts)](const std::string& key) { return texts.text(key); },

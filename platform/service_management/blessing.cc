@@ -60,10 +60,10 @@ Result<void> installHelperTool(const TrustedHelper& helper, const std::string& l
     if (auto made = makeRootOwnedFolder(folder, locations.systemRoot); !made) return made;
   }
   if (auto copied = copyProgram(helper.fd(), tool); !copied) return copied;
-  std::map<std::string, std::string> environment;
-  if (locations.systemRoot != "/")
-    environment["LUMORA_SYSTEM_ROOT"] = locations.systemRoot.string();
-  if (auto written = writeJobDefinition(definition, *launchdList, tool, environment); !written) {
+  // The helper learns where it installs from its job, as an argument: nothing of its
+  // environment decides where root writes.
+  const std::vector<std::string> arguments = {"--system-root", locations.systemRoot.string()};
+  if (auto written = writeJobDefinition(definition, *launchdList, tool, arguments); !written) {
     ::unlink(tool.c_str());
     return written;
   }

@@ -13,8 +13,8 @@ namespace lumora {
 
 // Installs a trusted helper tool as a root job: checks its embedded property lists against the
 // label, copies it to the privileged helper tools folder (owner root, mode 0544) and writes its
-// job definition (from the embedded launchd list, with Program and, under a system root other
-// than "/", LUMORA_SYSTEM_ROOT) to the launch daemons folder; both folders, and every folder
+// job definition (from the embedded launchd list, with Program and the arguments
+// "--system-root <root>") to the launch daemons folder; both folders, and every folder
 // above them, only root can change (root_owned_folder.h).
 Result<void> installHelperTool(const TrustedHelper& helper, const std::string& label,
                                const ServiceLocations& locations);

@@ -69,6 +69,20 @@ std::map<std::string, std::string> stringDictionary(plist_t dictionary) {
   return values;
 }
 
+// The strings of ProgramArguments after the first (the program's own name).
+std::vector<std::string> laterArguments(plist_t list) {
+  std::vector<std::string> arguments;
+  if (!list || plist_get_node_type(list) != PLIST_ARRAY) return arguments;
+  for (uint32_t i = 1; i < plist_array_get_size(list); ++i) {
+    plist_t item = plist_array_get_item(list, i);
+    char* text = nullptr;
+    if (item && plist_get_node_type(item) == PLIST_STRING) plist_get_string_val(item, &text);
+    arguments.emplace_back(text ? text : "");
+    std::free(text);
+  }
+  return arguments;
+}
+
 std::vector<std::string> offeredServices(plist_t launchd) {
   std::vector<std::string> services;
   plist_t machServices = plist_dict_get_item(launchd, "MachServices");
@@ -123,10 +137,19 @@ Result<std::string> checkedEmbeddedLaunchdList(int fd, const std::filesystem::pa
 Result<void> writeJobDefinition(const std::filesystem::path& file,
                                 const std::string& embeddedLaunchdList,
                                 const std::filesystem::path& program,
+                                const std::vector<std::string>& arguments,
                                 const std::map<std::string, std::string>& environment) {
   auto launchd = parseDictionary(embeddedLaunchdList);
   if (!launchd) return std::unexpected(invalid("The launchd list is not a dictionary"));
   plist_dict_set_item(launchd.get(), "Program", plist_new_string(program.c_str()));
+  if (!arguments.empty()) {
+    plist_t list = plist_new_array();
+    plist_array_append_item(list, plist_new_string(program.c_str()));
+    for (const auto& argument : arguments) {
+      plist_array_append_item(list, plist_new_string(argument.c_str()));
+    }
+    plist_dict_set_item(launchd.get(), "ProgramArguments", list);
+  }
   if (!environment.empty()) {
     plist_t variables = plist_new_dict();
     for (const auto& [name, value] : environment) {
@@ -159,6 +182,7 @@ Result<JobDefinition> readJobDefinition(const std::filesystem::path& file) {
   JobDefinition job;
   job.label = stringValue(root.get(), "Label").value_or("");
   job.program = stringValue(root.get(), "Program").value_or("");
+  job.arguments = laterArguments(plist_dict_get_item(root.get(), "ProgramArguments"));
   job.environment = stringDictionary(plist_dict_get_item(root.get(), "EnvironmentVariables"));
   job.machServices = offeredServices(root.get());
   if (job.label.empty() || job.program.empty()) {

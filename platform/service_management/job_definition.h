@@ -14,11 +14,13 @@ namespace lumora {
 inline constexpr const char* kInfoPlistSection = "__info_plist";
 inline constexpr const char* kLaunchdPlistSection = "__launchd_plist";
 
-// What the job loader needs of a job: its label, the program to run, its environment and the
-// services it answers for.
+// What the job loader needs of a job: its label, the program to run with its arguments, its
+// environment and the services it answers for.
 struct JobDefinition {
   std::string label;
   std::filesystem::path program;
+  // The program's arguments after its own name (launchd's ProgramArguments beyond the first).
+  std::vector<std::string> arguments;
   std::map<std::string, std::string> environment;
   std::vector<std::string> machServices;
 };
@@ -31,11 +33,12 @@ Result<std::string> checkedEmbeddedLaunchdList(int fd, const std::filesystem::pa
                                                const std::string& label);
 
 // Writes the job definition: the embedded launchd list with Program and, when there are any,
-// EnvironmentVariables added.
+// ProgramArguments (the program, then `arguments`) and EnvironmentVariables added.
 Result<void> writeJobDefinition(const std::filesystem::path& file,
                                 const std::string& embeddedLaunchdList,
                                 const std::filesystem::path& program,
-                                const std::map<std::string, std::string>& environment);
+                                const std::vector<std::string>& arguments,
+                                const std::map<std::string, std::string>& environment = {});
 
 Result<JobDefinition> readJobDefinition(const std::filesystem::path& file);
 

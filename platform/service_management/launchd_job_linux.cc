@@ -198,7 +198,10 @@ pid_t LaunchdJob::startProgram() {
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
   char* listenPid = envp[envp.size() - 2] + std::strlen("LISTEN_PID=");
-  char* argv[] = {program.data(), nullptr};
+  std::vector<std::string> arguments = definition_.arguments;
+  std::vector<char*> argv = {program.data()};
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
 
   std::lock_guard lock(mutex_);
   pid_t pid = ::fork();
@@ -224,7 +227,7 @@ pid_t LaunchdJob::startProgram() {
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     ::signal(SIGPIPE, SIG_DFL);
-    ::execve(argv[0], argv, envp.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(kExecFailed);
   }
   running_ = pid;

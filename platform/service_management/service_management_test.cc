@@ -132,7 +132,8 @@ TEST_F(ServiceManagementTest, ABlessedJobIsInPlaceStartsOnEachConnectionAndIsRem
   EXPECT_EQ(definition->label, kLabel);
   EXPECT_EQ(definition->program, locations().helperTool(kLabel));
   EXPECT_EQ(definition->machServices, std::vector<std::string>{kLabel});
-  EXPECT_EQ(definition->environment.at("LUMORA_SYSTEM_ROOT"), root().string());
+  EXPECT_EQ(definition->arguments, (std::vector<std::string>{"--system-root", root().string()}));
+  EXPECT_FALSE(definition->environment.contains("LUMORA_SYSTEM_ROOT"));
 
   // Started on demand, as root, and started again for the next connection once it has ended.
   std::string first = firstLine(locations().serviceSocket(kLabel));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -34,11 +35,14 @@ class SilentClient final : public lumora::BrowserInstallerClient {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   using namespace lumora;
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) return 3;
-  auto locations = Locations::fromEnvironment();
+  // As the helper does: the system root is the job's argument "--system-root <root>".
+  if (argc != 3 || std::string(argv[1]) != "--system-root") return 2;
+  Locations locations;
+  locations.systemRoot = argv[2];
   std::ifstream file(locations.systemRoot / "scripted-helper");
   std::string action, domain;
   int64_t code = 0;

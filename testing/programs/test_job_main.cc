@@ -31,10 +31,11 @@ namespace {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   auto listener = lumora::XpcListener::fromSocketActivation();
   if (!listener) return 3;
-  const char* root = std::getenv("LUMORA_SYSTEM_ROOT");
+  // As the helper does: the system root is the job's argument "--system-root <root>".
+  const char* root = argc == 3 && std::string(argv[1]) == "--system-root" ? argv[2] : nullptr;
   std::string folder = root ? root : "/";
   std::ofstream(folder + "/starts", std::ios::app) << ::getpid() << "\n";
   if (::access((folder + "/exit-at-once").c_str(), F_OK) == 0) return 6;
