@@ -64,6 +64,12 @@ fi
 "$cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BUILD_TESTS=OFF \
   "${launcher[@]}" >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configuring"; }
 "$cmake" --build "$build" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; fail "building"; }
+# The Release build is as free of warnings as the Debug one (-O2 finds some that -O0 does not;
+# what ninja compiles here shows them, a clean build shows all).
+if grep -q "warning:" "$work/build.log"; then
+  grep -A8 "warning:" "$work/build.log" | head -60
+  fail "the Release build warns"
+fi
 (cd "$build" && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack -G DEB"; }
 version=$(grep -o 'kInstallerVersion = "[^"]*"' "$build/generated/build_config.h" | cut -d'"' -f2)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/filesystem/unique_fd.h"
 #include "tools/vendor_simulator/simulator_state.h"
 
@@ -59,7 +61,9 @@ void answerPackage(SimulatorState& state, const httplib::Request& request,
   if (!*file || ::fstat(file->get(), &info) != 0 || !S_ISREG(info.st_mode)) return notFound();
   int fd = file->get();
   auto digest = state.digests.md5(state.config.packagesDirectory / name);
-  FileValidators validators{.etag = "\"" + digest.value_or("") + "\"",
+  // Formatted, not concatenated: GCC 12 at -O2 takes `"\"" + std::string` for an overlapping copy
+  // (-Wrestrict, a false positive) and a Release build would warn.
+  FileValidators validators{.etag = fmt::format("\"{}\"", digest.value_or("")),
                             .lastModified = httpDate(info.st_mtime)};
   response.set_header("ETag", validators.etag);
   response.set_header("Last-Modified", validators.lastModified);
