@@ -23,6 +23,7 @@ InstallerServices FakeInstallerServices::services() const {
       .processRunner = runner,
       .shell = shell,
       .browserDataFolder = {},
+      .locations = {},
       .installedApplication = {},
       .skipExistingVersionCheck = false,
   };

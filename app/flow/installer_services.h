@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+
 #include <memory>
+#include "platform/environment/locations.h"
 
 #include "app/flow/processor_type.h"
 #include "app/network/attribution_fetcher.h"
@@ -38,6 +40,9 @@ struct InstallerServices {
   std::shared_ptr<ApplicationShell> shell;
   // The user's browser data folder, where a QA marker file makes the install press crash.
   std::filesystem::path browserDataFolder;
+  // The run's folders as the composition root resolved them: the browser is opened at the end
+  // where it was installed, under the run's system root.
+  Locations locations;
   // Where the browser is installed (under the run's system root), and whether an installed copy
   // of the same version is replaced anyway (INSTALLER_SKIP_VERSION_CHECK): when nothing will
   // change, a running browser is not asked to quit. Empty: always asked.

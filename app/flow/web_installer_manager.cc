@@ -258,8 +258,8 @@ Result<void> WebInstallerManager::applyOption(InstallerOption option, const Url&
 void WebInstallerManager::finish() {
   log_.info("Finished. Opening app");
   // A failure to open the browser does not stop the installer from quitting.
-  (void)services_.processRunner->runProcess("/usr/bin/open",
-                                            {constants::kInstalledApplicationPath});
+  (void)services_.processRunner->runProcess(
+      "/usr/bin/open", {services_.locations.resolve(constants::kInstalledApplicationPath)});
   mainQueue()->async([shell = services_.shell] { shell->terminate(); });
 }
 

@@ -84,7 +84,8 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
           workingDirectory, runner,
           BrowserUnarchiver::SealTrust{configuration.vendorKeys, configuration.allowUnsealed}),
       .browserRunningDetector = BrowserRunningDetector::create(
-          shell, runner, BrowserRunningDetector::runningBrowsers, terminateProcess),
+          shell, runner, locations.resolve(constants::kInstalledApplicationPath),
+          BrowserRunningDetector::runningBrowsers, terminateProcess),
       .installer = std::make_shared<BrowserInstallerCoordinator>(
           flags.forceNonAdmin, flags.skipExistingVersionCheck, isUserAdmin,
           PrivilegedRoadSettings::from(locations, analytics, Localizer(configuration.language))),
@@ -95,6 +96,7 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
       .processRunner = runner,
       .shell = std::move(shell),
       .browserDataFolder = file_locations::browserDataFolder(locations),
+      .locations = locations,
       .installedApplication = locations.resolve(constants::kInstalledApplicationPath),
       .skipExistingVersionCheck = flags.skipExistingVersionCheck,
   };

@@ -7,10 +7,12 @@ namespace lumora {
 
 std::shared_ptr<BrowserRunningDetector> BrowserRunningDetector::create(
     std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
-    Lookup lookup, Terminator terminator, Duration pollInterval, Duration askAgainAfter) {
+    std::filesystem::path installedApplication, Lookup lookup, Terminator terminator,
+    Duration pollInterval, Duration askAgainAfter) {
   std::shared_ptr<BrowserRunningDetector> detector(new BrowserRunningDetector());
   detector->shell_ = std::move(shell);
   detector->processRunner_ = std::move(processRunner);
+  detector->installedApplication_ = std::move(installedApplication);
   detector->lookup_ = std::move(lookup);
   detector->terminator_ = std::move(terminator);
   detector->pollInterval_ = pollInterval;
@@ -45,7 +47,7 @@ void BrowserRunningDetector::askOnMainQueue(const RunningApplication& app) {
        {{"Abort Reinstall", {}}, {"Quit Browser & Continue Reinstall", {product}}}});
   if (response == kAlertFirstButtonReturn) {
     log_.info("User selected to quit intaller");
-    (void)processRunner_->runProcess("/usr/bin/open", {constants::kInstalledApplicationPath});
+    (void)processRunner_->runProcess("/usr/bin/open", {installedApplication_});
     shell_->terminate();
   } else if (response == kAlertSecondButtonReturn) {
     log_.info("User selected to quit browser & continue installation");

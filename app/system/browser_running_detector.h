@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,11 +26,13 @@ class BrowserRunningDetector final : public RunningBrowserChecker,
   using Lookup = std::function<std::vector<RunningProcess>()>;
   using Terminator = std::function<bool(pid_t)>;
 
-  // `lookup` lists the running copies of the browser, `terminator` asks one to quit
-  // (runningBrowsers and terminateProcess on this system).
+  // `installedApplication`: where the browser is installed (resolved under the run's system
+  // root), which a user who stops opens again; `lookup` lists the running copies of the
+  // browser, `terminator` asks one to quit (runningBrowsers and terminateProcess on this system).
   static std::shared_ptr<BrowserRunningDetector> create(
       std::shared_ptr<ApplicationShell> shell, std::shared_ptr<ProcessRunner> processRunner,
-      Lookup lookup, Terminator terminator, Duration pollInterval = std::chrono::seconds(1),
+      std::filesystem::path installedApplication, Lookup lookup, Terminator terminator,
+      Duration pollInterval = std::chrono::seconds(1),
       Duration askAgainAfter = std::chrono::seconds(15));
 
   // The running copies of the browser on this system.
@@ -46,6 +49,7 @@ class BrowserRunningDetector final : public RunningBrowserChecker,
 
   std::shared_ptr<ApplicationShell> shell_;
   std::shared_ptr<ProcessRunner> processRunner_;
+  std::filesystem::path installedApplication_;
   Lookup lookup_;
   Terminator terminator_;
   Duration pollInterval_{};

@@ -23,6 +23,9 @@
 namespace lumora {
 namespace {
 
+// Where the detector is told the browser is installed (the system root "/").
+const std::filesystem::path kInstalled = "/Applications/Lumora Browser.app";
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -54,7 +57,8 @@ struct FakeProcessList {
 class BrowserRunningDetectorTest : public testing::MainQueueTestBase {
  protected:
   std::shared_ptr<BrowserRunningDetector> makeDetector() {
-    return BrowserRunningDetector::create(shell, runner, list.lookup(), list.terminator(), 20ms);
+    return BrowserRunningDetector::create(shell, runner, kInstalled, list.lookup(),
+                                          list.terminator(), 20ms);
   }
 
   FakeProcessList list;
@@ -154,8 +158,8 @@ TEST_F(BrowserRunningDetectorTest, ContinueAsksEveryInstanceToQuit) {
 TEST_F(BrowserRunningDetectorTest, ABrowserThatStaysIsAskedAboutAgain) {
   list.processes = {{getpid(), "/Applications/Lumora Browser.app"}};
   shell->alertResponse = kAlertSecondButtonReturn;
-  auto detector =
-      BrowserRunningDetector::create(shell, runner, list.lookup(), list.terminator(), 20ms, 100ms);
+  auto detector = BrowserRunningDetector::create(shell, runner, kInstalled, list.lookup(),
+                                                 list.terminator(), 20ms, 100ms);
   detector->askUserToQuitBrowser(*detector->findRunningBrowser());
   ASSERT_TRUE(runUntil([&] { return shell->alerts.size() >= 2; }));
   EXPECT_TRUE(logs.contains("BrowserRunningDetector", LogLevel::info,
