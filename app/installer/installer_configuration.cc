@@ -85,6 +85,7 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
       .locations = locationsFromEnvironment(),
+      .network = NetworkSettings::fromEnvironment(),
       .vendorKeys = {build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
       .trustsTestVendorKey = build_config::kTrustsTestVendorKey,
       .allowUnsigned = build_config::kAllowUnsigned,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace lumora {
@@ -47,6 +49,45 @@ TEST(InstallerConfigurationTest, TheVersionSaysWhenTheTestVendorKeyIsTrusted) {
   EXPECT_TRUE(built.trustsTestVendorKey);
   ASSERT_EQ(built.vendorKeys.size(), 1u);
   EXPECT_TRUE(built.vendorKeys[0].starts_with("-----BEGIN PUBLIC KEY-----"));
+}
+
+// The composition root reads the network's variables once; what it read is what the run's
+// sessions are handed.
+TEST(InstallerConfigurationTest, TheNetworkSettingsComeFromTheEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string trustedFile;
+    std::optional<std::string> exemptions;
+  } cases[] = {
+      {{}, "", std::nullopt},
+      {{{"SSL_CERT_FILE", "/etc/company.pem"}, {"no_proxy", "corp.example"}},
+       "/etc/company.pem",
+       "corp.example"},
+      {{{"CURL_CA_BUNDLE", "/etc/curl.pem"}}, "/etc/curl.pem", std::nullopt},
+      {{{"NO_PROXY", ""}}, "", ""},
+  };
+  const char* names[] = {"SSL_CERT_FILE", "CURL_CA_BUNDLE", "no_proxy", "NO_PROXY"};
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  for (const auto& c : cases) {
+    for (const char* name : names) ::unsetenv(name);
+    for (const auto& [name, value] : c.env) ::setenv(name.c_str(), value.c_str(), 1);
+    auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+    std::string label;
+    for (const auto& [name, value] : c.env) label += name + "=" + value + " ";
+    EXPECT_EQ(configuration.network.trustedAuthoritiesFile, c.trustedFile) << label;
+    EXPECT_EQ(configuration.network.proxyExemptions, c.exemptions) << label;
+  }
+  for (const auto& [name, value] : saved) {
+    if (value) {
+      ::setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      ::unsetenv(name.c_str());
+    }
+  }
 }
 
 TEST(InstallerConfigurationTest, EveryServerMustBeAWebURL) {
