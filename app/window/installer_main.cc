@@ -58,6 +58,7 @@ int usageError(const std::string& message, const CLI::App& commandLine) {
 
 int main(int argc, char** argv) {
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  setStandardErrorLogging(configuration.logToStandardError);
   CommonFlags flags;
   ServerOptions serverOptions;
   auto commandLine = makeCommandLine("lumora-installer", kDescription, kExitStatus, flags);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/log/logger.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace {
@@ -32,6 +33,8 @@ namespace {
 }  // namespace
 
 int main() {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   auto listener = lumora::XpcListener::fromSocketActivation();
   if (!listener) return 3;
   const char* root = std::getenv("LUMORA_SYSTEM_ROOT");

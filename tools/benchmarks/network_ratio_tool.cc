@@ -7,17 +7,20 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "app/network/browser_downloader.h"
 #include "app/network/file_downloader.h"
 #include "platform/digest/md5.h"
+#include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
 #include "platform/url_session/network_settings.h"
 
 int main(int argc, char** argv) {
   using namespace lumora;
+  setStandardErrorLogging(standardErrorLoggingWanted(std::getenv(kStandardErrorLogVariable)));
   // Trust and proxies as the installer would take them from this environment.
   const auto network = NetworkSettings::fromEnvironment();
   std::string_view command = argc > 1 ? argv[1] : "";
