@@ -100,6 +100,8 @@ int refuseToStart(const std::string& why) {
 }  // namespace lumora
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   using namespace lumora;
   setDefaultLogSubsystem("org.lumora.webinstaller");
   ::signal(SIGPIPE, SIG_IGN);  // a vanished client is seen as the end of the input

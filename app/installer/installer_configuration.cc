@@ -8,6 +8,7 @@
 #include "app/shared/message_language.h"
 #include "build_config.h"
 #include "platform/environment/environment.h"
+#include "platform/log/logger.h"
 #include "platform/url/url.h"
 
 namespace lumora {
@@ -85,6 +86,8 @@ InstallerConfiguration InstallerConfiguration::fromBuildAndEnvironment() {
       .flags = readRuntimeFlags(),
       .installerVersion = build_config::kInstallerVersion,
       .locations = locationsFromEnvironment(),
+      .network = NetworkSettings::fromEnvironment(),
+      .logToStandardError = standardErrorLoggingWanted(std::getenv(kStandardErrorLogVariable)),
       .vendorKeys = {build_config::kVendorKeys.begin(), build_config::kVendorKeys.end()},
       .trustsTestVendorKey = build_config::kTrustsTestVendorKey,
       .allowUnsigned = build_config::kAllowUnsigned,

@@ -8,6 +8,7 @@
 
 #include "app/flow/server_config.h"
 #include "platform/environment/locations.h"
+#include "platform/url_session/network_settings.h"
 
 namespace lumora {
 
@@ -32,6 +33,12 @@ struct InstallerConfiguration {
   // The user's and the system's folders; the privileged tools folder is the installation's
   // own libexec folder, else the build's (LUMORA_PRIVILEGED_TOOLS_DIR).
   Locations locations;
+  // What the user's environment says about the network: the authorities to trust, the proxy
+  // exemptions, the temporary folder of download tasks. Every session of the run gets it.
+  NetworkSettings network;
+  // Whether the log goes to standard error too (LUMORA_LOG_STDERR); the console installer
+  // decides by its --verbose instead.
+  bool logToStandardError = true;
   // The Ed25519 public keys (PEM) of the vendor's signed release manifests, and whether they are
   // the repository's test key; whether an unsigned answer is accepted (MD5 alone).
   std::vector<std::string> vendorKeys;
@@ -43,7 +50,8 @@ struct InstallerConfiguration {
   // LC_MESSAGES or LANG as tableLanguageFor matches it. Log and wire texts stay English.
   std::string language = "en";
 
-  // The build's servers and version, the process environment's flags and folders.
+  // The build's servers and version, the process environment's flags, folders, network
+  // settings and log switch.
   static InstallerConfiguration fromBuildAndEnvironment();
 };
 

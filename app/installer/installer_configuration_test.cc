@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace lumora {
@@ -47,6 +49,52 @@ TEST(InstallerConfigurationTest, TheVersionSaysWhenTheTestVendorKeyIsTrusted) {
   EXPECT_TRUE(built.trustsTestVendorKey);
   ASSERT_EQ(built.vendorKeys.size(), 1u);
   EXPECT_TRUE(built.vendorKeys[0].starts_with("-----BEGIN PUBLIC KEY-----"));
+}
+
+// The composition root reads the network's variables and the log switch once; what it read is
+// what the run's sessions and its logging are handed.
+TEST(InstallerConfigurationTest, TheNetworkSettingsAndTheLogSwitchComeFromTheEnvironment) {
+  struct Case {
+    std::map<std::string, std::string> env;
+    std::string trustedFile;
+    std::optional<std::string> exemptions;
+    bool logToStandardError;
+  } cases[] = {
+      {{}, "", std::nullopt, true},
+      {{{"SSL_CERT_FILE", "/etc/company.pem"}, {"no_proxy", "corp.example"}},
+       "/etc/company.pem",
+       "corp.example",
+       true},
+      {{{"CURL_CA_BUNDLE", "/etc/curl.pem"}, {"LUMORA_LOG_STDERR", "0"}},
+       "/etc/curl.pem",
+       std::nullopt,
+       false},
+      {{{"NO_PROXY", ""}, {"LUMORA_LOG_STDERR", "1"}}, "", "", true},
+  };
+  const char* names[] = {"SSL_CERT_FILE", "CURL_CA_BUNDLE", "no_proxy", "NO_PROXY",
+                         "LUMORA_LOG_STDERR"};
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  for (const auto& c : cases) {
+    for (const char* name : names) ::unsetenv(name);
+    for (const auto& [name, value] : c.env) ::setenv(name.c_str(), value.c_str(), 1);
+    auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+    std::string label;
+    for (const auto& [name, value] : c.env) label += name + "=" + value + " ";
+    EXPECT_EQ(configuration.network.trustedAuthoritiesFile, c.trustedFile) << label;
+    EXPECT_EQ(configuration.network.proxyExemptions, c.exemptions) << label;
+    EXPECT_EQ(configuration.logToStandardError, c.logToStandardError) << label;
+  }
+  for (const auto& [name, value] : saved) {
+    if (value) {
+      ::setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      ::unsetenv(name.c_str());
+    }
+  }
 }
 
 TEST(InstallerConfigurationTest, EveryServerMustBeAWebURL) {

@@ -32,6 +32,11 @@ Url parsedEndpoint(const std::string& text) {
   return *url;
 }
 
+// A session on the network settings the run was configured with.
+std::shared_ptr<UrlSession> sessionOf(const InstallerConfiguration& configuration) {
+  return makeUrlSession({.network = configuration.network});
+}
+
 }  // namespace
 
 std::shared_ptr<Analytics> makeAnalytics(const InstallerConfiguration& configuration) {
@@ -40,7 +45,7 @@ std::shared_ptr<Analytics> makeAnalytics(const InstallerConfiguration& configura
       .installerVersion = configuration.installerVersion,
       .osVersion = operatingSystemVersion(),
       .identifierFile = file_locations::browserDataFolder(configuration.locations) / "app_instance",
-      .session = UrlSession::shared(),
+      .session = sessionOf(configuration),
   });
 }
 
@@ -56,7 +61,7 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
   auto workingDirectory = [temporary = locations.temporaryFolder] {
     return installerWorkingDirectory(temporary);
   };
-  auto session = UrlSession::shared();
+  auto session = sessionOf(configuration);
   auto releaseTrust =
       std::make_shared<SignedManifestTrust>(configuration.vendorKeys, configuration.allowUnsigned);
   auto tessera = Tessera::create(Tessera::Configuration{
@@ -67,11 +72,13 @@ InstallerServices makeInstallerServices(const InstallerConfiguration& configurat
   });
   auto defaultBrowser = SetAsDefaultManager::create(
       std::make_shared<GioDefaultApplications>(locations), analytics, currentSystemVersion());
-  auto downloadSessions = [](const std::filesystem::path& temporaryFolder) {
-    auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
-    sessionConfiguration.temporaryDirectory = temporaryFolder;
-    return makeUrlSession(sessionConfiguration);
-  };
+  auto downloadSessions =
+      [network = configuration.network](const std::filesystem::path& temporaryFolder) {
+        auto sessionConfiguration = UrlSessionConfiguration::defaultConfiguration();
+        sessionConfiguration.network = network;
+        sessionConfiguration.network.temporaryDirectory = temporaryFolder;
+        return makeUrlSession(sessionConfiguration);
+      };
   return InstallerServices{
       .tessera = std::move(tessera),
       .processorDetection = std::make_shared<SystemProcessorDetector>(MachineQueries{}),

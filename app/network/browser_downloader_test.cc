@@ -41,7 +41,7 @@ class BrowserDownloaderTest : public testing::VendorSimulatorFixture {
         skipOnDiskCache, [folder] { return Result<std::filesystem::path>(folder); },
         [minimumSpeedWindow](const std::filesystem::path& temporary) {
           UrlSessionConfiguration configuration;
-          configuration.temporaryDirectory = temporary;
+          configuration.network.temporaryDirectory = temporary;
           configuration.idleTimeout = 1s;
           configuration.minimumSpeedWindow = minimumSpeedWindow;
           return makeUrlSession(configuration);

@@ -133,6 +133,23 @@ TEST(SetAsDefaultGioTest, TheWorkspaceRequestMakesTheBundleTheWebDefaultAndNothi
   });
 }
 
+// The user's data folder is the one the composition root resolved, not one GIO is asked for.
+TEST(SetAsDefaultGioTest, TheDesktopEntryGoesToTheDataFolderItIsHanded) {
+  inFreshProcess([] {
+    GioDesktop desktop;
+    auto app = desktop.scratch / "root/Applications/Lumora Browser.app";
+    testing::writeBundle(app, testing::browserInfo("1.0.0"));
+    auto locations = desktop.locations();
+    locations.dataHome = desktop.scratch / "handed-data";
+    GioDefaultApplications applications(locations);
+    auto entry = applications.registerBundle(Url::fileURL(app, true));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(*entry, desktop.scratch / "handed-data/applications/org.lumora.browser.desktop");
+    EXPECT_TRUE(fs::is_regular_file(*entry));
+    EXPECT_FALSE(fs::exists(desktop.scratch / "data/applications/org.lumora.browser.desktop"));
+  });
+}
+
 TEST(SetAsDefaultGioTest, LaunchServicesFindsTheBundleInTheApplicationsFolder) {
   inFreshProcess([] {
     GioDesktop desktop;

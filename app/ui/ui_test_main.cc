@@ -3,11 +3,15 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <cstdlib>
 
 #include "app/ui/localization.h"
 #include "app/ui/named_assets.h"
+#include "platform/log/logger.h"
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

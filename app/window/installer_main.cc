@@ -28,6 +28,7 @@
 #include "platform/crash_reporting/crash_reporter.h"
 #include "platform/log/logger.h"
 #include "platform/url/url.h"
+#include "platform/url_session/url_session.h"
 #include "platform/workspace/workspace.h"
 
 namespace {
@@ -57,6 +58,7 @@ int usageError(const std::string& message, const CLI::App& commandLine) {
 
 int main(int argc, char** argv) {
   auto configuration = InstallerConfiguration::fromBuildAndEnvironment();
+  setStandardErrorLogging(configuration.logToStandardError);
   CommonFlags flags;
   ServerOptions serverOptions;
   auto commandLine = makeCommandLine("lumora-installer", kDescription, kExitStatus, flags);
@@ -109,7 +111,8 @@ int main(int argc, char** argv) {
     startCrashReporting({.dsn = configuration.servers.crashDsn,
                          .installerVersion = configuration.installerVersion,
                          .mainQueue = mainQueue(),
-                         .crashFolder = defaultCrashFolder(configuration.locations.home)});
+                         .crashFolder = defaultCrashFolder(configuration.locations.home),
+                         .session = makeUrlSession({.network = configuration.network})});
   });
   int status = QApplication::exec();
   // The run ended cleanly: hang tracking stops before the teardown, which may take a while.

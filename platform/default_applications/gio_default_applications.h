@@ -17,7 +17,8 @@ namespace lumora {
 // GIO reads the XDG folders (XDG_DATA_HOME, XDG_CONFIG_HOME…) once per process, on first use.
 class GioDefaultApplications final : public DefaultApplications {
  public:
-  // `locations`: the Applications folders searched for a bundle (the system's, the user's).
+  // `locations`: the Applications folders searched for a bundle (the system's, the user's), and
+  // the user's data folder, whose "applications" folder holds the desktop entries written.
   explicit GioDefaultApplications(Locations locations);
 
   std::optional<Url> applicationToOpenURL(const Url& url) override;

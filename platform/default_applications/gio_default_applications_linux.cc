@@ -35,9 +35,10 @@ std::vector<std::string> schemesSetTogether(const std::string& scheme) {
   return {scheme};
 }
 
-fs::path userApplicationsFolder() {
-  // GIO's own idea of the folder, so that it finds what is written there.
-  return fs::path(g_get_user_data_dir()) / "applications";
+// The user's data folder is the one GIO reads too (XDG_DATA_HOME, else ~/.local/share), so that
+// it finds what is written there.
+fs::path userApplicationsFolder(const Locations& locations) {
+  return locations.dataHome / "applications";
 }
 
 // The innermost ".app" folder that holds the path.
@@ -85,8 +86,8 @@ GioObject<GDesktopAppInfo> applicationWithIdentifier(const GioDefaultApplication
                                                      const std::string& bundleIdentifier) {
   std::string entryName = desktopFileName(bundleIdentifier);
   std::error_code error;
-  if (fs::exists(userApplicationsFolder() / entryName, error)) {
-    if (auto info = desktopApplication(userApplicationsFolder() / entryName)) return info;
+  if (fs::exists(userApplicationsFolder(locations) / entryName, error)) {
+    if (auto info = desktopApplication(userApplicationsFolder(locations) / entryName)) return info;
   }
   if (auto* info = g_desktop_app_info_new(entryName.c_str())) {
     return GioObject<GDesktopAppInfo>(info);
@@ -172,7 +173,7 @@ Result<fs::path> GioDefaultApplications::registerBundle(const Url& bundleURL) co
                     location.string())));
   }
   std::string name = bundle->stringValue("CFBundleName").value_or(location.stem().string());
-  auto entry = userApplicationsFolder() / desktopFileName(*identifier);
+  auto entry = userApplicationsFolder(locations_) / desktopFileName(*identifier);
   auto written = writeDesktopEntry(
       entry, {
                  {"Type", "Application"},

@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <mutex>
 #include <vector>
 
@@ -36,9 +35,9 @@ struct Registry {
   const std::shared_ptr<LogSink> stderrSink = std::make_shared<StderrSink>();
 
   Registry() {
-    // LUMORA_LOG_STDERR=0 silences standard error (the journal and added sinks still get lines).
-    const char* stderrSetting = std::getenv("LUMORA_LOG_STDERR");
-    if (!stderrSetting || std::string_view(stderrSetting) != "0") sinks.push_back(stderrSink);
+    // Standard error until the program's main says otherwise (the journal and added sinks get
+    // lines either way).
+    sinks.push_back(stderrSink);
     if (auto journal = makeJournalSinkIfRunning()) sinks.push_back(journal);
   }
 };
@@ -80,6 +79,10 @@ void setStandardErrorLogging(bool enabled) {
   auto& sinks = instance.sinks;
   sinks.erase(std::remove(sinks.begin(), sinks.end(), instance.stderrSink), sinks.end());
   if (enabled) sinks.push_back(instance.stderrSink);
+}
+
+bool standardErrorLoggingWanted(const char* value) {
+  return !value || std::string_view(value) != "0";
 }
 
 void setDefaultLogSubsystem(std::string subsystem) {

@@ -31,9 +31,14 @@ class LogSink {
 void addLogSink(std::shared_ptr<LogSink> sink);
 void removeLogSink(const std::shared_ptr<LogSink>& sink);
 
-// Turns the standard-error sink on or off (on unless LUMORA_LOG_STDERR=0 at start). Programs
+// Turns the standard-error sink on or off; it is on until a program's main chooses. Programs
 // that keep standard error for their user turn it off and log to a file instead.
 void setStandardErrorLogging(bool enabled);
+
+// The variable with which whoever starts a program silences its standard-error log, and how a
+// main reads its value (null when unset): anything but "0" leaves the log on.
+inline constexpr const char* kStandardErrorLogVariable = "LUMORA_LOG_STDERR";
+bool standardErrorLoggingWanted(const char* value);
 
 // The subsystem that loggers use when none is named: the running program's bundle identifier.
 void setDefaultLogSubsystem(std::string subsystem);

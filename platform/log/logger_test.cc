@@ -24,6 +24,20 @@ TEST(LoggerTest, WritesFormattedLinesWithSubsystemCategoryAndLevel) {
   EXPECT_EQ(records[1].message, "code 42");
 }
 
+// How a program's main reads LUMORA_LOG_STDERR: only "0" silences standard error.
+TEST(LoggerTest, OnlyTheSwitchZeroTurnsStandardErrorOff) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    bool wanted;
+  } cases[] = {
+      {nullptr, true}, {"0", false}, {"1", true},   {"", true},
+      {"00", true},    {"0 ", true}, {"off", true}, {"false", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(standardErrorLoggingWanted(c.value), c.wanted) << (c.value ? c.value : "(unset)");
+  }
+}
+
 TEST(LoggerTest, ControlCharactersInValuesAreWrittenOut) {
   struct Case {
     std::string value;

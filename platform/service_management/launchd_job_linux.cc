@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -33,8 +32,6 @@ constexpr int kActivatedDescriptor = 3;
 constexpr int kPollMilliseconds = 100;
 constexpr int kExecFailed = 127;
 constexpr std::chrono::milliseconds kGraceForEnding(2000);
-// What the started program inherits from this process's environment.
-constexpr const char* kPassedThrough[] = {"LUMORA_LOG_STDERR"};
 
 }  // namespace
 
@@ -185,10 +182,6 @@ pid_t LaunchdJob::startProgram() {
   std::vector<std::string> environment;
   for (const auto& [name, value] : definition_.environment)
     environment.push_back(name + "=" + value);
-  for (const char* name : kPassedThrough) {
-    if (const char* value = std::getenv(name))
-      environment.push_back(std::string(name) + "=" + value);
-  }
   environment.push_back("PATH=/usr/sbin:/usr/bin:/sbin:/bin");
   environment.push_back("LUMORA_HELPER_CLIENT_UID=" + std::to_string(allowedClient_));
   environment.push_back("LISTEN_FDS=1");

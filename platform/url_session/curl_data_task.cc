@@ -4,9 +4,12 @@
 
 namespace lumora {
 
-CurlDataTask::CurlDataTask(UrlRequest request, CurlTransfer::Limits limits,
+CurlDataTask::CurlDataTask(UrlRequest request, CurlTransfer::Limits limits, NetworkSettings network,
                            DataTaskCompletion completion)
-    : request_(std::move(request)), limits_(limits), completion_(std::move(completion)) {}
+    : request_(std::move(request)),
+      limits_(limits),
+      network_(std::move(network)),
+      completion_(std::move(completion)) {}
 
 void CurlDataTask::resume() {
   if (started_.exchange(true)) return;
@@ -19,7 +22,7 @@ void CurlDataTask::run() {
   const size_t maximum = request_.maximumBodySize;
   bool overflowed = false;
   CurlTransfer transfer(
-      request_, limits_,
+      request_, limits_, network_,
       [&](const char* data, size_t size) {
         if (size > maximum - body.size()) {
           overflowed = true;

@@ -14,7 +14,8 @@ namespace lumora {
 class CurlDataTask final : public UrlSessionTask,
                            public std::enable_shared_from_this<CurlDataTask> {
  public:
-  CurlDataTask(UrlRequest request, CurlTransfer::Limits limits, DataTaskCompletion completion);
+  CurlDataTask(UrlRequest request, CurlTransfer::Limits limits, NetworkSettings network,
+               DataTaskCompletion completion);
 
   void resume() override;
   void cancel() override {
@@ -27,6 +28,7 @@ class CurlDataTask final : public UrlSessionTask,
 
   const UrlRequest request_;
   const CurlTransfer::Limits limits_;
+  const NetworkSettings network_;
   DataTaskCompletion completion_;
   std::atomic<bool> started_{false};
   std::atomic<bool> cancelled_{false};

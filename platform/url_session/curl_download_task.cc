@@ -58,8 +58,9 @@ void CurlDownloadTask::resume() {
 }
 
 void CurlDownloadTask::run() {
-  auto file = partialFile_ ? DownloadBodyFile::partialAt(*partialFile_)
-                           : DownloadBodyFile::temporaryIn(configuration_.temporaryDirectory);
+  auto file = partialFile_
+                  ? DownloadBodyFile::partialAt(*partialFile_)
+                  : DownloadBodyFile::temporaryIn(configuration_.network.temporaryDirectory);
   if (!file.isOpen()) {
     delegate_->didComplete(urlError(UrlErrorCode::cannotCreateFile));
     return;
@@ -140,7 +141,7 @@ void CurlDownloadTask::run() {
   };
 
   CurlTransfer transfer(
-      request, limits,
+      request, limits, configuration_.network,
       [&](const char* data, size_t size) {
         if (!headSeen && !admitHead(transferPtr->response())) return false;
         if (!receive(std::string_view(data, size))) return false;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/text/unicode_text.h"
-#include "platform/url_session/curl_environment.h"
+#include "platform/url_session/curl_network_settings.h"
 #include "platform/url_session/curl_share.h"
 #include "platform/url_session/curl_transfer_loop.h"
 #include "platform/url_session/curl_url_error.h"
@@ -36,7 +36,8 @@ void ensureCurlInitialized() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
+CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits,
+                           const NetworkSettings& network, BodySink sink,
                            const std::atomic<bool>& cancelled)
     : handle_(curl_easy_init()),
       sink_(std::move(sink)),
@@ -62,7 +63,7 @@ CurlTransfer::CurlTransfer(const UrlRequest& request, const Limits& limits, Body
   // Stopping a transfer whose name look-up is still running leaves the look-up's thread to end
   // on its own, rather than holding the loop (and every transfer) until it does.
   curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
-  applyUserEnvironment(handle_);
+  applyNetworkSettings(handle_, network);
   // Whatever encoding libcurl can decode is accepted; the body arrives decoded.
   curl_easy_setopt(handle_, CURLOPT_ACCEPT_ENCODING, "");
   if (auto userAgent = applicationUserAgent(); !userAgent.empty()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/url_session/network_settings.h"
 #include "platform/url_session/url_error.h"
 #include "platform/url_session/url_request.h"
 
@@ -43,8 +44,8 @@ class CurlTransfer {
     std::optional<HttpResponse> response;
   };
 
-  CurlTransfer(const UrlRequest& request, const Limits& limits, BodySink sink,
-               const std::atomic<bool>& cancelled);
+  CurlTransfer(const UrlRequest& request, const Limits& limits, const NetworkSettings& network,
+               BodySink sink, const std::atomic<bool>& cancelled);
   ~CurlTransfer();
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;

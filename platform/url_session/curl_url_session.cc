@@ -23,7 +23,8 @@ class CurlUrlSession final : public UrlSession {
         .idleTimeout = std::chrono::milliseconds(0),
         .receiveBufferSize = 0,
     };
-    return std::make_shared<CurlDataTask>(std::move(request), limits, std::move(completion));
+    return std::make_shared<CurlDataTask>(std::move(request), limits, configuration_.network,
+                                          std::move(completion));
   }
 
   std::shared_ptr<UrlSessionTask> downloadTask(

@@ -11,6 +11,7 @@
 
 #include "platform/error/error.h"
 #include "platform/url/url.h"
+#include "platform/url_session/network_settings.h"
 #include "platform/url_session/url_request.h"
 
 namespace lumora {
@@ -74,21 +75,15 @@ struct UrlSessionConfiguration {
   // 0: no minimum.
   int64_t minimumSpeed = 1024;
   std::chrono::milliseconds minimumSpeedWindow = std::chrono::seconds(60);
-  // Where download tasks keep the body until it is handed over (files named
-  // "LumoraDownload_*.tmp"; removeLeftoverDownloadFiles clears what a killed run left there).
-  std::filesystem::path temporaryDirectory = defaultTemporaryDirectory();
+  // Trust, proxy exemptions, and where download tasks keep the body until it is handed over
+  // (files named "LumoraDownload_*.tmp"; removeLeftoverDownloadFiles clears what a killed run
+  // left there), as the program's main read them.
+  NetworkSettings network;
   // How much the transfer reads from the socket at once and writes to the file at once.
   size_t receiveBufferSize = 512 * 1024;
   size_t fileWriteBufferSize = 2 * 1024 * 1024;
 
   static UrlSessionConfiguration defaultConfiguration() { return {}; }
-  // The system's temporary folder; "/tmp" where TMPDIR names none (empty, missing, not a
-  // folder), rather than an exception at start-up.
-  static std::filesystem::path defaultTemporaryDirectory() {
-    std::error_code error;
-    auto folder = std::filesystem::temp_directory_path(error);
-    return error ? std::filesystem::path("/tmp") : folder;
-  }
 };
 
 // Why an interface: the services make requests without knowing the HTTP stack, and tests can
@@ -98,8 +93,9 @@ class UrlSession {
  public:
   virtual ~UrlSession() = default;
 
-  // The process-wide session with the default configuration. It belongs to the platform layer
-  // and is never destroyed.
+  // The process-wide session with the default configuration, whose network settings are the
+  // defaults, not the environment's: a program's main makes its sessions from what it read. It
+  // belongs to the platform layer and is never destroyed.
   static std::shared_ptr<UrlSession> shared();
 
   virtual std::shared_ptr<UrlSessionTask> dataTask(UrlRequest request,

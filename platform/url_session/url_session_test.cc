@@ -150,11 +150,13 @@ struct DataOutcome {
   std::thread::id thread;
 };
 
-DataOutcome runDataTask(UrlRequest request, bool cancelSoon = false) {
+// On `session`, or the shared one.
+DataOutcome runDataTask(UrlRequest request, bool cancelSoon = false,
+                        std::shared_ptr<UrlSession> session = nullptr) {
   DataOutcome outcome;
   Semaphore done(0);
-  auto task = UrlSession::shared()->dataTask(std::move(request), [&](auto data, auto response,
-                                                                     auto error) {
+  if (!session) session = UrlSession::shared();
+  auto task = session->dataTask(std::move(request), [&](auto data, auto response, auto error) {
     outcome = {std::move(data), std::move(response), std::move(error), std::this_thread::get_id()};
     done.release();
   });
@@ -313,8 +315,9 @@ TEST(UrlSessionDataTaskTest, RequestsOneAfterAnotherShareOneConnection) {
   done.acquire();
 }
 
-// libcurl reads the proxy variables; the user's no_proxy is kept, and loopback is exempt only
-// when the user exempts nothing. A proxy that cannot be reached is named in the error.
+// libcurl reads the proxy variables; the user's no_proxy, as a main reads it into the session's
+// settings, is kept, and loopback is exempt only when the user exempts nothing. A proxy that
+// cannot be reached is named in the error.
 TEST(UrlSessionDataTaskTest, ProxiesFollowTheUsersVariables) {
   LoopbackServer server;
   std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPortUrl().port().value_or(1));
@@ -334,7 +337,8 @@ TEST(UrlSessionDataTaskTest, ProxiesFollowTheUsersVariables) {
     } else {
       unsetenv("no_proxy");
     }
-    auto outcome = runDataTask({.url = server.url("/body")});
+    auto session = makeUrlSession({.network = NetworkSettings::fromEnvironment()});
+    auto outcome = runDataTask({.url = server.url("/body")}, false, session);
     unsetenv("http_proxy");
     unsetenv("no_proxy");
     const char* name = c.noProxy ? c.noProxy : "(unset)";
@@ -347,6 +351,38 @@ TEST(UrlSessionDataTaskTest, ProxiesFollowTheUsersVariables) {
     EXPECT_TRUE(outcome.error->localizedDescription().starts_with(
         "Could not connect to the server. (the proxy (http_proxy): Failed to connect to"))
         << outcome.error->localizedDescription();
+  }
+}
+
+// The environment is the main's to read: a session goes by the settings it was given, whatever
+// the environment says by the time it makes a request.
+TEST(UrlSessionDataTaskTest, ASessionGoesByItsSettingsNotByTheEnvironment) {
+  LoopbackServer server;
+  std::string deadProxy = "http://127.0.0.1:" + std::to_string(closedPortUrl().port().value_or(1));
+  struct Case {
+    std::optional<std::string> exemptions;  // the settings'
+    bool direct;
+  } cases[] = {
+      {std::nullopt, true},
+      {"127.0.0.1", true},
+      {"elsewhere.example", false},
+  };
+  for (const auto& c : cases) {
+    setenv("http_proxy", deadProxy.c_str(), 1);
+    // What the environment says now goes against each case.
+    setenv("no_proxy", c.direct ? "elsewhere.example" : "127.0.0.1", 1);
+    NetworkSettings settings;
+    settings.proxyExemptions = c.exemptions;
+    auto outcome =
+        runDataTask({.url = server.url("/body")}, false, makeUrlSession({.network = settings}));
+    unsetenv("http_proxy");
+    unsetenv("no_proxy");
+    const auto name = c.exemptions.value_or("(none)");
+    if (c.direct) {
+      EXPECT_EQ(outcome.data, "hello") << name;
+    } else {
+      EXPECT_EQ(urlCode(outcome.error), -1004) << name;
+    }
   }
 }
 
@@ -440,7 +476,7 @@ class UrlSessionDownloadTest : public ::testing::Test {
 
   void run(const Url& url, const std::shared_ptr<RecordingDelegate>& delegate,
            UrlSessionConfiguration configuration = {}) {
-    configuration.temporaryDirectory = temporaryFolder;
+    configuration.network.temporaryDirectory = temporaryFolder;
     makeUrlSession(configuration)->downloadTask(url, delegate)->resume();
     delegate->wait();
   }
@@ -512,7 +548,7 @@ TEST_F(UrlSessionDownloadTest, ACancelledDownloadHearsNothingMore) {
     task->cancel();
   };
   UrlSessionConfiguration configuration;
-  configuration.temporaryDirectory = temporaryFolder;
+  configuration.network.temporaryDirectory = temporaryFolder;
   task = makeUrlSession(configuration)->downloadTask(server.url("/big"), delegate);
   task->resume();
   delegate->wait();

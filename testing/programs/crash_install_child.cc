@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/browser_installer_impl.h"
 #include "engine/product_constants.h"
 #include "platform/environment/locations.h"
+#include "platform/log/logger.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ class OutcomeClient : public lumora::BrowserInstallerClient {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   if (argc != 3) {
     std::fprintf(stderr, "usage: %s <system root> <bundle>\n", argv[0]);
     return 2;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/browser_installer_xpc.h"
+#include "platform/log/logger.h"
 
 namespace {
 
@@ -108,6 +110,8 @@ int flood(const char* socket, int count, int seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   std::string verb = argc > 1 ? argv[1] : "";
   if (verb == "install" && argc == 4) return install(argv[2], argv[3]);
   if (verb == "flood" && argc == 5) return flood(argv[2], std::atoi(argv[3]), std::atoi(argv[4]));

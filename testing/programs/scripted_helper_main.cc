@@ -20,6 +20,7 @@
 #include "engine/browser_installer_xpc.h"
 #include "engine/product_constants.h"
 #include "platform/environment/locations.h"
+#include "platform/log/logger.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace {
@@ -36,6 +37,8 @@ class SilentClient final : public lumora::BrowserInstallerClient {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   using namespace lumora;
   auto listener = XpcListener::fromSocketActivation();
   if (!listener) return 3;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/log/logger.h"
 #include "platform/xpc/xpc_listener.h"
 
 namespace {
@@ -32,6 +33,8 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   auto listener = lumora::XpcListener::fromSocketActivation();
   if (!listener) return 3;
   // As the helper does: the system root is the job's argument "--system-root <root>".

@@ -26,6 +26,7 @@
 #include "engine/sealed_copy.h"
 #include "engine/tree_copy.h"
 #include "platform/bundle/bundle.h"
+#include "platform/log/logger.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ int copy(const fs::path& source, const fs::path& destination, bool verified,
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "make-tree" && argc == 4)
     return makeTree(argv[2], std::strtoul(argv[3], nullptr, 10));

@@ -75,7 +75,7 @@ void BM_DownloadFromSimulator(benchmark::State& state) {
       true, [folder] { return Result<std::filesystem::path>(folder); },
       [](const std::filesystem::path& temporary) {
         auto configuration = UrlSessionConfiguration::defaultConfiguration();
-        configuration.temporaryDirectory = temporary;
+        configuration.network.temporaryDirectory = temporary;
         return makeUrlSession(configuration);
       });
   for (auto _ : state) {

@@ -7,16 +7,22 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "app/network/browser_downloader.h"
 #include "app/network/file_downloader.h"
 #include "platform/digest/md5.h"
+#include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
+#include "platform/url_session/network_settings.h"
 
 int main(int argc, char** argv) {
   using namespace lumora;
+  setStandardErrorLogging(standardErrorLoggingWanted(std::getenv(kStandardErrorLogVariable)));
+  // Trust and proxies as the installer would take them from this environment.
+  const auto network = NetworkSettings::fromEnvironment();
   std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "md5" && argc == 3) {
     auto digest = md5OfFile(std::filesystem::absolute(argv[2]));
@@ -30,9 +36,10 @@ int main(int argc, char** argv) {
     auto folder = std::filesystem::absolute(argv[4]);
     BrowserDownloader downloader(
         true, [folder] { return Result<std::filesystem::path>(folder); },
-        [](const std::filesystem::path& temporary) {
+        [network](const std::filesystem::path& temporary) {
           auto configuration = UrlSessionConfiguration::defaultConfiguration();
-          configuration.temporaryDirectory = temporary;
+          configuration.network = network;
+          configuration.network.temporaryDirectory = temporary;
           return makeUrlSession(configuration);
         });
     auto file =
@@ -51,9 +58,7 @@ int main(int argc, char** argv) {
     auto delegate = std::make_shared<FileDownloader>(
         *url, std::filesystem::absolute(argv[3]), [](const DownloadProgress&) {},
         [done](Result<std::filesystem::path> outcome) { done->put(std::move(outcome)); });
-    makeUrlSession(UrlSessionConfiguration::defaultConfiguration())
-        ->downloadTask(*url, delegate)
-        ->resume();
+    makeUrlSession({.network = network})->downloadTask(*url, delegate)->resume();
     auto result = done->take();
     if (!result) {
       fmt::print(stderr, "{}\n", result.error().localizedDescription());

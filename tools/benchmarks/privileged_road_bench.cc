@@ -25,6 +25,7 @@
 #include "platform/bundle/bundle.h"
 #include "platform/digest/ed25519_signature.h"
 #include "platform/environment/locations.h"
+#include "platform/log/logger.h"
 #include "platform/process/subprocess.h"
 #include "platform/text/rfc3339.h"
 
@@ -97,6 +98,8 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   if (argc != 5) {
     fmt::print(stderr, "usage: {} <work folder> <MiB> <rounds> <privileged tools folder>\n",
                argv[0]);

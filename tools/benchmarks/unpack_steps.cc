@@ -9,12 +9,14 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
 #include "app/package/browser_unarchiver.h"
 #include "app/shared/system_process_runner.h"
 #include "build_config.h"
+#include "platform/log/logger.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ double cpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   using namespace lumora;
   using Clock = std::chrono::steady_clock;
   const bool hashed = argc == 4 && std::string_view(argv[3]) == "--hashed";

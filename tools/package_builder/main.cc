@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/log/logger.h"
 #include "tools/package_builder/package_builder.h"
 
 namespace {
@@ -50,6 +51,8 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   PackageOptions options;
   std::filesystem::path output;
   std::filesystem::path sealOnly;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/log/logger.h"
 #include "tools/vendor_simulator/vendor_simulator.h"
 
 using lumora::simulator::VendorSimulator;
@@ -71,6 +72,8 @@ int parsePort(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   VendorSimulatorConfig config;
   config.port = 18080;
   bool havePackages = false;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -111,6 +112,8 @@ class CountingDelegate final : public WebInstallerDelegate {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lumora::setStandardErrorLogging(
+      lumora::standardErrorLoggingWanted(std::getenv(lumora::kStandardErrorLogVariable)));
   if (argc != 2) {
     fmt::print(stderr, "Usage: lumora-responsiveness-bench SERVER_URL\n");
     return 2;
