@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/network/browser_latest_metadata_errors.h"
+#include "app/network/get_latest_response_json.h"
 #include "app/network/vendor_endpoints.h"
 #include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
