@@ -23,7 +23,7 @@ endforeach()
 # The headers that the planted includes name, so that relative ones resolve as in the tree.
 foreach(header app/flow/web_installer_manager.h app/network/analytics.h
                app/network/browser_downloader.h app/network/package_downloader.h
-               app/shared/analytics_sender.h helper/xpc_server.h engine/browser_errors.h
+               app/shared/analytics_sender.h helper/xpc_server.h engine/browser_install_errors.h
                testing/scratch_dir.h app/ui/installer_window.h)
   file(WRITE "${SCRATCH}/${header}" "#pragma once\n")
 endforeach()
@@ -40,7 +40,7 @@ set(cases
   "app/flow/planted.cc|#include \"app/network/browser_downloader.h\"|refused"
   "helper/planted.cc|#include \"app/network/analytics.h\"|refused"
   "app/privileged/planted.cc|#include \"helper/xpc_server.h\"|refused"
-  "platform/log/planted.cc|#include \"engine/browser_errors.h\"|refused"
+  "platform/log/planted.cc|#include \"engine/browser_install_errors.h\"|refused"
   "engine/planted.cc|#include \"testing/scratch_dir.h\"|refused"
   "app/ui/planted.cc|#include \"app/network/analytics.h\"|refused"
   "app/console/planted.cc|#include \"app/network/analytics.h\"|refused"
@@ -66,9 +66,9 @@ set(cases
   "app/system/planted.cc|#include <vector>\n#include PLANTED_HEADER|macro:2"
   "engine/planted.h|#pragma once\n\n#  include SOME(x)|macro:3"
   "app/system/planted.cc|// #include PLANTED\n#include PLANTED|macro:2"
-  "platform/log/planted.cc|#include_next <engine/browser_errors.h>|refused"
+  "platform/log/planted.cc|#include_next <engine/browser_install_errors.h>|refused"
   "newlib/planted.cc|#include \"app/network/analytics.h\"|refused"
-  "newlib/planted.cc|#include \"engine/browser_errors.h\"|allowed"
+  "newlib/planted.cc|#include \"engine/browser_install_errors.h\"|allowed"
   "engine/planted.cc|#include \"newlib/thing.h\"|refused"
   "engine/planted.cc|#include <third_party/thing.h>|refused"
   "newtop/planted.cc|#include <vector>|no DEPS"

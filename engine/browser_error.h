@@ -8,6 +8,16 @@
 
 namespace lumora {
 
+// The hundreds of the installer's error types, in one place so that no two types share one and
+// analytics can tell a failure's stage from its hundred without knowing the type.
+namespace error_code_base {
+inline constexpr int64_t kLatestMetadata = 100;  // BrowserLatestMetadataErrors (app/network)
+inline constexpr int64_t kDownload = 200;        // BrowserDownloadErrors (app/network)
+inline constexpr int64_t kUnarchiver = 300;      // BrowserUnarchiverErrors (app/package)
+inline constexpr int64_t kInstall = 400;         // BrowserInstallErrors (engine)
+inline constexpr int64_t kBundle = 500;          // BrowserBundleErrors (engine)
+}  // namespace error_code_base
+
 // The installer's own errors: a fixed English description, a per-case number and a per-type
 // hundred. Their sum, the full error code, is what analytics reports.
 class BrowserError : public ErrorValue {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/bundle_links.h"
 #include "engine/bundle_validation.h"
 #include "engine/file_error.h"

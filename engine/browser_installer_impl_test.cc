@@ -10,7 +10,7 @@
 #include <thread>
 #include <variant>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/staging_names.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"

@@ -6,7 +6,8 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/install_error_coding.h"
 
 namespace lumora {

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/tree_copy.h"
 #include "engine/tree_removal.h"
 #include "platform/bundle/bundle.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/sealed_copy.h"
 #include "engine/tree_copy.h"
 #include "platform/digest/sha256.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/product_constants.h"
 #include "platform/bundle/bundle.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "testing/bundle_fixture.h"
 #include "testing/scratch_dir.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/bundle_validation.h"
 #include "platform/digest/ed25519_signature.h"
 #include "platform/log/logger.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_install_errors.h"
 #include "platform/error/error.h"
 
 namespace lumora {

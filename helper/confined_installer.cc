@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "platform/filesystem/shared_folders.h"
 #include "platform/filesystem/unique_fd.h"
 #include "platform/log/logger.h"

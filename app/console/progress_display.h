@@ -9,7 +9,7 @@
 
 #include "app/console/progress_line.h"
 #include "app/flow/web_installer_state.h"
-#include "app/network/package_downloader.h"
+#include "app/shared/download_progress.h"
 
 namespace lumora::console {
 

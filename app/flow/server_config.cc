@@ -1,6 +1,6 @@
 #include "app/flow/server_config.h"
 
-#include "app/network/vendor_endpoints.h"
+#include "app/shared/server_endpoint.h"
 
 namespace lumora {
 

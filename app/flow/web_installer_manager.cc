@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/flow/constants.h"
+#include "app/flow/failure_explanation.h"
 #include "app/shared/error_analytics_event.h"
-#include "app/shared/failure_explanation.h"
 #include "engine/browser_error.h"
 #include "engine/bundle_validation.h"
 #include "platform/queue/global_queue.h"

@@ -9,7 +9,7 @@
 #include "app/flow/installer_services.h"
 #include "app/flow/server_config.h"
 #include "app/flow/web_installer_state.h"
-#include "app/network/get_latest_response.h"
+#include "app/shared/get_latest_response.h"
 #include "platform/error/error.h"
 #include "platform/log/logger.h"
 #include "platform/queue/serial_queue.h"

@@ -10,7 +10,11 @@
 #include <fstream>
 
 #include "app/flow/flow_doubles.h"
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
+#include "app/network/browser_latest_metadata_errors.h"
+#include "app/package/browser_unarchiver_errors.h"
+#include "engine/browser_bundle_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
 #include "platform/digest/md5.h"
 #include "platform/digest/sha256.h"
 #include "platform/digest/streaming_md5.h"

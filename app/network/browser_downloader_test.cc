@@ -10,7 +10,7 @@
 #include <mutex>
 #include <sstream>
 
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
 #include "platform/digest/md5.h"
 #include "platform/digest/sha256.h"
 #include "platform/log/log_capture.h"

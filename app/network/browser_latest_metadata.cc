@@ -5,8 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include "app/network/browser_latest_metadata_errors.h"
+#include "app/network/get_latest_response_json.h"
 #include "app/network/vendor_endpoints.h"
-#include "engine/browser_errors.h"
 #include "platform/log/logger.h"
 #include "platform/queue/hand_over.h"
 #include "platform/url_session/url_error.h"

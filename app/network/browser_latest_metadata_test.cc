@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/network/browser_latest_metadata_errors.h"
 #include "app/network/signed_manifest_trust.h"
-#include "engine/browser_errors.h"
 #include "platform/log/log_capture.h"
 #include "platform/url_session/scripted_url_session.h"
 #include "testing/vendor_simulator_fixture.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
 #include "platform/log/logger.h"
 #include "platform/url_session/url_error.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
 #include "platform/log/log_capture.h"
 #include "platform/url_session/url_error.h"
 #include "testing/scratch_dir.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/network/get_latest_response.h"
+#include "app/shared/get_latest_response.h"
 #include "platform/error/error.h"
 #include "platform/url/url.h"
 

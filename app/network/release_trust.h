@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/network/get_latest_response.h"
 #include "app/network/signed_manifest.h"
+#include "app/shared/get_latest_response.h"
 #include "platform/error/error.h"
 
 namespace lumora {

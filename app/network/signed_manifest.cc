@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/network/bounded_json.h"
-#include "engine/browser_errors.h"
+#include "app/network/browser_latest_metadata_errors.h"
 #include "platform/digest/ed25519_signature.h"
 #include "platform/text/rfc3339.h"
 

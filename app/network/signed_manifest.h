@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/network/get_latest_response.h"
+#include "app/shared/get_latest_response.h"
 #include "platform/error/error.h"
 
 namespace lumora {

@@ -17,10 +17,4 @@ std::string fallbackDMGURLText(const std::string& updateServer) {
 
 }  // namespace constants
 
-std::string serverEndpoint(const std::string& server, const std::string& pathAndQuery) {
-  std::string base = server;
-  while (base.ends_with('/')) base.pop_back();
-  return base + pathAndQuery;
-}
-
 }  // namespace lumora

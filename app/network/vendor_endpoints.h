@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/shared/server_endpoint.h"
+
 // The vendor's update-server endpoints and the installer's keys on them.
 namespace lumora {
 
@@ -19,8 +21,5 @@ std::string latestVersionURLText(const std::string& updateServer, const char* ap
 std::string fallbackDMGURLText(const std::string& updateServer);
 
 }  // namespace constants
-
-// A server's base URL (trailing slashes dropped) followed by a path and query.
-std::string serverEndpoint(const std::string& server, const std::string& pathAndQuery);
 
 }  // namespace lumora

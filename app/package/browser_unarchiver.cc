@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/package/browser_unarchiver_errors.h"
 #include "app/package/seven_zip_progress.h"
-#include "engine/browser_errors.h"
 #include "engine/bundle_links.h"
 #include "engine/bundle_seal.h"
 #include "engine/bundle_validation.h"

@@ -13,7 +13,8 @@
 #include <sstream>
 #include <thread>
 
-#include "engine/browser_errors.h"
+#include "app/package/browser_unarchiver_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "engine/bundle_validation.h"
 #include "engine/process_errors.h"
 #include "platform/log/log_capture.h"

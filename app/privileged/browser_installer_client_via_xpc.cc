@@ -1,6 +1,6 @@
 #include "app/privileged/browser_installer_client_via_xpc.h"
 
-#include "engine/browser_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/install_error_coding.h"
 #include "platform/log/logger.h"
 

@@ -6,7 +6,7 @@
 #include "app/privileged/browser_installer_client_via_main_installer.h"
 #include "app/privileged/browser_installer_client_via_xpc.h"
 #include "app/shared/analytics_event.h"
-#include "engine/browser_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/browser_installer_impl.h"
 #include "engine/browser_installer_xpc.h"
 #include "engine/bundle_validation.h"

@@ -5,7 +5,6 @@
 
 #include "app/shared/analytics_event.h"
 #include "app/shared/error_analytics_event.h"
-#include "engine/browser_errors.h"
 #include "engine/process_errors.h"
 
 namespace lumora {
@@ -34,35 +33,6 @@ TEST(AnalyticsEventTest, WireTextsAreDistinctAndNotEmpty) {
   }
   EXPECT_NE(wireText(AnalyticsCategory::webInstaller),
             wireText(AnalyticsCategory::webInstallerError));
-}
-
-TEST(ErrorAnalyticsEventTest, MapsEachErrorTypeToItsObjectActionAndFullCode) {
-  using O = AnalyticsObject;
-  using A = AnalyticsAction;
-  struct Case {
-    Error error;
-    O object;
-    A action;
-    const char* value;
-  } cases[] = {
-      {BrowserLatestMetadataErrors::noResponseData(404), O::networkRequest, A::getProductVersion,
-       "102"},
-      {BrowserLatestMetadataErrors::noResponseData(200), O::networkRequest, A::getProductVersion,
-       "104"},
-      {BrowserDownloadErrors::badLocationURI(), O::networkRequest, A::downloadFullInstaller, "201"},
-      {BrowserUnarchiverErrors(BrowserUnarchiverErrors::Case::couldntMake7zaExecutable),
-       O::fullInstaller, A::install, "304"},
-      {BrowserBundleErrors::wrongBundleID("x", "y"), O::fullInstaller, A::install, "503"},
-      {BrowserInstallErrors::authorizedScriptFailed(
-           BrowserInstallErrors(BrowserInstallErrors::Case::xpcInterrupted)),
-       O::fullInstaller, A::install, "1470"},
-  };
-  for (const auto& c : cases) {
-    auto event = errorAnalyticsEvent(c.error);
-    ASSERT_TRUE(event) << c.error.localizedDescription();
-    EXPECT_EQ(*event,
-              (AnalyticsEvent{AnalyticsCategory::webInstallerError, c.object, c.action, c.value}));
-  }
 }
 
 TEST(ErrorAnalyticsEventTest, ErrorsThatAreNotTheInstallersOwnGiveNoEvent) {

@@ -1,6 +1,6 @@
 #include "app/shared/error_analytics_event.h"
 
-#include "engine/browser_errors.h"
+#include "engine/browser_error.h"
 
 namespace lumora {
 
@@ -9,10 +9,11 @@ std::optional<AnalyticsEvent> errorAnalyticsEvent(const Error& error) {
   if (!browserError) return std::nullopt;
   AnalyticsEvent event{AnalyticsCategory::webInstallerError, AnalyticsObject::fullInstaller,
                        AnalyticsAction::install, std::to_string(browserError->fullErrorCode())};
-  if (error.as<BrowserLatestMetadataErrors>()) {
+  // The hundred names the stage that failed; the network's two are requests of their own.
+  if (browserError->errorCodeBase() == error_code_base::kLatestMetadata) {
     event.object = AnalyticsObject::networkRequest;
     event.action = AnalyticsAction::getProductVersion;
-  } else if (error.as<BrowserDownloadErrors>()) {
+  } else if (browserError->errorCodeBase() == error_code_base::kDownload) {
     event.object = AnalyticsObject::networkRequest;
     event.action = AnalyticsAction::downloadFullInstaller;
   }

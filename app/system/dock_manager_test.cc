@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "platform/log/log_capture.h"
 #include "platform/user_defaults/user_defaults.h"
 #include "testing/bundle_fixture.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/shared/shared_doubles.h"
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
 #include "platform/default_applications/scripted_default_applications.h"
 #include "platform/log/log_capture.h"
 #include "testing/bundle_fixture.h"

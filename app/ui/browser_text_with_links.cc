@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "app/network/vendor_endpoints.h"
+#include "app/shared/server_endpoint.h"
 #include "app/ui/control_accessibility.h"
 #include "app/ui/focus_ring.h"
 #include "app/ui/localization.h"

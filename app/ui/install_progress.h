@@ -5,7 +5,7 @@
 
 #include "app/flow/web_installer_manager.h"
 #include "app/flow/web_installer_state.h"
-#include "app/network/get_latest_response.h"
+#include "app/shared/get_latest_response.h"
 
 namespace lumora::ui {
 

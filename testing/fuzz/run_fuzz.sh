@@ -26,7 +26,8 @@ libraries=()
 max_len=65536
 case "$target" in
   metadata_decoder)
-    sources=(app/network/get_latest_response.cc app/network/bounded_json.cc platform/url/url.cc
+    sources=(app/network/get_latest_response_json.cc app/shared/get_latest_response.cc
+             app/network/bounded_json.cc platform/url/url.cc
              platform/error/error.cc)
     libraries=(-lfmt)
     ;;

@@ -1,4 +1,4 @@
-#include "app/network/get_latest_response.h"
+#include "app/network/get_latest_response_json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,76 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "engine/browser_errors.h"
+#include "engine/browser_bundle_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/install_error_coding.h"
 #include "engine/process_errors.h"
+#include "testing/error_code_table.h"
 
 namespace lumora {
 namespace {
 
 using IE = BrowserInstallErrors::Case;
-using UE = BrowserUnarchiverErrors::Case;
 
 Url fileUrl(const char* path) {
   return Url::fileURL(path);
 }
 
-struct CodeCase {
-  const char* name;
-  Error error;
-  int64_t errorCode;
-  int64_t fullCode;
-  std::string description;
-};
-
-std::vector<CodeCase> codeTable() {
-  auto notFound = PlatformError(error_domain::kPosix, 2, "No such file or directory");
+std::vector<ErrorCodeRow> codeTable() {
   return {
-      {"decode",
-       BrowserLatestMetadataErrors::cantDecodeResponse(PlatformError("JSON", 1, "bad json")), 1,
-       101, "LatestMetadataError: cant decode response bad json"},
-      {"status 399", BrowserLatestMetadataErrors::noResponseData(399), 4, 104,
-       "LatestMetadataError: no response data, got status code: 399"},
-      {"status 400", BrowserLatestMetadataErrors::noResponseData(400), 2, 102,
-       "LatestMetadataError: no response data, got status code: 400"},
-      {"status 499", BrowserLatestMetadataErrors::noResponseData(499), 2, 102,
-       "LatestMetadataError: no response data, got status code: 499"},
-      {"status 500", BrowserLatestMetadataErrors::noResponseData(500), 3, 103,
-       "LatestMetadataError: no response data, got status code: 500"},
-      {"status 599", BrowserLatestMetadataErrors::noResponseData(599), 3, 103,
-       "LatestMetadataError: no response data, got status code: 599"},
-      {"status 600", BrowserLatestMetadataErrors::noResponseData(600), 4, 104,
-       "LatestMetadataError: no response data, got status code: 600"},
-      {"status 200", BrowserLatestMetadataErrors::noResponseData(200), 4, 104,
-       "LatestMetadataError: no response data, got status code: 200"},
-      {"status -1", BrowserLatestMetadataErrors::noResponseData(-1), 4, 104,
-       "LatestMetadataError: no response data, got status code: -1"},
-      {"metadata", BrowserLatestMetadataErrors::cantGetMetadata(), 5, 105,
-       "LatestMetadataError: cant get metadata"},
-      {"download failed", BrowserDownloadErrors::downloadFailed(notFound), 2, 202,
-       "DownloadError: download failed No such file or directory"},
-      {"moving failed", BrowserDownloadErrors::movingFileFailed(notFound), 3, 203,
-       "DownloadError: moving file failed No such file or directory"},
-      {"bad location", BrowserDownloadErrors::badLocationURI(), 1, 201,
-       "DownloadError: Bad Location URI"},
-      {"md5", BrowserDownloadErrors::cantCalculateMD5(), 4, 204,
-       "DownloadError: can't calculate MD5"},
-      {"generic", BrowserDownloadErrors::genericError(), 5, 205, "DownloadError: generic error"},
-      {"md5 mismatch", BrowserDownloadErrors::md5Mismatch(), 6, 206,
-       "DownloadError: MD5 does not match"},
-      {"no zip", BrowserUnarchiverErrors(UE::noExpectedZIP), 1, 301,
-       "UnarchiveError: no expected .zip found"},
-      {"no package", BrowserUnarchiverErrors(UE::zipDoesNotContainPackageDirectory), 2, 302,
-       "UnarchiveError: zip does not contain package directory"},
-      {"no 7za", BrowserUnarchiverErrors(UE::packageDoesNotContain7zaExecutable), 3, 303,
-       "UnarchiveError: package does not contain 7za executable"},
-      {"7za exec", BrowserUnarchiverErrors(UE::couldntMake7zaExecutable), 4, 304,
-       "UnarchiveError: couldn't make 7za executable"},
-      {"no 7z", BrowserUnarchiverErrors(UE::packageDoesNotContainBrowser7z), 5, 305,
-       "UnarchiveError: package does not contain browser.7z"},
-      {"no app", BrowserUnarchiverErrors(UE::couldntProduceBrowserApp), 6, 306,
-       "UnarchiveError: couldn't produce Lumora Browser.app"},
       {"script", BrowserInstallErrors::updateScriptNotFound(*Url::parse("file:///tmp/update.sh")),
        50, 450, "Update script not found at file:///tmp/update.sh"},
       {"wrapped",
@@ -114,14 +60,9 @@ std::vector<CodeCase> codeTable() {
   };
 }
 
+// The engine's own two types; each service tests its types' rows beside them.
 TEST(BrowserErrorsTest, CodesAndDescriptionsFollowTheTable) {
-  for (const auto& c : codeTable()) {
-    const auto* browserError = c.error.as<BrowserError>();
-    ASSERT_NE(browserError, nullptr) << c.name;
-    EXPECT_EQ(browserError->errorCode(), c.errorCode) << c.name;
-    EXPECT_EQ(browserError->fullErrorCode(), c.fullCode) << c.name;
-    EXPECT_EQ(c.error.localizedDescription(), c.description) << c.name;
-  }
+  expectCodesAndDescriptions(codeTable());
 }
 
 TEST(BrowserErrorsTest, PayloadFreeInstallCodesSurviveTheRoundTrip) {
@@ -169,19 +110,6 @@ TEST(BrowserErrorsTest, OtherErrorsCrossWithTheirOwnDomainCodeAndDescription) {
 
   PortableError process = Error(ProcessErrors::terminatedNon0("/usr/bin/unzip", 9)).portable();
   EXPECT_NE(process.domain, kBrowserInstallErrorsDomain);
-}
-
-TEST(BrowserErrorsTest, NestedErrorsKeepTheirValue) {
-  Error inner =
-      PlatformError(error_domain::kUrl, -1009, "The Internet connection appears to be offline.");
-  Error outer = BrowserDownloadErrors::downloadFailed(inner);
-  const auto* download = outer.as<BrowserDownloadErrors>();
-  ASSERT_NE(download, nullptr);
-  ASSERT_TRUE(download->error());
-  const auto* platform = download->error()->as<PlatformError>();
-  ASSERT_NE(platform, nullptr);
-  EXPECT_EQ(platform->code(), -1009);
-  EXPECT_EQ(outer.as<BrowserInstallErrors>(), nullptr);
 }
 
 TEST(BrowserErrorsTest, ProcessErrorsAreNoBrowserErrorAndSayWhatEnded) {

@@ -1,10 +1,14 @@
-#include "app/shared/failure_explanation.h"
+#include "app/flow/failure_explanation.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 
-#include "engine/browser_errors.h"
+#include "app/network/browser_download_errors.h"
+#include "app/network/browser_latest_metadata_errors.h"
+#include "app/package/browser_unarchiver_errors.h"
+#include "engine/browser_bundle_errors.h"
+#include "engine/browser_install_errors.h"
 #include "engine/process_errors.h"
 #include "platform/url_session/url_error.h"
 

@@ -1,6 +1,4 @@
-#include "app/network/get_latest_response.h"
-
-#include <fmt/format.h>
+#include "app/network/get_latest_response_json.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,12 +26,6 @@ Result<const nlohmann::json*> required(const nlohmann::json& object, const char*
 }
 
 }  // namespace
-
-std::string toString(const GetLatestResponse& response) {
-  return fmt::format("GetLatestResponse(BuildId: {}, LocationUri: {}, MD5: {}, Version: {})",
-                     response.BuildId, response.LocationUri.absoluteString(), response.MD5,
-                     response.Version);
-}
 
 Result<GetLatestResponse> decodeGetLatestResponse(std::string_view data) {
   auto json = parseBoundedJson(data);
