@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/queue/serial_queue.h"
+#include "testing/processes.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -18,22 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `body` in a child process and gives its exit status: confinement is for good.
-int inChild(const std::function<int()>& body) {
-  pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// 0 when the open succeeds, its errno otherwise.
-int openErrno(const fs::path& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
-}
+using testing::exitStatusInChild;
+using testing::openErrno;
 
 // The exit status of `sh -c script`, started from the calling thread.
 int shell(const std::string& script) {
@@ -77,7 +64,7 @@ TEST(AgentConfinementTest, TheAgentWritesOnlyItsOwnFoldersAndItsJobsStartUnconfi
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    int status = inChild([&] {
+    int status = exitStatusInChild([&] {
       if (!confineAgent(locations, program)) return 100;
       return openErrno(c.path, c.flags);
     });
@@ -87,7 +74,7 @@ TEST(AgentConfinementTest, TheAgentWritesOnlyItsOwnFoldersAndItsJobsStartUnconfi
   // A program started by the confined thread is confined too; one started from the thread the
   // agent started before its confinement is not.
   const std::string touch = "echo written > '" + applications.string() + "'";
-  int status = inChild([&] {
+  int status = exitStatusInChild([&] {
     SerialQueue unconfined("UnconfinedJobs");
     if (!confineAgent(locations, program)) return 100;
     if (shell(touch) == 0) return 101;

@@ -1,5 +1,11 @@
 #include "testing/processes.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -25,6 +31,21 @@ std::map<pid_t, pid_t> processesRunning(const std::filesystem::path& program) {
     found[std::stoi(entry.path().filename().string())] = parent;
   }
   return found;
+}
+
+int exitStatusInChild(const std::function<int()>& body) {
+  pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int openErrno(const std::filesystem::path& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) return errno;
+  ::close(fd);
+  return 0;
 }
 
 }  // namespace lumora::testing

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "testing/processes.h"
 #include "testing/scratch_dir.h"
 
 namespace lumora {
@@ -17,22 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `body` in a child process and gives its exit status: confinement is for good.
-int inChild(const std::function<int()>& body) {
-  pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-// 0 when the open succeeds, its errno otherwise.
-int openErrno(const fs::path& path, int flags) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
-}
+using testing::exitStatusInChild;
+using testing::openErrno;
 
 // A confined thread reads only beneath its read folders and writes only beneath its
 // read-write ones; what it held open before stays usable.
@@ -58,7 +45,7 @@ TEST(FileSystemConfinementTest, OnlyTheGivenFoldersCanBeReadOrWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bool confined = true;
-    int status = inChild([&] {
+    int status = exitStatusInChild([&] {
       int kept = ::open((scratch / "outside").c_str(), O_RDONLY | O_CLOEXEC);
       auto result = confineFileSystem({{scratch / "source", FolderAccess::read},
                                        {scratch / "applications", FolderAccess::readWrite}});

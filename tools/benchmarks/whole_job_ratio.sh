@@ -189,24 +189,26 @@ done
 best() { sort -g "$1" | head -n1; }
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
-if [[ $against == unsigned ]]; then
-  printf '%-46s best %7s s  median %7s s\n' \
-    "installer, signed manifest checked" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
-    "installer, MD5 alone (unsigned build)" "$(best "$work/unsigned.times")" "$(median "$work/unsigned.times")"
+# What the installer's checks cost against the other side, the installer without them:
+# report_cost WHAT CHECKED_LABEL OTHER_LABEL GOAL_PERCENT
+report_cost() {
+  local other=$work/$against.times
   cost() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }'; }
-  printf 'the signed manifest costs: best %s, median %s  (goal: at most +5 %%)\n' \
-    "$(cost "$(best "$work/installer.times")" "$(best "$work/unsigned.times")")" \
-    "$(cost "$(median "$work/installer.times")" "$(median "$work/unsigned.times")")"
+  printf '%-46s best %7s s  median %7s s\n' \
+    "$2" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
+    "$3" "$(best "$other")" "$(median "$other")"
+  printf '%s costs: best %s, median %s  (goal: at most +%s %%)\n' "$1" \
+    "$(cost "$(best "$work/installer.times")" "$(best "$other")")" \
+    "$(cost "$(median "$work/installer.times")" "$(median "$other")")" "$4"
+}
+if [[ $against == unsigned ]]; then
+  report_cost "the signed manifest" "installer, signed manifest checked" \
+    "installer, MD5 alone (unsigned build)" 5
   exit 0
 fi
 if [[ $against == unsealed ]]; then
-  printf '%-46s best %7s s  median %7s s\n' \
-    "installer, sealed bundle checked" "$(best "$work/installer.times")" "$(median "$work/installer.times")" \
-    "installer, unsealed bundle (unsealed build)" "$(best "$work/unsealed.times")" "$(median "$work/unsealed.times")"
-  cost() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }'; }
-  printf 'the seal costs: best %s, median %s  (goal: at most +3 %%)\n' \
-    "$(cost "$(best "$work/installer.times")" "$(best "$work/unsealed.times")")" \
-    "$(cost "$(median "$work/installer.times")" "$(median "$work/unsealed.times")")"
+  report_cost "the seal" "installer, sealed bundle checked" \
+    "installer, unsealed bundle (unsealed build)" 3
   exit 0
 fi
 printf '%-46s best %7s s  median %7s s\n' \
